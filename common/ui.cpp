@@ -1,0 +1,249 @@
+#include "common/ui.h"
+
+#include "common/art.h"
+
+#include <QAccessible>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ui {
+
+QColor bgr(std::uint32_t v)
+{
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+QFont font(const QString& family, double points, bool bold, bool italic, bool underline)
+{
+    QString f = family;
+    if (f == QLatin1String("MS Sans Serif") || f == QLatin1String("Microsoft Sans Serif")
+        || f == QLatin1String("Tahoma") || f == QLatin1String("Verdana"))
+        f = QStringLiteral("Liberation Sans");
+    else if (f == QLatin1String("Arial"))
+        f = QStringLiteral("Liberation Sans");
+    else if (f == QLatin1String("Arial Narrow"))
+        f = QStringLiteral("Liberation Sans Narrow");
+    else if (f == QLatin1String("Times New Roman"))
+        f = QStringLiteral("Liberation Serif");
+    else if (f == QLatin1String("Courier New"))
+        f = QStringLiteral("Liberation Mono");
+    else if (f == QLatin1String("Arial Black")) {
+        f = QStringLiteral("Liberation Sans");
+        bold = true;
+    }
+    QFont q(f);
+    q.setPointSizeF(points);
+    q.setBold(bold);
+    q.setItalic(italic);
+    q.setUnderline(underline);
+    q.setStyleHint(QFont::SansSerif);
+    return q;
+}
+
+void setForeground(QWidget* w, QColor c)
+{
+    if (!c.isValid())
+        return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+void setBackground(QWidget* w, QColor c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Button, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent* e)
+{
+    e->accept();
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit clicked();
+}
+
+template <class W>
+static W* place(W* w, const char* name, QRect r, const QFont& f)
+{
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(r);
+    w->setFont(f);
+    return w;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption, QRect r, const QFont& f,
+              QColor fore)
+{
+    auto* l = place(new QLabel(caption, parent), name, r, f);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setForeground(l, fore);
+    return l;
+}
+
+QLabel* caption(QWidget* parent, const char* name, const QString& text, QRect r, QWidget* buddy,
+                const QFont& f, QColor fore)
+{
+    QLabel* l = label(parent, name, text, r, f, fore);
+    if (buddy) {
+        l->setBuddy(buddy);
+        buddy->setAccessibleName(text.trimmed());
+    }
+    return l;
+}
+
+QLabel* output(QWidget* parent, const char* name, QRect r, const QFont& f, Qt::Alignment align)
+{
+    auto* l = place(new QLabel(parent), name, r, f);
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setLineWidth(1);
+    l->setAlignment(align);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    l->setContextMenuPolicy(Qt::DefaultContextMenu);
+    setForeground(l, Qt::black);
+    return l;
+}
+
+QLineEdit* input(QWidget* parent, const char* name, const QString& text, QRect r, const QFont& f,
+                 Qt::Alignment align)
+{
+    auto* e = place(new QLineEdit(text, parent), name, r, f);
+    e->setAlignment(align);
+    e->setAcceptDrops(true);
+    return e;
+}
+
+QLineEdit* result(QWidget* parent, const char* name, QRect r, const QFont& f, Qt::Alignment align)
+{
+    QLineEdit* e = input(parent, name, QString(), r, f, align);
+    e->setReadOnly(true);
+    return e;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect r, Icon icon,
+                    bool computes, const QFont& f)
+{
+    auto* b = place(new QPushButton(text, parent), name, r, f);
+    if (icon != Icon::None) {
+        b->setIcon(art::icon(icon));
+        b->setIconSize(QSize(16, 16));
+    }
+    b->setAutoDefault(false);
+    if (computes)
+        b->setProperty(ComputesProperty, true);
+    return b;
+}
+
+QPushButton* findButton(QWidget* parent, const char* name, QRect r, const QString& text)
+{
+    return button(parent, name, text, r, Icon::Find, true);
+}
+
+QPushButton* clearButton(QWidget* parent, const char* name, QRect r, const QString& text)
+{
+    return button(parent, name, text, r, Icon::Clear);
+}
+
+QPushButton* closeButton(QWidget* parent, const char* name, QRect r, const QString& text)
+{
+    return button(parent, name, text, r, Icon::Close);
+}
+
+QRadioButton* option(QWidget* parent, const char* name, const QString& text, QRect r,
+                     const QFont& f, QColor fore)
+{
+    auto* o = place(new QRadioButton(text, parent), name, r, f);
+    setForeground(o, fore);
+    return o;
+}
+
+QCheckBox* check(QWidget* parent, const char* name, const QString& text, QRect r, const QFont& f,
+                 QColor fore)
+{
+    auto* c = place(new QCheckBox(text, parent), name, r, f);
+    setForeground(c, fore);
+    return c;
+}
+
+ClickLabel* clickLabel(QWidget* parent, const char* name, const QString& text, QRect r,
+                       const QFont& f, QColor fore)
+{
+    auto* l = place(new ClickLabel(text, parent), name, r, f);
+    l->setCursor(Qt::PointingHandCursor);
+    setForeground(l, fore);
+    return l;
+}
+
+QFrame* frame(QWidget* parent, const char* name, QRect r)
+{
+    auto* fr = new QFrame(parent);
+    fr->setObjectName(QLatin1String(name));
+    fr->setGeometry(r);
+    fr->setFrameStyle(QFrame::Box | QFrame::Plain);
+    fr->setAttribute(Qt::WA_TransparentForMouseEvents);
+    fr->lower();
+    return fr;
+}
+
+QFrame* shape(QWidget* parent, const char* name, QRect r, std::int64_t fill, std::int64_t border)
+{
+    auto* fr = new QFrame(parent);
+    fr->setObjectName(QLatin1String(name));
+    fr->setGeometry(r);
+    QString css;
+    if (fill >= 0)
+        css += QStringLiteral("background-color: %1;").arg(bgr(std::uint32_t(fill)).name());
+    if (border >= 0)
+        css += QStringLiteral("border: 1px solid %1;").arg(bgr(std::uint32_t(border)).name());
+    fr->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(QLatin1String(name), css));
+    return fr;
+}
+
+namespace {
+class LineWidget : public QWidget {
+public:
+    LineWidget(QWidget* parent, QPoint a, QPoint b, QColor c, int w)
+        : QWidget(parent), a_(a), b_(b), colour_(c), width_(w)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        const int pad = w;
+        const QRect box = QRect(a, b).normalized().adjusted(-pad, -pad, pad, pad);
+        setGeometry(box);
+        a_ -= box.topLeft();
+        b_ -= box.topLeft();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(colour_, width_));
+        p.drawLine(a_, b_);
+    }
+
+private:
+    QPoint a_, b_;
+    QColor colour_;
+    int width_;
+};
+} // namespace
+
+QWidget* line(QWidget* parent, const char* name, int x1, int y1, int x2, int y2, QColor colour,
+              int width)
+{
+    auto* l = new LineWidget(parent, QPoint(px(x1), px(y1)), QPoint(px(x2), px(y2)), colour, width);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+} // namespace ui

@@ -1,0 +1,95 @@
+#pragma once
+// Twips, colours, fonts and one builder per kind of control, so that a form's constructor
+// reads like its control table: name, caption, place in twips, look.
+#include <QCheckBox>
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRect>
+
+#include <cstdint>
+
+namespace ui {
+
+// 15 twips = 1 logical pixel.
+constexpr int px(int twips) { return (twips + (twips >= 0 ? 7 : -7)) / 15; }
+inline QRect rect(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+inline QSize size(int width, int height) { return QSize(px(width), px(height)); }
+
+// A colour written as the window system's blue-green-red value, 0x00BBGGRR.
+QColor bgr(std::uint32_t value);
+
+// A font by the family and point size the form gives; "MS Sans Serif" and the other
+// window-system faces map onto the installed metric-compatible ones.
+QFont font(const QString& family = QStringLiteral("MS Sans Serif"), double points = 8.25,
+           bool bold = false, bool italic = false, bool underline = false);
+
+void setForeground(QWidget* w, QColor c);
+void setBackground(QWidget* w, QColor c); // an opaque background
+
+// A label that reacts to a left-button release inside it.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+enum class Icon { None, Find, Clear, Close, Help, Ok };
+
+// Builders. Every control gets its objectName, its place in twips and its font; labels are
+// transparent and (for outputs) let the user select and copy their text.
+QLabel* label(QWidget* parent, const char* name, const QString& caption, QRect r,
+              const QFont& f = font(), QColor fore = QColor());
+// A caption label for an input: bold, transparent, and the input's accessible name.
+QLabel* caption(QWidget* parent, const char* name, const QString& text, QRect r, QWidget* buddy,
+                const QFont& f = font(QStringLiteral("MS Sans Serif"), 8.25, true),
+                QColor fore = QColor());
+// An output label with a single-line border.
+QLabel* output(QWidget* parent, const char* name, QRect r, const QFont& f = font(),
+               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+// An input box, text centred unless told otherwise.
+QLineEdit* input(QWidget* parent, const char* name, const QString& text, QRect r,
+                 const QFont& f = font(), Qt::Alignment align = Qt::AlignCenter);
+// A locked (read-only but selectable) result box.
+QLineEdit* result(QWidget* parent, const char* name, QRect r, const QFont& f = font(),
+                  Qt::Alignment align = Qt::AlignCenter);
+// A command button with a small picture beside its caption. A computing button (Find, Compute,
+// Calculate) is pressed by Enter in any input of its window or tab page.
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect r,
+                    Icon icon = Icon::None, bool computes = false,
+                    const QFont& f = font(QStringLiteral("MS Sans Serif"), 8.25, true));
+// The three common buttons: " Find" (computes), " Clear", " Close".
+QPushButton* findButton(QWidget* parent, const char* name, QRect r, const QString& caption = QStringLiteral(" Find"));
+QPushButton* clearButton(QWidget* parent, const char* name, QRect r, const QString& caption = QStringLiteral(" Clear"));
+QPushButton* closeButton(QWidget* parent, const char* name, QRect r, const QString& caption = QStringLiteral(" Close"));
+QRadioButton* option(QWidget* parent, const char* name, const QString& caption, QRect r,
+                     const QFont& f = font(), QColor fore = QColor());
+QCheckBox* check(QWidget* parent, const char* name, const QString& caption, QRect r,
+                 const QFont& f = font(), QColor fore = QColor());
+ClickLabel* clickLabel(QWidget* parent, const char* name, const QString& caption, QRect r,
+                       const QFont& f = font(), QColor fore = QColor());
+// An empty bordered label drawn behind a group of fields.
+QFrame* frame(QWidget* parent, const char* name, QRect r);
+// A filled or outlined shape (a rectangle), colours as 0x00BBGGRR; fill < 0 means no fill.
+QFrame* shape(QWidget* parent, const char* name, QRect r, std::int64_t fill, std::int64_t border = -1);
+// A straight line from (x1,y1) to (x2,y2) in twips, as a named widget.
+QWidget* line(QWidget* parent, const char* name, int x1, int y1, int x2, int y2,
+              QColor colour = Qt::black, int width = 1);
+
+// The property that marks computing buttons.
+inline constexpr const char* ComputesProperty = "numbrellaComputes";
+
+} // namespace ui

@@ -1,0 +1,10 @@
+#include "conversions/forms.h"
+
+namespace conversions {
+
+calc::FormMap forms()
+{
+    return {};
+}
+
+} // namespace conversions

@@ -1,0 +1,10 @@
+#include "energy/forms.h"
+
+namespace energy {
+
+calc::FormMap forms()
+{
+    return {};
+}
+
+} // namespace energy

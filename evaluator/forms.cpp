@@ -1,0 +1,10 @@
+#include "evaluator/forms.h"
+
+namespace evaluator {
+
+calc::FormMap forms()
+{
+    return {};
+}
+
+} // namespace evaluator

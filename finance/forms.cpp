@@ -1,0 +1,10 @@
+#include "finance/forms.h"
+
+namespace finance {
+
+calc::FormMap forms()
+{
+    return {};
+}
+
+} // namespace finance

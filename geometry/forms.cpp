@@ -1,0 +1,10 @@
+#include "geometry/forms.h"
+
+namespace geometry {
+
+calc::FormMap forms()
+{
+    return {};
+}
+
+} // namespace geometry

@@ -1,0 +1,10 @@
+#include "numbers/forms.h"
+
+namespace numbers {
+
+calc::FormMap forms()
+{
+    return {};
+}
+
+} // namespace numbers

@@ -1,0 +1,117 @@
+#include "shell/frmHelp.h"
+
+#include "common/art.h"
+#include "common/ui.h"
+#include "shell/helptext.h"
+
+#include <QPainter>
+#include <QPlainTextEdit>
+
+namespace shell {
+
+QString frmHelp::featuresText()
+{
+    return QStringLiteral("Numbrella version 3.2 includes an interactive ButtonBar, new colors, "
+                          "better stability, new formulas, and new designs.")
+        + QString(185, u' ')
+        + QStringLiteral("The new Knowledge Base gives you valuable information and tips for "
+                         "home, work, and education.");
+}
+
+frmHelp::frmHelp()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmHelp"));
+    setWindowTitle(QStringLiteral("Numbrella Help"));
+    setWindowIcon(art::programIcon());
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(ui::size(7650, 5865));
+    ui::setBackground(this, Qt::white);
+
+    ui::label(this, "Label3", QStringLiteral("Contents"), ui::rect(360, 360, 1800, 330),
+              ui::font(QStringLiteral("MS Sans Serif"), 9.75, true), ui::bgr(0x00FFFF80));
+
+    struct Topic {
+        const char* name;
+        const char* caption;
+        int top;
+        const char* file; // nullptr: the features page
+    };
+    const Topic topics[] = {
+        {"Label4", "Features", 960, nullptr},
+        {"Label5", "Using Numbrella", 1440, "\\using.srt"},
+        {"Label6", "Tabbed Dialogs", 1920, "\\tabbed.srt"},
+        {"Label8", "Side Bar", 2400, "\\sideBar.srt"},
+        {"Label22", "Calculations", 2880, "\\compute.srt"},
+        {"Label7", "Option Buttons", 3360, "\\option.srt"},
+        {"Label21", "KnowledgeBase", 3840, "\\K1base.srt"},
+        {"Label19", "Support", 4320, "\\cuRRc.srt"},
+    };
+    for (const Topic& t : topics) {
+        ui::ClickLabel* l = ui::clickLabel(this, t.name, QString::fromUtf8(t.caption),
+                                           ui::rect(360, t.top, 1800, 300),
+                                           ui::font(QStringLiteral("MS Sans Serif"), 8.25, true),
+                                           ui::bgr(0x00E0E0E0));
+        l->setWordWrap(false);
+        if (t.file) {
+            const QString file = QLatin1String(t.file);
+            connect(l, &ui::ClickLabel::clicked, this, [this, file] { showFileTopic(file); });
+        } else {
+            connect(l, &ui::ClickLabel::clicked, this, [this] { showFeatures(); });
+        }
+    }
+    ui::ClickLabel* close = ui::clickLabel(this, "Label9", QStringLiteral("Close"),
+                                           ui::rect(360, 5280, 1560, 330),
+                                           ui::font(QStringLiteral("Arial"), 9.75), Qt::black);
+    close->setAlignment(Qt::AlignCenter);
+    close->setFrameStyle(QFrame::Box | QFrame::Plain);
+    ui::setBackground(close, Qt::white);
+    connect(close, &ui::ClickLabel::clicked, this, &QWidget::close);
+
+    QLabel* heading = ui::label(this, "Label1", QStringLiteral("Welcome"),
+                                ui::rect(2640, 240, 4700, 420),
+                                ui::font(QStringLiteral("Arial"), 14.25), ui::bgr(0x00800000));
+    heading->setWordWrap(false);
+    ui::label(this, "Label2", QStringLiteral("Orvandel's Numbrella Help."),
+              ui::rect(2640, 690, 4700, 300), ui::font(QStringLiteral("Arial"), 9.75),
+              ui::bgr(0x000000FF));
+    ui::line(this, "Line1", 2640, 1050, 7380, 1050, ui::bgr(0x00800000), 2);
+
+    const QRect pageRect = ui::rect(2640, 1260, 4740, 4200);
+    features_ = ui::label(this, "Label12", featuresText(), pageRect,
+                          ui::font(QStringLiteral("Arial"), 9.75), ui::bgr(0x00800000));
+    page_ = new QPlainTextEdit(this);
+    page_->setObjectName(QStringLiteral("Text1"));
+    page_->setGeometry(pageRect);
+    page_->setReadOnly(true);
+    page_->setFrameStyle(QFrame::NoFrame);
+    page_->setFont(ui::font(QStringLiteral("Arial"), 9.75));
+    QPalette p = page_->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, ui::bgr(0x00800000));
+    page_->setPalette(p);
+    page_->hide();
+}
+
+void frmHelp::showFeatures()
+{
+    features_->show();
+    page_->hide();
+}
+
+void frmHelp::showFileTopic(const QString& fileName)
+{
+    features_->hide();
+    page_->show();
+    page_->setPlainText(readHelpText(fileName));
+}
+
+void frmHelp::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(QRect(0, 0, ui::px(2295), height()), ui::bgr(0x00404040));
+}
+
+} // namespace shell

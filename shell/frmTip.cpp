@@ -1,0 +1,162 @@
+#include "shell/frmTip.h"
+
+#include "common/art.h"
+#include "common/ui.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QSettings>
+
+namespace shell {
+
+namespace {
+// The white frame of the tip, with a small light bulb at its top left.
+class TipFrame : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QFrame::paintEvent(e);
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF bulb(10, 8, 22, 22);
+        QRadialGradient g(bulb.center() - QPointF(3, 3), 14);
+        g.setColorAt(0, QColor(0xFF, 0xFF, 0xD0));
+        g.setColorAt(1, QColor(0xF0, 0xC0, 0x20));
+        p.setPen(QPen(QColor(0x80, 0x60, 0x00), 1));
+        p.setBrush(g);
+        p.drawEllipse(bulb);
+        p.setBrush(QColor(0x90, 0x90, 0x90));
+        p.drawRect(QRectF(16, 29, 10, 7));
+    }
+};
+
+QSettings tipsStore() { return QSettings(QStringLiteral("numbrella")); }
+const QString TipsKey = QStringLiteral("File/Show Tips at Startup");
+} // namespace
+
+frmTip::frmTip()
+    : CalcWindow(QStringLiteral("frmTip"), QStringLiteral("Tip of the Day"), 5415, 2310)
+{
+    setBorder(Border::ToolWithClose);
+    setBackground(Background::None);
+    setLoadPlacement(2700, 300);
+
+    auto* frame = new TipFrame(this);
+    frame->setObjectName(QStringLiteral("Picture1"));
+    frame->setGeometry(ui::rect(120, 120, 3735, 1995));
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    ui::setBackground(frame, Qt::white);
+
+    ui::label(frame, "Label1", QStringLiteral("Did you know..."), ui::rect(630, 150, 2900, 330),
+              ui::font(QStringLiteral("Times New Roman"), 12, true), Qt::black);
+    tipText_ = ui::label(frame, "lblTipText", QString(), ui::rect(630, 540, 2970, 1380),
+                         ui::font(QStringLiteral("Arial"), 9), Qt::black);
+    tipText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    ok_ = ui::button(this, "cmdOK", QStringLiteral("OK"), ui::rect(3990, 150, 1215, 375),
+                     ui::Icon::None, false, ui::font());
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, [this] { unload(); });
+    QPushButton* next = ui::button(this, "cmdNextTip", QStringLiteral("&Next Tip"),
+                                   ui::rect(3990, 600, 1215, 375), ui::Icon::None, false, ui::font());
+    connect(next, &QPushButton::clicked, this, [this] { ShowRandomTip(); });
+
+    check_ = ui::check(this, "chkLoadTipsAtStartup", QStringLiteral("&Show Tips at Startup"),
+                       ui::rect(120, 2160, 2500, 300));
+    check_->setVisible(false);
+    connect(check_, &QCheckBox::stateChanged, this, [this] { chkLoadTipsAtStartup_Click(); });
+}
+
+QString frmTip::missingFileMessage()
+{
+    return QStringLiteral("That the ") + QStringLiteral("TIPOFDAY.TXT")
+        + QStringLiteral(" file was not found? ") + QStringLiteral("\r\n\r\n")
+        + QStringLiteral("Create a text file named ") + QStringLiteral("TIPOFDAY.TXT")
+        + QStringLiteral(" using NotePad with 1 tip per line. ")
+        + QStringLiteral("Then place it in the same directory as the application. ");
+}
+
+void frmTip::Form_Load()
+{
+    setLoadPlacement(2700, 300);
+    // 0 means off; a missing or unreadable value means on.
+    const QVariant v = tipsStore().value(TipsKey);
+    bool ok = true;
+    const int setting = v.isValid() ? v.toString().trimmed().toInt(&ok) : 1;
+    if (ok && setting == 0) {
+        unload();
+        return;
+    }
+    check_->setChecked(true);
+    chkLoadTipsAtStartup_Click(); // the load sets the value, which stores it even when unchanged
+    random_.seed(quint32(QDateTime::currentMSecsSinceEpoch()));
+    const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/TIPOFDAY.TXT");
+    if (!LoadTips(file))
+        tipText_->setText(missingFileMessage());
+}
+
+bool frmTip::LoadTips(const QString& fileName)
+{
+    if (fileName.isEmpty() || !QFile::exists(fileName))
+        return false;
+    QFile f(fileName);
+    if (f.open(QIODevice::ReadOnly)) {
+        const QString text = QString::fromLatin1(f.readAll());
+        // A line ends at CR, CR LF or LF; a last line without a line end is still a tip.
+        qsizetype start = 0;
+        const qsizetype n = text.size();
+        qsizetype i = 0;
+        while (i < n) {
+            const QChar c = text[i];
+            if (c == u'\r' || c == u'\n') {
+                tips_ << text.mid(start, i - start);
+                if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                    ++i;
+                start = i + 1;
+            }
+            ++i;
+        }
+        if (start < n)
+            tips_ << text.mid(start);
+    }
+    ShowRandomTip();
+    return true;
+}
+
+void frmTip::ShowRandomTip()
+{
+    const double r = random_.generateDouble(); // [0, 1)
+    current_ = int(double(tips_.size()) * r + 1);
+    DisplayCurrentTip();
+}
+
+void frmTip::DisplayCurrentTip()
+{
+    if (tips_.isEmpty())
+        return;
+    const int i = qBound(1, current_, int(tips_.size()));
+    tipText_->setText(tips_.at(i - 1));
+}
+
+void frmTip::chkLoadTipsAtStartup_Click()
+{
+    tipsStore().setValue(TipsKey, check_->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void frmTip::keyPressEvent(QKeyEvent* e)
+{
+    // OK is both the default and the cancel button.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
+        ok_->click();
+        return;
+    }
+    CalcWindow::keyPressEvent(e);
+}
+
+} // namespace shell

@@ -1,0 +1,12 @@
+#include "shell/frmMain.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("numbrella"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    shell::Main();
+    return app.exec();
+}

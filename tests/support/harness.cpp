@@ -1,0 +1,138 @@
+#include "support/harness.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTextEdit>
+
+namespace testsupport {
+
+void clearSettings()
+{
+    for (const char* app : {"Numbrella", "numbrella"}) {
+        QSettings s{QString::fromLatin1(app)};
+        s.clear();
+        s.sync();
+    }
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+Program::Program()
+{
+    main_ = shell::Main();
+    settle();
+}
+
+Program::~Program()
+{
+    exit();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmHelp"))
+            w->close();
+    settle();
+}
+
+void Program::exit()
+{
+    if (main_)
+        main_->close();
+    settle();
+}
+
+QWidget* Program::choose(const char* actionName)
+{
+    auto* a = main_ ? main_->findChild<QAction*>(QLatin1String(actionName)) : nullptr;
+    if (!a) {
+        QTest::qFail(qPrintable(QStringLiteral("no menu item %1").arg(QLatin1String(actionName))),
+                     __FILE__, __LINE__);
+        return nullptr;
+    }
+    a->trigger();
+    settle();
+    QMdiSubWindow* s = main_->workArea()->activeSubWindow();
+    return s ? s->widget() : nullptr;
+}
+
+QWidget* Program::open(const QString& form)
+{
+    QWidget* w = main_ ? main_->open(form) : nullptr;
+    settle();
+    return w;
+}
+
+QWidget* Program::find(const QString& form) const
+{
+    return main_ ? main_->find(form) : nullptr;
+}
+
+QStringList Program::childCaptions() const
+{
+    QStringList out;
+    if (!main_)
+        return out;
+    for (QMdiSubWindow* s : main_->workArea()->subWindowList(QMdiArea::CreationOrder))
+        if (s->widget() && s->isVisible())
+            out << s->widget()->windowTitle();
+    return out;
+}
+
+void type(QWidget* input, const QString& text)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(input)) {
+        e->setFocus();
+        e->selectAll();
+        e->del();
+        QTest::keyClicks(e, text);
+        if (e->text() != text) // characters the keyboard cannot send
+            e->setText(text);
+    }
+}
+
+void click(QWidget* w)
+{
+    if (!w)
+        return;
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        b->click();
+    } else {
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
+    settle();
+}
+
+QString text(const QWidget* w)
+{
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(w))
+        return p->toPlainText();
+    if (auto* t = qobject_cast<const QTextEdit*>(w))
+        return t->toPlainText();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        return b->text();
+    return QString();
+}
+
+QLabel* sideBarLabel(QWidget* sideBar, const QString& caption)
+{
+    if (!sideBar)
+        return nullptr;
+    for (QLabel* l : sideBar->findChildren<QLabel*>())
+        if (l->text() == caption)
+            return l;
+    QTest::qFail(qPrintable(QStringLiteral("no side-bar label \"%1\"").arg(caption)), __FILE__, __LINE__);
+    return nullptr;
+}
+
+} // namespace testsupport

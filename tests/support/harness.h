@@ -1,0 +1,63 @@
+#pragma once
+// Drives the program as a user does: start it, open windows through the menu or the side bars,
+// find controls by objectName, type, click and read.
+#include "shell/frmMain.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QtTest>
+
+namespace testsupport {
+
+// Removes every stored setting of the program (the private settings folder of the test run).
+void clearSettings();
+
+// The program from start-up to exit: the main window, ButtonBar and Tip of the Day.
+class Program {
+public:
+    Program();
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    shell::frmMain* main() const { return main_; }
+    // Chooses a menu item by its objectName and returns the window that came to the front.
+    QWidget* choose(const char* actionName);
+    // Opens a form's window the way the menu does (one window per form).
+    QWidget* open(const QString& form);
+    // The open window of a form, or nullptr.
+    QWidget* find(const QString& form) const;
+    // The captions of the child windows in the work area (the Window menu's list), in order.
+    QStringList childCaptions() const;
+    // Ends the program as "Exit" does.
+    void exit();
+
+private:
+    QPointer<shell::frmMain> main_;
+};
+
+// Lets queued work (deferred deletes, posted events) run.
+void settle();
+
+// A named control of a window; fails the test when there is none.
+template <class T = QWidget>
+T* get(const QObject* parent, const QString& name)
+{
+    T* w = parent ? parent->findChild<T*>(name) : nullptr;
+    if (!w)
+        QTest::qFail(qPrintable(QStringLiteral("no control named %1").arg(name)), __FILE__, __LINE__);
+    return w;
+}
+
+// Replaces the text of an input as a user does: select all, type.
+void type(QWidget* input, const QString& text);
+// Clicks a button, option, check box or clickable label with the mouse.
+void click(QWidget* w);
+// The text a control shows: a label's caption or a box's text.
+QString text(const QWidget* w);
+// The label of a side bar with this exact caption.
+QLabel* sideBarLabel(QWidget* sideBar, const QString& caption);
+
+} // namespace testsupport

@@ -1,0 +1,46 @@
+#include "support/testmain.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QSettings>
+
+#include <memory>
+#include <vector>
+
+namespace testsupport {
+
+namespace {
+struct Entry {
+    const char* name;
+    std::function<QObject*()> make;
+};
+std::vector<Entry>& registry()
+{
+    static std::vector<Entry> r;
+    return r;
+}
+} // namespace
+
+int registerTest(const char* name, std::function<QObject*()> make)
+{
+    registry().push_back({name, std::move(make)});
+    return int(registry().size());
+}
+
+} // namespace testsupport
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("numbrella"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    int failed = 0;
+    for (const auto& e : testsupport::registry()) {
+        std::unique_ptr<QObject> t(e.make());
+        failed += QTest::qExec(t.get(), argc, argv);
+    }
+    return failed == 0 ? 0 : 1;
+}

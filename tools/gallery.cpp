@@ -1,0 +1,93 @@
+// gallery OUTDIR: renders the main window at start and every window of the program to PNG files,
+// offscreen, for visual review.
+#include "shell/catalogue.h"
+#include "shell/frmHelp.h"
+#include "shell/frmMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTextStream>
+
+#include <cstdio>
+
+static void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+static bool save(QWidget* w, const QDir& dir, const QString& name)
+{
+    if (!w)
+        return false;
+    const QString path = dir.filePath(name + QStringLiteral(".png"));
+    const bool ok = w->grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+// The window around a form: its sub window in the work area, or the form itself.
+static QWidget* frameOf(QWidget* form)
+{
+    if (form && qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+        return form->parentWidget();
+    return form;
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("numbrella"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: gallery OUTDIR\n");
+        return 2;
+    }
+    QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!dir.mkpath(QStringLiteral(".")))
+        return 1;
+
+    int failures = 0;
+    shell::frmMain* main = shell::Main();
+    settle();
+    failures += !save(main, dir, QStringLiteral("frmMain"));
+
+    auto shoot = [&](const QString& form) {
+        QWidget* w = main->open(form);
+        settle();
+        failures += !save(frameOf(w), dir, form);
+    };
+    shoot(QStringLiteral("frmTip"));
+    shoot(QStringLiteral("frmBar"));
+    for (const auto& c : shell::categories())
+        shoot(QLatin1String(c.bar));
+    shoot(QStringLiteral("Khome"));
+    shoot(QStringLiteral("frmAbout"));
+    failures += !save(main->showHelp(), dir, QStringLiteral("frmHelp"));
+    main->closeAll();
+    settle();
+    for (const auto& [form, factory] : shell::calculatorFactories()) {
+        shoot(form);
+        main->closeAll();
+        settle();
+    }
+    // The main window with a calculator open beside the side bar.
+    main->open(QStringLiteral("Shop"));
+    if (shell::hasFactory(QStringLiteral("Amour")))
+        main->open(QStringLiteral("Amour"));
+    settle();
+    failures += !save(main, dir, QStringLiteral("frmMain-working"));
+
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->close();
+    settle();
+    return failures == 0 ? 0 : 1;
+}
