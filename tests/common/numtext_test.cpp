@@ -1,0 +1,251 @@
+#include "common/failure.h"
+#include "common/numtext.h"
+#include "support/testmain.h"
+
+#include <QLocale>
+
+#include <cfloat>
+#include <cmath>
+
+using namespace calc;
+
+namespace {
+// Sets the default locale for one test and puts the previous one back.
+struct LocaleScope {
+    QLocale saved;
+    explicit LocaleScope(const QLocale& l) { QLocale::setDefault(l); }
+    ~LocaleScope() { QLocale::setDefault(saved); }
+};
+
+int errorOf(const QString& text)
+{
+    try {
+        parse_strict(text);
+    } catch (const CalcError& e) {
+        return e.number();
+    }
+    return 0;
+}
+} // namespace
+
+class NumTextTest : public QObject {
+    Q_OBJECT
+private slots:
+    void parseVal_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("grouping stops the number") << "1,500" << 1.0;
+        QTest::newRow("currency symbol is not a number") << "$500" << 0.0;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("blanks and sign") << "   -12.5kg" << -12.5;
+        QTest::newRow("blanks inside are ignored") << " 1 2 3" << 123.0;
+        QTest::newRow("one decimal point only") << "1.5.5" << 1.5;
+        QTest::newRow("exponent") << "2.5E-05" << 2.5e-05;
+        QTest::newRow("exponent without digits") << "7E" << 7.0;
+        QTest::newRow("comma is never a decimal point") << "3,75" << 3.0;
+        QTest::newRow("leading point") << ".25" << 0.25;
+        QTest::newRow("plus sign") << "+8" << 8.0;
+        QTest::newRow("sign alone") << "-" << 0.0;
+        QTest::newRow("beyond a double") << "1E400" << DBL_MAX;
+        QTest::newRow("below the smallest") << "1E-400" << 0.0;
+    }
+    void parseVal()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(parse_val(text), value);
+    }
+
+    void parseValIgnoresLocale()
+    {
+        LocaleScope de(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(parse_val("3,75"), 3.0);
+        QCOMPARE(parse_val("3.75"), 3.75);
+    }
+
+    void parseStrict_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("plain") << "100000" << 100000.0;
+        QTest::newRow("grouped") << "1,234.50" << 1234.5;
+        QTest::newRow("currency") << "$100,000.00" << 100000.0;
+        QTest::newRow("accounting negative") << "($164,155.25)" << -164155.25;
+        QTest::newRow("minus currency") << "-$5.00" << -5.0;
+        QTest::newRow("blanks around") << "  42  " << 42.0;
+        QTest::newRow("exponent") << "1.5E-07" << 1.5e-07;
+        QTest::newRow("leading point") << ".5" << 0.5;
+    }
+    void parseStrict()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(parse_strict(text), value);
+    }
+
+    void parseStrictFails_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("error");
+        QTest::newRow("empty") << "" << 13;
+        QTest::newRow("blanks") << "   " << 13;
+        QTest::newRow("word") << "abc" << 13;
+        QTest::newRow("trailing junk") << "12kg" << 13;
+        QTest::newRow("two points") << "1.5.5" << 13;
+        QTest::newRow("sign alone") << "-" << 13;
+        QTest::newRow("nan word") << "nan" << 13;
+        QTest::newRow("infinity word") << "inf" << 13;
+        QTest::newRow("beyond a double") << "1E400" << 6;
+    }
+    void parseStrictFails()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, error);
+        QCOMPARE(errorOf(text), error);
+    }
+
+    void formats_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("grouped") << "grouped" << 1234.5 << 2 << "1,234.50";
+        QTest::newRow("half away from zero") << "grouped" << 1.005 << 2 << "1.01";
+        QTest::newRow("2.675") << "grouped" << 2.675 << 2 << "2.68";
+        QTest::newRow("0.125") << "grouped" << 0.125 << 2 << "0.13";
+        QTest::newRow("-2.5 whole") << "grouped" << -2.5 << 0 << "-3";
+        QTest::newRow("leading zero") << "grouped" << 0.5 << 3 << "0.500";
+        QTest::newRow("no negative zero") << "grouped" << -0.001 << 2 << "0.00";
+        QTest::newRow("carry") << "grouped" << 999.995 << 2 << "1,000.00";
+        QTest::newRow("shortest 1E+16") << "shortest" << 1e16 << 0 << "1E+16";
+        QTest::newRow("shortest 15 digits") << "shortest" << 733.764573879378 << 0 << "733.764573879378";
+        QTest::newRow("shortest rounds to 15") << "shortest" << 0.1 + 0.2 << 0 << "0.3";
+        QTest::newRow("shortest small") << "shortest" << 1.5e-07 << 0 << "1.5E-07";
+        QTest::newRow("shortest 1E-4 plain") << "shortest" << 0.0001 << 0 << "0.0001";
+        QTest::newRow("shortest big") << "shortest" << 1.048576e21 << 0 << "1.048576E+21";
+        QTest::newRow("shortest below 1E15") << "shortest" << 123456789012345.0 << 0 << "123456789012345";
+        QTest::newRow("shortest negative") << "shortest" << -27.6 << 0 << "-27.6";
+        QTest::newRow("shortest zero") << "shortest" << 0.0 << 0 << "0";
+        QTest::newRow("currency") << "currency" << 100000.555 << 0 << "$100,000.56";
+        QTest::newRow("currency plain") << "currency" << 733.764573879378 << 0 << "$733.76";
+    }
+    void formats()
+    {
+        QFETCH(QString, kind);
+        QFETCH(double, x);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        const QString got = kind == "grouped" ? format_grouped(x, decimals)
+            : kind == "shortest"              ? format_shortest(x)
+                                              : format_currency(x);
+        QCOMPARE(got, text);
+    }
+
+    void negativeCurrencyReadsBack()
+    {
+        const QString t = format_currency(-164155.25);
+        QVERIFY(t.contains("164,155.25"));
+        QCOMPARE(parse_strict(t), -164155.25);
+    }
+
+    // What the three formats write, parse_strict reads back as the value shown, in every locale.
+    void roundTripEveryLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        for (const QLocale& l :
+             QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory))
+            QTest::newRow(qPrintable(l.name() + "/" + l.bcp47Name())) << l;
+    }
+    void roundTripEveryLocale()
+    {
+        QFETCH(QLocale, locale);
+        LocaleScope scope(locale);
+        const double values[] = {0.0, 1.0, -1.0, 0.5, -0.25, 1234.5, -1234.5, 100000.555,
+                                 164155.25, -164155.25, 1234567890.125, 1e16, 1.5e-07, 0.0001,
+                                 -2.5e-10, 3.14159265358979, 1.048576e21};
+        for (double x : values) {
+            const QString g = format_grouped(x, 2);
+            QCOMPARE(parse_strict(g), round_decimal_text(x, 2).toDouble());
+            const QString s = format_shortest(x);
+            QCOMPARE(parse_strict(s), QString::number(x, 'g', 15).toDouble());
+            const QString c = format_currency(x);
+            const double back = parse_strict(c);
+            // Off by at most the rounding to the locale's currency decimals.
+            QVERIFY2(std::fabs(back - x) <= 0.5 + std::fabs(x) * 1e-15, qPrintable(c));
+            // Reading back what is shown and showing it again changes nothing.
+            QCOMPARE(format_currency(back), c);
+        }
+    }
+};
+
+class FailureTest : public QObject {
+    Q_OBJECT
+private slots:
+    void checkedArithmetic_data()
+    {
+        QTest::addColumn<int>("op");
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<int>("error");
+        // op: 0 div, 1 pow, 2 sqrt(a), 3 mul, 4 toInt16(a), 5 toInt32(a)
+        QTest::newRow("divide by zero") << 0 << 1.0 << 0.0 << 11;
+        QTest::newRow("zero by zero") << 0 << 0.0 << 0.0 << 6;
+        QTest::newRow("division fine") << 0 << 1.0 << 4.0 << 0;
+        QTest::newRow("no real power") << 1 << -8.0 << 0.5 << 5;
+        QTest::newRow("negative whole power") << 1 << -2.0 << 3.0 << 0;
+        QTest::newRow("infinite power") << 1 << 10.0 << 400.0 << 6;
+        QTest::newRow("zero to negative") << 1 << 0.0 << -1.0 << 11;
+        QTest::newRow("sqrt negative") << 2 << -1.0 << 0.0 << 5;
+        QTest::newRow("overflowing product") << 3 << 1e308 << 10.0 << 6;
+        QTest::newRow("int16 range") << 4 << 32767.4 << 0.0 << 0;
+        QTest::newRow("int16 overflow") << 4 << 32768.0 << 0.0 << 6;
+        QTest::newRow("int32 overflow") << 5 << 3e9 << 0.0 << 6;
+    }
+    void checkedArithmetic()
+    {
+        QFETCH(int, op);
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(int, error);
+        int got = 0;
+        try {
+            switch (op) {
+            case 0: calc::div(a, b); break;
+            case 1: calc::pow(a, b); break;
+            case 2: calc::sqrt(a); break;
+            case 3: calc::mul(a, b); break;
+            case 4: calc::toInt16(a); break;
+            case 5: calc::toInt32(a); break;
+            }
+        } catch (const CalcError& e) {
+            got = e.number();
+        }
+        QCOMPARE(got, error);
+    }
+
+    void roundsHalfToEven()
+    {
+        QCOMPARE(int(calc::toInt16(2.5)), 2);
+        QCOMPARE(int(calc::toInt16(3.5)), 4);
+        QCOMPARE(calc::toInt32(-2.5), -2);
+    }
+
+    void trapKeepsEarlierOutputs()
+    {
+        QString first = "old", second = "old";
+        const bool finished = calc::trap([&] {
+            first = "new";
+            const double x = parse_strict("");
+            second = QString::number(x);
+        });
+        QVERIFY(!finished);
+        QCOMPARE(first, QString("new"));
+        QCOMPARE(second, QString("old"));
+    }
+};
+
+NUMBRELLA_TEST(NumTextTest)
+NUMBRELLA_TEST(FailureTest)
+#include "numtext_test.moc"
