@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace calc {
 
@@ -27,11 +28,6 @@ bool isSpaceLike(QChar c)
         || c == QChar(0x202F) || c == QChar(0x00A0) || c == QChar(0x2066) || c == QChar(0x2067)
         || c == QChar(0x2068) || c == QChar(0x2069) || c == QChar(0x202A) || c == QChar(0x202B)
         || c == QChar(0x202C);
-}
-
-bool isMinus(QChar c)
-{
-    return c == u'-' || c == QChar(0x2212) || c == QChar(0x2013) || c == QChar(0x2012);
 }
 
 // Digits as (sign, mantissa digits, decimal exponent) from the 15-significant-digit form of x.
@@ -127,86 +123,129 @@ double parse_val(const QString& text)
     return v;
 }
 
+namespace {
+
+bool isBidiMark(char32_t c)
+{
+    return c == 0x200E || c == 0x200F || c == 0x061C || (c >= 0x202A && c <= 0x202E)
+        || (c >= 0x2066 && c <= 0x2069);
+}
+
+// A text as code points, without the invisible direction marks.
+std::u32string codePoints(const QString& s)
+{
+    std::u32string out;
+    for (char32_t c : s.toUcs4())
+        if (!isBidiMark(c))
+            out.push_back(c);
+    return out;
+}
+
+bool isBlankPoint(char32_t c)
+{
+    return c < 0x10000 ? isSpaceLike(QChar(char16_t(c))) : false;
+}
+
+void trimPoints(std::u32string& t)
+{
+    size_t a = 0, b = t.size();
+    while (a < b && isBlankPoint(t[a]))
+        ++a;
+    while (b > a && isBlankPoint(t[b - 1]))
+        --b;
+    t = t.substr(a, b - a);
+}
+
+bool peelFront(std::u32string& t, const std::u32string& piece)
+{
+    if (piece.empty() || t.size() < piece.size() || t.compare(0, piece.size(), piece) != 0)
+        return false;
+    t.erase(0, piece.size());
+    return true;
+}
+
+bool peelBack(std::u32string& t, const std::u32string& piece)
+{
+    if (piece.empty() || t.size() < piece.size()
+        || t.compare(t.size() - piece.size(), piece.size(), piece) != 0)
+        return false;
+    t.erase(t.size() - piece.size());
+    return true;
+}
+
+bool startsWith(const std::u32string& t, size_t at, const std::u32string& piece)
+{
+    return !piece.empty() && t.size() - at >= piece.size() && t.compare(at, piece.size(), piece) == 0;
+}
+
+} // namespace
+
 double parse_strict(const QString& text)
 {
     const QLocale loc;
-    QString t = text;
+    std::u32string t = codePoints(text);
+    trimPoints(t);
 
-    auto trim = [](QString& s) {
-        qsizetype a = 0, b = s.size();
-        while (a < b && isSpaceLike(s[a]))
-            ++a;
-        while (b > a && isSpaceLike(s[b - 1]))
-            --b;
-        s = s.mid(a, b - a);
-    };
-    trim(t);
-    if (t.isEmpty())
-        raise(TypeMismatch);
-
-    bool negative = false;
-    // The accounting form: (amount)
-    if (t.startsWith(u'(') && t.endsWith(u')') && t.size() > 2) {
-        negative = true;
-        t = t.mid(1, t.size() - 2);
-        trim(t);
-    }
-    // The currency symbol, wherever the locale puts it.
+    // Peel the sign, the currency symbol and the accounting parentheses off either end, in
+    // whatever order the locale writes them.
+    std::vector<std::u32string> symbols;
     for (const QString& sym : {loc.currencySymbol(QLocale::CurrencySymbol),
                                loc.currencySymbol(QLocale::CurrencyIsoCode), QString(u'\u00A4')}) {
-        if (!sym.isEmpty() && t.contains(sym)) {
-            t.remove(sym);
-            break;
-        }
+        std::u32string p = codePoints(sym);
+        trimPoints(p);
+        if (!p.empty())
+            symbols.push_back(p);
     }
-    // Remove bidi marks and blanks between sign, symbol and number; the locale's group separator
-    // may itself be a blank, so blanks inside the number go as well.
-    QString u;
-    u.reserve(t.size());
-    for (QChar c : t)
-        if (!isSpaceLike(c))
-            u.append(c);
-    t = u;
-
-    auto takeSign = [&](const QString& sign, bool isNegative) -> bool {
-        if (sign.isEmpty())
-            return false;
-        QString s;
-        for (QChar c : sign)
-            if (!isSpaceLike(c))
-                s.append(c);
-        if (s.isEmpty())
-            return false;
-        if (t.startsWith(s)) {
-            t.remove(0, s.size());
-        } else if (t.endsWith(s)) {
-            t.chop(s.size());
-        } else {
-            return false;
-        }
-        if (isNegative)
+    std::vector<std::u32string> minus{codePoints(loc.negativeSign()), U"-", U"\u2212"};
+    std::vector<std::u32string> plus{codePoints(loc.positiveSign()), U"+"};
+    bool negative = false, hadSign = false, hadSymbol = false, hadParens = false;
+    for (bool changed = true; changed && !t.empty();) {
+        changed = false;
+        trimPoints(t);
+        if (!hadParens && t.size() > 2 && t.front() == U'(' && t.back() == U')') {
+            t = t.substr(1, t.size() - 2);
+            hadParens = changed = true;
             negative = !negative;
-        return true;
-    };
-    if (!takeSign(loc.negativeSign(), true) && !takeSign(QStringLiteral("-"), true)
-        && !takeSign(QString(QChar(0x2212)), true)) {
-        if (!takeSign(loc.positiveSign(), false))
-            takeSign(QStringLiteral("+"), false);
+            continue;
+        }
+        if (!hadSymbol)
+            for (const auto& sym : symbols)
+                if (peelFront(t, sym) || peelBack(t, sym)) {
+                    hadSymbol = changed = true;
+                    break;
+                }
+        if (changed)
+            continue;
+        if (!hadSign) {
+            for (const auto& m : minus)
+                if (peelFront(t, m) || peelBack(t, m)) {
+                    hadSign = changed = true;
+                    negative = !negative;
+                    break;
+                }
+            if (!changed)
+                for (const auto& p : plus)
+                    if (peelFront(t, p) || peelBack(t, p)) {
+                        hadSign = changed = true;
+                        break;
+                    }
+        }
     }
-    if (t.isEmpty())
+    if (t.empty())
         raise(TypeMismatch);
 
-    const QString dec = loc.decimalPoint();
-    const QString grp = loc.groupSeparator();
-    const QString expo = loc.exponential();
+    const std::u32string dec = codePoints(loc.decimalPoint());
+    std::u32string grp = codePoints(loc.groupSeparator());
+    const bool blankGroup = grp.size() == 1 && isBlankPoint(grp[0]);
+    const std::u32string expo = codePoints(loc.exponential());
 
     std::string c;
     c.reserve(t.size() + 2);
     bool seenDigit = false, seenPoint = false, seenExp = false, expDigit = false;
-    qsizetype i = 0;
+    size_t i = 0;
     while (i < t.size()) {
-        const QChar ch = t[i];
-        if (!seenExp && !dec.isEmpty() && t.mid(i, dec.size()) == dec) {
+        const char32_t ch = t[i];
+        if (!seenExp && startsWith(t, i, dec)) {
             if (seenPoint)
                 raise(TypeMismatch);
             seenPoint = true;
@@ -214,27 +253,29 @@ double parse_strict(const QString& text)
             i += dec.size();
             continue;
         }
-        if (!seenExp && !seenPoint && !grp.isEmpty() && !isSpaceLike(grp[0])
-            && t.mid(i, grp.size()) == grp) {
-            if (!seenDigit)
-                raise(TypeMismatch);
-            i += grp.size();
+        if (!seenExp && !seenPoint && seenDigit
+            && (startsWith(t, i, grp) || (blankGroup && isBlankPoint(ch)))) {
+            i += blankGroup ? 1 : grp.size();
             continue;
         }
-        if (ch.isDigit()) {
-            c.push_back(char('0' + ch.digitValue()));
+        const int digit = QChar::digitValue(ch);
+        if (digit >= 0 && digit <= 9) {
+            c.push_back(char('0' + digit));
             (seenExp ? expDigit : seenDigit) = true;
             ++i;
             continue;
         }
-        if (!seenExp && seenDigit
-            && (ch == u'E' || ch == u'e' || (!expo.isEmpty() && t.mid(i, expo.size()) == expo))) {
+        const bool latinE = ch == U'E' || ch == U'e';
+        if (!seenExp && seenDigit && (latinE || startsWith(t, i, expo))) {
             seenExp = true;
             c.push_back('e');
-            i += (ch == u'E' || ch == u'e') ? 1 : expo.size();
-            if (i < t.size() && (t[i] == u'+' || isMinus(t[i]))) {
-                c.push_back(t[i] == u'+' ? '+' : '-');
+            i += latinE ? 1 : expo.size();
+            if (i < t.size() && (t[i] == U'+' || t[i] == U'-' || t[i] == 0x2212)) {
+                c.push_back(t[i] == U'+' ? '+' : '-');
                 ++i;
+            } else if (startsWith(t, i, minus[0])) {
+                c.push_back('-');
+                i += minus[0].size();
             }
             continue;
         }

@@ -17,6 +17,19 @@ struct LocaleScope {
     ~LocaleScope() { QLocale::setDefault(saved); }
 };
 
+// parse_strict, failing the test with the text when it raises.
+double readBack(const QString& text)
+{
+    try {
+        return parse_strict(text);
+    } catch (const CalcError& e) {
+        QTest::qFail(qPrintable(QStringLiteral("cannot read back \"%1\" (%2)")
+                                    .arg(text, QString(text.toUtf8().toHex(' ')))),
+                     __FILE__, __LINE__);
+        return std::nan("");
+    }
+}
+
 int errorOf(const QString& text)
 {
     try {
@@ -167,11 +180,13 @@ private slots:
                                  -2.5e-10, 3.14159265358979, 1.048576e21};
         for (double x : values) {
             const QString g = format_grouped(x, 2);
-            QCOMPARE(parse_strict(g), round_decimal_text(x, 2).toDouble());
+            QCOMPARE(readBack(g), round_decimal_text(x, 2).toDouble());
             const QString s = format_shortest(x);
-            QCOMPARE(parse_strict(s), QString::number(x, 'g', 15).toDouble());
+            QCOMPARE(readBack(s), QString::number(x, 'g', 15).toDouble());
             const QString c = format_currency(x);
-            const double back = parse_strict(c);
+            const double back = readBack(c);
+            if (QTest::currentTestFailed())
+                return;
             // Off by at most the rounding to the locale's currency decimals.
             QVERIFY2(std::fabs(back - x) <= 0.5 + std::fabs(x) * 1e-15, qPrintable(c));
             // Reading back what is shown and showing it again changes nothing.

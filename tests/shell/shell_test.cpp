@@ -1,3 +1,4 @@
+#include "common/ui.h"
 #include "shell/Khome.h"
 #include "shell/catalogue.h"
 #include "shell/frmHelp.h"
@@ -7,6 +8,9 @@
 #include "support/testmain.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QDir>
 #include <QMdiArea>
 #include <QMenu>
@@ -16,6 +20,7 @@
 #include <QTemporaryDir>
 
 using namespace testsupport;
+using shell::frmHelp;
 
 namespace {
 QString tipsValue()
@@ -67,6 +72,10 @@ private slots:
         QVERIFY(!(f & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
         QCOMPARE(p.main()->minimumSize(), p.main()->maximumSize());
+        QCOMPARE(p.main()->size(), ui::size(12510, 6810));
+        // Centred on the screen, whatever placement an earlier run stored.
+        const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY((p.main()->geometry().center() - centre).manhattanLength() <= 2);
         auto* file = p.main()->findChild<QMenu*>("mnuFile");
         emit file->aboutToShow();
         QVERIFY(action(p.main(), "mnuTip")->isChecked());
@@ -197,6 +206,7 @@ private slots:
         QFETCH(int, how);
         Program p;
         QPointer<QWidget> main = p.main();
+        const QRect placed = p.main()->frameGeometry();
         if (how == 0)
             action(p.main(), "mnuFileExit")->trigger();
         else if (how == 1)
@@ -208,7 +218,9 @@ private slots:
         QSettings s(QStringLiteral("Numbrella"));
         s.beginGroup("Settings");
         QCOMPARE(s.childKeys().size(), 4);
-        QCOMPARE(s.value("MainWidth").toString().toInt(), 834 * 15);
+        QCOMPARE(s.value("MainLeft").toString().toInt(), placed.left() * 15);
+        QCOMPARE(s.value("MainWidth").toString().toInt(), placed.width() * 15);
+        QCOMPARE(s.value("MainHeight").toString().toInt(), placed.height() * 15);
         QVERIFY(s.contains("MainLeft") && s.contains("MainTop") && s.contains("MainHeight"));
     }
 
@@ -296,7 +308,7 @@ private slots:
         QVERIFY(about);
         QCOMPARE(about->objectName(), QString("frmAbout"));
         QCOMPARE(about->windowTitle(), QString("Numbrella"));
-        QCOMPARE(about->parentWidget()->pos(), QPoint(2000 / 15, 400 / 15));
+        QCOMPARE(about->parentWidget()->pos(), QPoint(ui::px(2000), ui::px(400)));
         QVERIFY(about->parentWidget()->windowFlags() & Qt::WindowCloseButtonHint);
     }
 };
@@ -419,7 +431,7 @@ private slots:
         settle();
         auto* kb = qobject_cast<shell::Khome*>(p.find("Khome"));
         QVERIFY(kb);
-        QCOMPARE(kb->parentWidget()->pos(), QPoint(2400 / 15, 700 / 15));
+        QCOMPARE(kb->parentWidget()->pos(), QPoint(ui::px(2400), ui::px(700)));
         QCOMPARE(text(get<QPlainTextEdit>(kb, "Text1")),
                  shell::readHelpText("\\welcome.ajs").replace("\r\n", "\n"));
         QVERIFY(!text(get<QPlainTextEdit>(kb, "Text1")).isEmpty());
@@ -502,7 +514,7 @@ private slots:
         Program p;
         auto* tip = qobject_cast<shell::frmTip*>(p.find("frmTip"));
         QVERIFY(tip);
-        QCOMPARE(tip->parentWidget()->pos(), QPoint(2700 / 15, 300 / 15));
+        QCOMPARE(tip->parentWidget()->pos(), QPoint(ui::px(2700), ui::px(300)));
         QVERIFY(tip->tips().size() >= 25);
         QVERIFY(tip->tips().contains(text(get<QLabel>(tip, "lblTipText"))));
         QVERIFY(!get<QCheckBox>(tip, "chkLoadTipsAtStartup")->isVisible());
