@@ -21,8 +21,11 @@ frmAbout::frmAbout()
                                 ui::rect(3420, 270, 900, 390),
                                 ui::font(QStringLiteral("Arial Narrow"), 14.25));
     version->setWordWrap(false);
-    ui::label(this, "lblDescription", QStringLiteral("Household calculating software by Orvandel"),
-              ui::rect(240, 840, 4080, 330), ui::font(QStringLiteral("Arial"), 12));
+    QLabel* description = ui::label(this, "lblDescription",
+                                    QStringLiteral("Household calculating software by Orvandel"),
+                                    ui::rect(90, 840, 4380, 330), ui::font(QStringLiteral("Arial"), 12));
+    description->setWordWrap(false);
+    description->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QLabel* web = ui::label(this, "lblWeb", QStringLiteral("www.orvandel.example"),
                             ui::rect(240, 1260, 4080, 255), ui::font(QStringLiteral("Arial"), 8.25),
                             ui::bgr(0x00800000));
