@@ -1,6 +1,7 @@
 #include "terms/pictures.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -74,11 +75,20 @@ void paintIcon(QPainter& g)
     g.drawPath(digits);
 }
 
+// A pixmap of the given size in logical pixels, sharp on high-density screens.
+QPixmap canvas(int width, int height)
+{
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap p(QSize(width, height) * ratio);
+    p.setDevicePixelRatio(ratio);
+    return p;
+}
+
 } // namespace
 
 QPixmap programPixmap(int size)
 {
-    QPixmap p(size, size);
+    QPixmap p = canvas(size, size);
     p.fill(Qt::transparent);
     QPainter g(&p);
     g.scale(size / 64.0, size / 64.0);
@@ -96,7 +106,7 @@ QIcon programIcon()
 
 QPixmap uninstallPicture(int width, int height)
 {
-    QPixmap p(width, height);
+    QPixmap p = canvas(width, height);
     p.fill(QColor(0x3A, 0x6E, 0xA5)); // the desktop
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
@@ -165,7 +175,7 @@ QPixmap uninstallPicture(int width, int height)
     g.setPen(QColor(0x10, 0x10, 0x10));
     g.drawText(btn, Qt::AlignCenter, QStringLiteral("Uninstall"));
 
-    const QPointF tip(btn.center().x() + 10, btn.center().y() + 2);
+    const QPointF tip(btn.right() - 13, btn.center().y() + 3);
     QPainterPath arrow;
     arrow.moveTo(tip);
     arrow.lineTo(tip + QPointF(0, 16));

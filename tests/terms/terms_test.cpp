@@ -246,7 +246,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(notice));
         QVERIFY((notice->frameGeometry().center() - screenCentre(notice)).manhattanLength() <= 2);
         const QPixmap picture = notice->findChild<QLabel*>(QStringLiteral("Image1"))->pixmap();
-        QCOMPARE(picture.size(), QSize(292, 200));
+        QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(292, 200));
     }
 
     // Every way of answering ends the program the same way: the event loop returns 0 when the
