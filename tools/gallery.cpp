@@ -1,8 +1,10 @@
-// gallery OUTDIR: renders the main window at start and every window of the program to PNG files,
-// offscreen, for visual review.
+// gallery OUTDIR: renders the main window at start, every window of the program and the two
+// windows of the License program to PNG files, offscreen, for visual review.
 #include "shell/catalogue.h"
 #include "shell/frmHelp.h"
 #include "shell/frmMain.h"
+#include "terms/Form1.h"
+#include "terms/Form2.h"
 
 #include <QApplication>
 #include <QDir>
@@ -89,5 +91,16 @@ int main(int argc, char** argv)
     for (QWidget* w : QApplication::topLevelWidgets())
         w->close();
     settle();
+
+    // The License program's two windows.
+    auto shootTerms = [&](QWidget* w, const QString& name) {
+        w->show();
+        settle();
+        failures += !save(w, dir, name);
+        w->close();
+        settle();
+    };
+    shootTerms(new terms::Form1, QStringLiteral("License-Form1"));
+    shootTerms(new terms::Form2, QStringLiteral("License-Form2"));
     return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,208 @@
+#include "terms/pictures.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace terms {
+
+namespace {
+
+// The icon in a 64 x 64 grid (the same drawing as the installed scalable icon).
+void paintIcon(QPainter& g)
+{
+    g.setRenderHint(QPainter::Antialiasing);
+    // Shaft with its hooked handle, behind the canopy.
+    QPainterPath shaft;
+    shaft.moveTo(32, 27);
+    shaft.lineTo(32, 53);
+    shaft.arcTo(QRectF(25, 49.5, 7, 7), 0, -180);
+    g.setPen(QPen(QColor(0x40, 0x30, 0x20), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    g.setBrush(Qt::NoBrush);
+    g.drawPath(shaft);
+    g.setPen(QPen(QColor(0x40, 0x30, 0x20), 2, Qt::SolidLine, Qt::RoundCap));
+    g.drawLine(QPointF(32, 9), QPointF(32, 5));
+
+    QPainterPath canopy;
+    canopy.moveTo(4, 30);
+    canopy.cubicTo(8, 6, 56, 6, 60, 30);
+    canopy.quadTo(53, 25, 46, 30);
+    canopy.quadTo(39, 25, 32, 30);
+    canopy.quadTo(25, 25, 18, 30);
+    canopy.quadTo(11, 25, 4, 30);
+    canopy.closeSubpath();
+    QLinearGradient grad(0, 8, 0, 30);
+    grad.setColorAt(0, QColor(0x4A, 0x8C, 0xE8));
+    grad.setColorAt(1, QColor(0x16, 0x3E, 0x96));
+    g.setPen(QPen(QColor(0x0C, 0x24, 0x5C), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    g.setBrush(grad);
+    g.drawPath(canopy);
+
+    QPainterPath ribs;
+    ribs.moveTo(32, 9);
+    ribs.quadTo(22, 14, 18, 30);
+    ribs.moveTo(32, 9);
+    ribs.quadTo(42, 14, 46, 30);
+    ribs.moveTo(32, 9);
+    ribs.lineTo(32, 30);
+    QColor rib(0x8F, 0xB8, 0xF2);
+    rib.setAlphaF(0.7);
+    g.setPen(QPen(rib, 1));
+    g.setBrush(Qt::NoBrush);
+    g.drawPath(ribs);
+
+    // The digits 1 2 3 4 in the umbrella's shelter, two each side of the shaft.
+    QPainterPath digits;
+    digits.moveTo(10.5, 39.5); // 1
+    digits.lineTo(13, 37);
+    digits.lineTo(13, 49);
+    digits.moveTo(18, 40); // 2
+    digits.cubicTo(18, 36, 25, 36, 25, 40);
+    digits.cubicTo(25, 43, 18, 45, 18, 49);
+    digits.lineTo(25, 49);
+    digits.moveTo(38, 37.5); // 3
+    digits.lineTo(44.5, 37.5);
+    digits.lineTo(41, 42);
+    digits.cubicTo(46, 42, 46, 49, 41.5, 49);
+    digits.cubicTo(39.5, 49, 38, 48, 38, 47.5);
+    digits.moveTo(52, 49); // 4
+    digits.lineTo(52, 37);
+    digits.lineTo(47, 45.5);
+    digits.lineTo(54, 45.5);
+    g.setPen(QPen(QColor(0xE0, 0x90, 0x10), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    g.drawPath(digits);
+}
+
+// A pixmap of the given size in logical pixels, sharp on high-density screens.
+QPixmap canvas(int width, int height)
+{
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap p(QSize(width, height) * ratio);
+    p.setDevicePixelRatio(ratio);
+    return p;
+}
+
+} // namespace
+
+QPixmap programPixmap(int size)
+{
+    QPixmap p = canvas(size, size);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.scale(size / 64.0, size / 64.0);
+    paintIcon(g);
+    return p;
+}
+
+QIcon programIcon()
+{
+    QIcon i;
+    for (int s : {16, 24, 32, 48, 64, 128})
+        i.addPixmap(programPixmap(s));
+    return i;
+}
+
+QPixmap uninstallPicture(int width, int height)
+{
+    QPixmap p = canvas(width, height);
+    p.fill(QColor(0x3A, 0x6E, 0xA5)); // the desktop
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setRenderHint(QPainter::TextAntialiasing);
+
+    // The control panel window.
+    const QRectF win(14, 10, width - 28, height - 22);
+    g.setPen(QPen(QColor(0x20, 0x30, 0x48), 1));
+    g.setBrush(QColor(0xEC, 0xEC, 0xE8));
+    g.drawRoundedRect(win, 4, 4);
+    const QRectF title(win.left() + 1, win.top() + 1, win.width() - 2, 18);
+    QLinearGradient tg(title.topLeft(), title.topRight());
+    tg.setColorAt(0, QColor(0x0A, 0x24, 0x6A));
+    tg.setColorAt(1, QColor(0xA6, 0xCA, 0xF0));
+    g.setPen(Qt::NoPen);
+    g.setBrush(tg);
+    g.drawRoundedRect(title, 3, 3);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(11);
+    f.setBold(true);
+    g.setFont(f);
+    g.setPen(Qt::white);
+    g.drawText(title.adjusted(6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Control Panel"));
+
+    // The list of installed programs.
+    f.setBold(false);
+    g.setFont(f);
+    g.setPen(QColor(0x20, 0x20, 0x20));
+    const qreal left = win.left() + 10;
+    const qreal right = win.right() - 10;
+    g.drawText(QRectF(left, title.bottom() + 5, right - left, 16), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Installed programs:"));
+    const QRectF list(left, title.bottom() + 24, right - left, 4 * 20 + 4);
+    g.setPen(QPen(QColor(0x7F, 0x9D, 0xB9), 1));
+    g.setBrush(Qt::white);
+    g.drawRect(list);
+    const QStringList names = {QStringLiteral("Address Book"), QStringLiteral("Photo Album"),
+                               QStringLiteral("Numbrella 3.2"), QStringLiteral("Text Editor")};
+    const QPixmap icon = programPixmap(16);
+    for (int i = 0; i < names.size(); ++i) {
+        const QRectF row(list.left() + 2, list.top() + 2 + i * 20, list.width() - 4, 20);
+        const bool chosen = names[i].startsWith(QLatin1String("Numbrella"));
+        if (chosen) {
+            g.setPen(Qt::NoPen);
+            g.setBrush(QColor(0x31, 0x6A, 0xC5));
+            g.drawRect(row);
+            g.drawPixmap(QPointF(row.left() + 3, row.top() + 2), icon);
+        } else {
+            g.setPen(QPen(QColor(0x90, 0x90, 0x90), 1));
+            g.setBrush(QColor(0xD8, 0xD8, 0xD0));
+            g.drawRect(QRectF(row.left() + 5, row.top() + 5, 11, 11));
+        }
+        g.setPen(chosen ? Qt::white : QColor(0x20, 0x20, 0x20));
+        g.drawText(row.adjusted(24, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, names[i]);
+    }
+
+    // The "Uninstall" button and the pointer on it.
+    const QRectF btn(right - 78, list.bottom() + 10, 78, 22);
+    QLinearGradient bg(btn.topLeft(), btn.bottomLeft());
+    bg.setColorAt(0, QColor(0xFF, 0xFF, 0xFF));
+    bg.setColorAt(1, QColor(0xD6, 0xD0, 0xC5));
+    g.setPen(QPen(QColor(0x00, 0x3C, 0x74), 1));
+    g.setBrush(bg);
+    g.drawRoundedRect(btn, 3, 3);
+    g.setPen(QColor(0x10, 0x10, 0x10));
+    g.drawText(btn, Qt::AlignCenter, QStringLiteral("Uninstall"));
+
+    const QPointF tip(btn.right() - 13, btn.center().y() + 3);
+    QPainterPath arrow;
+    arrow.moveTo(tip);
+    arrow.lineTo(tip + QPointF(0, 16));
+    arrow.lineTo(tip + QPointF(4, 12.5));
+    arrow.lineTo(tip + QPointF(7, 19));
+    arrow.lineTo(tip + QPointF(9.5, 18));
+    arrow.lineTo(tip + QPointF(6.5, 11.5));
+    arrow.lineTo(tip + QPointF(11.5, 11.5));
+    arrow.closeSubpath();
+    g.setPen(QPen(Qt::black, 1));
+    g.setBrush(Qt::white);
+    g.drawPath(arrow);
+
+    // Numbered steps: choose the program, then Uninstall.
+    auto step = [&](QPointF centre, const QString& n) {
+        g.setPen(QPen(Qt::white, 1.5));
+        g.setBrush(QColor(0xD0, 0x30, 0x20));
+        g.drawEllipse(centre, 8, 8);
+        QFont sf(QStringLiteral("Liberation Sans"));
+        sf.setPixelSize(11);
+        sf.setBold(true);
+        g.setFont(sf);
+        g.drawText(QRectF(centre.x() - 8, centre.y() - 8, 16, 16), Qt::AlignCenter, n);
+    };
+    step(QPointF(list.right() - 14, list.top() + 2 + 2 * 20 + 10), QStringLiteral("1"));
+    step(QPointF(btn.left() - 14, btn.center().y()), QStringLiteral("2"));
+    return p;
+}
+
+} // namespace terms

@@ -1,0 +1,15 @@
+# The License program: its two windows in a library of their own (Qt Widgets only, nothing of
+# the calculator program), and the executable.
+add_library(numbrella_terms STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/window.cpp ${CMAKE_CURRENT_LIST_DIR}/window.h
+  ${CMAKE_CURRENT_LIST_DIR}/pictures.cpp ${CMAKE_CURRENT_LIST_DIR}/pictures.h
+  ${CMAKE_CURRENT_LIST_DIR}/Form1.cpp ${CMAKE_CURRENT_LIST_DIR}/Form1.h
+  ${CMAKE_CURRENT_LIST_DIR}/Form2.cpp ${CMAKE_CURRENT_LIST_DIR}/Form2.h)
+target_include_directories(numbrella_terms PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(numbrella_terms PUBLIC Qt6::Widgets)
+target_compile_options(numbrella_terms PRIVATE -Wall -Wextra)
+
+add_executable(License WIN32 ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
+target_link_libraries(License PRIVATE numbrella_terms)
+target_compile_options(License PRIVATE -Wall -Wextra)
+install(TARGETS License RUNTIME DESTINATION lib/numbrella)

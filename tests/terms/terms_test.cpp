@@ -1,0 +1,318 @@
+// The License program's two windows, driven as a user would: their look, the texts they show,
+// and how each way of answering ends the program without writing anything.
+#include "terms/Form1.h"
+#include "terms/Form2.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDirIterator>
+#include <QLocale>
+#include <QMap>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtTest>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+// Every file and folder under the user's home and settings folders, with size and time.
+using Snapshot = QMap<QString, QString>;
+
+QStringList watchedFolders()
+{
+    return {QDir::homePath(),
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)};
+}
+
+bool privateHome();
+
+// Empty unless the home folder is a private one: the user's own home is left alone.
+Snapshot snapshot()
+{
+    Snapshot s;
+    if (!privateHome())
+        return s;
+    for (const QString& root : watchedFolders()) {
+        QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            const QFileInfo fi = it.fileInfo();
+            s.insert(fi.filePath(), QString::number(fi.size()) + u' '
+                                        + fi.lastModified().toString(Qt::ISODateWithMs));
+        }
+    }
+    return s;
+}
+
+// The home folder is a private one (as CTest gives), not the user's own.
+bool privateHome()
+{
+    const passwd* pw = getpwuid(getuid());
+    return pw && QDir(QString::fromLocal8Bit(pw->pw_dir)).canonicalPath()
+        != QDir(QDir::homePath()).canonicalPath();
+}
+
+void flushDeletes()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+// The program's windows that exist, shown or not.
+QList<QWidget*> forms()
+{
+    QList<QWidget*> r;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Form1") || w->objectName() == QLatin1String("Form2"))
+            r << w;
+    return r;
+}
+
+QStringList visibleWindows()
+{
+    QStringList r;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            r << w->objectName();
+    return r;
+}
+
+QWidget* form(const QString& name)
+{
+    for (QWidget* w : forms())
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+void click(QWidget* f, const char* button)
+{
+    auto* b = f->findChild<QPushButton*>(QLatin1String(button));
+    QVERIFY2(b, button);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+QPoint screenCentre(QWidget* w)
+{
+    return w->screen()->availableGeometry().center();
+}
+
+} // namespace
+
+class TermsTest : public QObject {
+    Q_OBJECT
+    Snapshot atStart_;
+
+private slots:
+    void initTestCase()
+    {
+        atStart_ = snapshot();
+    }
+
+    void cleanup()
+    {
+        qDeleteAll(forms());
+        flushDeletes();
+    }
+
+    void start_shows_the_terms()
+    {
+        terms::start();
+        QCOMPARE(visibleWindows(), QStringList{QStringLiteral("Form1")});
+        QWidget* f = form(QStringLiteral("Form1"));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Orvandel Software Agreement"));
+        QVERIFY(!f->findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().isNull());
+
+        // The ownership notice is composed at load: a word, the sign (169), a year, the maker.
+        const QString notice = f->findChild<QLabel*>(QStringLiteral("Label6"))->text();
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\w+ \u00A9 (19|20)\\d\\d Orvandel\\b"))
+                     .match(notice).hasMatch(),
+                 qPrintable(notice));
+
+        const QString text = f->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+        for (const char* clause : {"single computer", "another party", "30 days", "\"as is\"",
+                                   "whole risk", "consequential damages", "fully liable"})
+            QVERIFY2(text.contains(QLatin1String(clause)), clause);
+    }
+
+    void exact_texts_data()
+    {
+        QTest::addColumn<QString>("formName");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("welcome") << "Form1" << "Label4" << "Welcome";
+        QTest::newRow("heading") << "Form1" << "Label3" << "Software License Agreement";
+        QTest::newRow("agree") << "Form1" << "Command2" << "Agree";
+        QTest::newRow("deny") << "Form1" << "Command3" << "Deny";
+        QTest::newRow("uninstall 1") << "Form2" << "Label1"
+            << "Since you do not agree to the terms, you are hereby required to uninstall and "
+               "delete all files associated with this program.";
+        QTest::newRow("uninstall 2") << "Form2" << "Label2"
+            << "Go to your Control Panel, click the program name, and choose Uninstall.";
+        QTest::newRow("ok") << "Form2" << "Command2" << "OK";
+    }
+    void exact_texts()
+    {
+        QFETCH(QString, formName);
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QWidget* f = formName == QLatin1String("Form1") ? static_cast<QWidget*>(new terms::Form1)
+                                                        : new terms::Form2;
+        f->show();
+        QWidget* c = f->findChild<QWidget*>(control);
+        QVERIFY(c);
+        if (auto* l = qobject_cast<QLabel*>(c))
+            QCOMPARE(l->text(), text);
+        else
+            QCOMPARE(qobject_cast<QPushButton*>(c)->text(), text);
+    }
+
+    // Each text fits the box it is shown in: nothing is cut off at the bottom or the right.
+    void texts_fit_data()
+    {
+        QTest::addColumn<QString>("formName");
+        QTest::addColumn<QString>("control");
+        for (const char* c : {"Label4", "Label3", "Label1", "Label6", "Label2"})
+            QTest::newRow(qPrintable(QStringLiteral("Form1 ") + QLatin1String(c))) << "Form1" << c;
+        for (const char* c : {"Label1", "Label2"})
+            QTest::newRow(qPrintable(QStringLiteral("Form2 ") + QLatin1String(c))) << "Form2" << c;
+    }
+    void texts_fit()
+    {
+        QFETCH(QString, formName);
+        QFETCH(QString, control);
+        QWidget* f = formName == QLatin1String("Form1") ? static_cast<QWidget*>(new terms::Form1)
+                                                        : new terms::Form2;
+        f->show();
+        auto* l = f->findChild<QLabel*>(control);
+        QVERIFY(l && !l->text().isEmpty());
+        QVERIFY(f->rect().contains(l->geometry()));
+        const int needed = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
+        QVERIFY2(needed <= l->height(), qPrintable(QStringLiteral("needs %1 px, has %2")
+                                                       .arg(needed).arg(l->height())));
+        if (!l->wordWrap())
+            QVERIFY(l->sizeHint().width() <= l->width());
+    }
+
+    void windows_data()
+    {
+        QTest::addColumn<QString>("formName");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("size"); // design size, 15 twips to the pixel
+        QTest::newRow("terms") << "Form1" << "Orvandel Software Agreement" << QSize(507, 296);
+        QTest::newRow("notice") << "Form2" << "Orvandel" << QSize(327, 405);
+    }
+    // Fixed tool windows out of the task bar, close button only, centred on the screen.
+    void windows()
+    {
+        QFETCH(QString, formName);
+        QFETCH(QString, caption);
+        QFETCH(QSize, size);
+        QWidget* f = formName == QLatin1String("Form1") ? static_cast<QWidget*>(new terms::Form1)
+                                                        : new terms::Form2;
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QCOMPARE(f->windowTitle(), caption);
+        QVERIFY(f->isWindow() && !f->parentWidget());
+        QCOMPARE(f->windowType(), Qt::Tool);
+        const Qt::WindowFlags flags = f->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(f->minimumSize(), size);
+        QCOMPARE(f->maximumSize(), size);
+        const QPoint off = f->frameGeometry().center() - screenCentre(f);
+        QVERIFY2(off.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2 off centre")
+                                                            .arg(off.x()).arg(off.y())));
+    }
+
+    void deny_leaves_only_the_notice()
+    {
+        terms::start();
+        click(form(QStringLiteral("Form1")), "Command3");
+        flushDeletes();
+        QCOMPARE(visibleWindows(), QStringList{QStringLiteral("Form2")});
+        QCOMPARE(forms().size(), 1); // the terms window is gone, not hidden
+        QWidget* notice = forms().first();
+        QVERIFY(QTest::qWaitForWindowExposed(notice));
+        QVERIFY((notice->frameGeometry().center() - screenCentre(notice)).manhattanLength() <= 2);
+        const QPixmap picture = notice->findChild<QLabel*>(QStringLiteral("Image1"))->pixmap();
+        QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(292, 200));
+    }
+
+    // Every way of answering ends the program the same way: the event loop returns 0 when the
+    // last window goes, and not before; nothing is written to the home or settings folders.
+    void endings_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // "Form/Button" clicks, or "Form/close"
+        QTest::newRow("agree") << QStringList{"Form1/Command2"};
+        QTest::newRow("close the terms") << QStringList{"Form1/close"};
+        QTest::newRow("deny, ok") << QStringList{"Form1/Command3", "Form2/Command2"};
+        QTest::newRow("deny, close the notice") << QStringList{"Form1/Command3", "Form2/close"};
+    }
+    void endings()
+    {
+        QFETCH(QStringList, steps);
+        const Snapshot before = snapshot();
+        QSignalSpy ended(qApp, &QGuiApplication::lastWindowClosed);
+        QList<int> endedAfter; // how often the program had ended after each step
+        terms::start();
+        QTimer::singleShot(0, qApp, [&] {
+            for (const QString& step : steps) {
+                const QStringList s = step.split(u'/');
+                QWidget* f = form(s[0]);
+                if (!f)
+                    break;
+                if (s[1] == QLatin1String("close"))
+                    f->close();
+                else
+                    click(f, qPrintable(s[1]));
+                QCoreApplication::processEvents();
+                endedAfter << int(ended.count());
+            }
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+        watchdog.start(5000);
+        const int status = QApplication::exec();
+        watchdog.stop();
+        flushDeletes();
+
+        QList<int> expected(steps.size(), 0);
+        expected.last() = 1;
+        QCOMPARE(endedAfter, expected);
+        QCOMPARE(status, 0);
+        QVERIFY(forms().isEmpty());
+        QCOMPARE(snapshot(), before);
+    }
+
+    void cleanupTestCase()
+    {
+        if (!privateHome())
+            QSKIP("the home folder is the user's own: run through ctest to check it stays untouched");
+        QCOMPARE(snapshot(), atStart_);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    TermsTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "terms_test.moc"
