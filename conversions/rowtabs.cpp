@@ -38,16 +38,18 @@ QRect RowTabWidget::paneRect() const
     return rect().adjusted(0, headerHeight(), 0, 0);
 }
 
-// Rows run top to bottom in the order of the tabs; every tab is a row's width over the number
-// per row, so a short last row leaves room at its right.
+// Every tab is a row's width over the number per row, so a short last row leaves room at its
+// right. The row holding the chosen tab stands next to the pages; the other rows keep their
+// order above it.
 QRect RowTabWidget::tabRect(int index) const
 {
     if (index < 0 || index >= count())
         return {};
     const int row = index / perRow_;
-    const int col = index % perRow_;
+    const int chosenRow = currentIndex() >= 0 ? currentIndex() / perRow_ : rowCount() - 1;
+    const int line = row == chosenRow ? rowCount() - 1 : (row < chosenRow ? row : row - 1);
     const int w = width() / perRow_;
-    return QRect(col * w, row * tabHeight(), w, tabHeight());
+    return QRect((index % perRow_) * w, line * tabHeight(), w, tabHeight());
 }
 
 int RowTabWidget::tabAt(QPoint pos) const

@@ -12,7 +12,7 @@ public:
     RowTabWidget(int tabsPerRow, QWidget* parent = nullptr);
 
     int rowCount() const;
-    // The place of a tab's header in the widget.
+    // The place of a tab's header in the widget; the row of the current tab is the lowest.
     QRect tabRect(int index) const;
     // The tab whose header is at pos, or -1.
     int tabAt(QPoint pos) const;

@@ -100,8 +100,8 @@ private slots:
         QCOMPARE(text(get<QLineEdit>(w, "Text3")), QString());
     }
 
-    // The tabs stand in two rows of three; a click on a header shows its page, and every page
-    // keeps what it holds.
+    // The tabs stand in two rows of three, the row of the page shown next to the pages; a click
+    // on a header shows its page, and every page keeps what it holds.
     void tab_headers_in_two_rows()
     {
         Program p;
@@ -109,14 +109,19 @@ private slots:
         auto* tabs = get<conversions::RowTabWidget>(w, "SSTab1");
         QCOMPARE(tabs->rowCount(), 2);
         QCOMPARE(tabs->tabRect(0).top(), tabs->tabRect(2).top());
-        QVERIFY(tabs->tabRect(3).top() > tabs->tabRect(0).top());
+        QVERIFY(tabs->tabRect(3).bottom() < tabs->tabRect(2).top()); // Walleye's row is the lower
         QCOMPARE(tabs->tabRect(4).left(), tabs->tabRect(1).left());
+        QCOMPARE(tabs->tabAt(tabs->tabRect(4).center()), 4);
 
         type(get<QLineEdit>(w, "Text17"), "20");
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
         QCOMPARE(currentTab(w), QString("Bass"));
+        QVERIFY(tabs->tabRect(4).top() > tabs->tabRect(2).bottom()); // now Bass's row is
         QVERIFY(get<QLineEdit>(w, "Text1")->isVisible());
         QVERIFY(!get<QLineEdit>(w, "Text17")->isVisible());
+        // The pages stand below both rows.
+        QVERIFY(get<QWidget>(w, "Bass")->mapTo(tabs, QPoint(0, 0)).y() > tabs->tabRect(4).bottom());
+
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
         QCOMPARE(currentTab(w), QString("Walleye"));
         QCOMPARE(text(get<QLineEdit>(w, "Text17")), QString("20"));
