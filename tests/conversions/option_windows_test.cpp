@@ -2,6 +2,7 @@
 #include "support/harness.h"
 #include "support/testmain.h"
 
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -153,6 +154,20 @@ private slots:
         QVERIFY(w);
         QCOMPARE(convertIn(w, entry, option, "Label4"), feet);
         QCOMPARE(text(get<QLabel>(w, "Label5")), inches);
+    }
+
+    // The cubic feet are read back in the user's number format, grouping and decimal comma included.
+    void volume_by_weight_reads_back_in_locale()
+    {
+        const QLocale saved;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Program p;
+        QWidget* w = p.open("Form9");
+        const QString feet = convertIn(w, "1000000", "Option5", "Label4");
+        const QString inches = text(get<QLabel>(w, "Label5"));
+        QLocale::setDefault(saved);
+        QCOMPARE(feet, QString("16.025,6410"));
+        QCOMPARE(inches, QString("27692307,648"));
     }
 
     // Each window's Clear button empties the entry and the results and unchecks the options;
