@@ -1,0 +1,177 @@
+#include "energy/Meter.h"
+
+#include "common/failure.h"
+#include "common/numtext.h"
+#include "common/ui.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+namespace energy {
+
+namespace {
+
+const QColor DarkRed = ui::bgr(0x00000080);
+const QColor Red = ui::bgr(0x000000C0);
+
+// The reading of one row of dial boxes: each box's number times its place value, so a 12 in
+// the thousands box counts 12,000.
+double reading(QLineEdit* const (&dials)[5])
+{
+    double sum = 0;
+    double place = 10000;
+    for (QLineEdit* d : dials) {
+        sum = calc::add(sum, calc::mul(place, calc::parse_val(d->text())));
+        place /= 10;
+    }
+    return sum;
+}
+
+} // namespace
+
+MeterDials::MeterDials(QWidget* parent)
+    : QFrame(parent)
+{
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+}
+
+void MeterDials::paintEvent(QPaintEvent* e)
+{
+    QFrame::paintEvent(e);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = QRectF(contentsRect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.fillRect(area, QColor(0xF3, 0xEF, 0xE2));
+
+    // The dials show 1 2 3 4 5, a little past each digit as a turning pointer would.
+    static const int shown[5] = {1, 2, 3, 4, 5};
+    static const char* const places[5] = {"10000", "1000", "100", "10", "1"};
+
+    const qreal cell = area.width() / 5;
+    const qreal captionHeight = qMax<qreal>(10, area.height() * 0.16);
+    const qreal radius = qMin(cell * 0.42, (area.height() - captionHeight) * 0.44);
+    QFont digitFont = ui::font(QStringLiteral("Arial"), 6.5, true);
+    digitFont.setPixelSize(qMax(7, int(radius * 0.36)));
+    QFont placeFont = ui::font(QStringLiteral("Arial"), 6.5);
+    placeFont.setPixelSize(qMax(7, int(captionHeight * 0.7)));
+
+    for (int i = 0; i < 5; ++i) {
+        // Units turn clockwise; each dial to the left turns the other way.
+        const bool clockwise = (i % 2) == 0;
+        const QPointF c(area.left() + cell * (i + 0.5),
+                        area.top() + (area.height() - captionHeight) / 2 + 1);
+
+        p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.6));
+        p.setBrush(Qt::white);
+        p.drawEllipse(c, radius, radius);
+
+        auto at = [&](qreal digit, qreal r) {
+            const qreal a = qDegreesToRadians((clockwise ? 36.0 : -36.0) * digit);
+            return QPointF(c.x() + r * qSin(a), c.y() - r * qCos(a));
+        };
+
+        // Ticks and digits.
+        p.setFont(digitFont);
+        for (int k = 0; k < 10; ++k) {
+            p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
+            p.drawLine(at(k, radius * 0.97), at(k, radius * 0.86));
+            const QPointF t = at(k, radius * 0.64);
+            const qreal s = radius * 0.4;
+            p.setPen(QColor(0x20, 0x20, 0x20));
+            p.drawText(QRectF(t.x() - s / 2, t.y() - s / 2, s, s), Qt::AlignCenter,
+                       QString::number(k));
+        }
+
+        // The pointer and its hub.
+        const QPointF tip = at(shown[i] + 0.35, radius * 0.8);
+        const QPointF tail = at(shown[i] + 0.35 + 5, radius * 0.18);
+        p.setPen(QPen(Red.darker(130), qMax<qreal>(1.5, radius * 0.09), Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(tail, tip);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x20, 0x20, 0x20));
+        p.drawEllipse(c, radius * 0.1, radius * 0.1);
+
+        // The place value under the dial.
+        p.setFont(placeFont);
+        p.setPen(DarkRed);
+        p.drawText(QRectF(c.x() - cell / 2, area.bottom() - captionHeight, cell, captionHeight),
+                   Qt::AlignHCenter | Qt::AlignTop, QLatin1String(places[i]));
+    }
+}
+
+Meter::Meter()
+    : CalcWindow(QStringLiteral("Meter"), QStringLiteral("Calculate Electric Bill"), 4725, 4425)
+{
+    setLoadPlacement(2400, 200);
+
+    auto* image = new MeterDials(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setGeometry(ui::rect(120, 120, 4485, 1185));
+
+    ui::frame(this, "Label5", ui::rect(120, 1410, 4485, 2265));
+
+    const QFont heading = ui::font(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const QFont box = ui::font(QStringLiteral("Arial"), 9.75, true);
+    static const int columns[5] = {885, 1500, 2115, 2730, 3345};
+    static const char* const currentNames[5] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
+    static const char* const previousNames[5] = {"Text6", "Text7", "Text8", "Text9", "Text10"};
+
+    QLabel* l1 = ui::label(this, "Label1", QStringLiteral("Current Reading"),
+                           ui::rect(885, 1485, 2955, 255), heading, DarkRed);
+    l1->setAlignment(Qt::AlignCenter);
+    for (int i = 0; i < 5; ++i)
+        current_[i] = ui::input(this, currentNames[i], QString(), ui::rect(columns[i], 1755, 495, 375), box);
+    l1->setBuddy(current_[0]);
+
+    QLabel* l2 = ui::label(this, "Label2", QStringLiteral("Previous Reading"),
+                           ui::rect(885, 2220, 2955, 255), heading, DarkRed);
+    l2->setAlignment(Qt::AlignCenter);
+    for (int i = 0; i < 5; ++i)
+        previous_[i] = ui::input(this, previousNames[i], QString(), ui::rect(columns[i], 2490, 495, 375), box);
+    l2->setBuddy(previous_[0]);
+
+    static const char* const placeNames[5] = {"ten-thousands", "thousands", "hundreds", "tens", "units"};
+    for (int i = 0; i < 5; ++i) {
+        current_[i]->setAccessibleName(QStringLiteral("Current Reading, %1 dial").arg(QLatin1String(placeNames[i])));
+        previous_[i]->setAccessibleName(QStringLiteral("Previous Reading, %1 dial").arg(QLatin1String(placeNames[i])));
+    }
+
+    Text11 = ui::input(this, "Text11", QString(), ui::rect(885, 3090, 1110, 375), box);
+    QLabel* l3 = ui::caption(this, "Label3", QStringLiteral("Rate"), ui::rect(240, 3150, 570, 255),
+                             Text11, heading, DarkRed);
+    l3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label4 = ui::output(this, "Label4", ui::rect(2115, 3090, 1725, 375),
+                        ui::font(QStringLiteral("MS Sans Serif"), 9.75, true), Qt::AlignCenter);
+    ui::setForeground(Label4, Red);
+    ui::setBackground(Label4, Qt::white);
+
+    QPushButton* find = ui::findButton(this, "Command1", ui::rect(360, 3855, 1095, 375));
+    QPushButton* clear = ui::clearButton(this, "Command2", ui::rect(1815, 3855, 1095, 375));
+    QPushButton* close = ui::closeButton(this, "Command3", ui::rect(3270, 3855, 1095, 375));
+    connect(find, &QPushButton::clicked, this, &Meter::Command1_Click);
+    connect(clear, &QPushButton::clicked, this, &Meter::Command2_Click);
+    connect(close, &QPushButton::clicked, this, &Meter::unload);
+}
+
+void Meter::Command1_Click()
+{
+    calc::trap([&] {
+        const double usage = calc::sub(reading(current_), reading(previous_));
+        const double cost = calc::mul(calc::parse_val(Text11->text()), usage);
+        Label4->setText(QStringLiteral("$") + calc::format_grouped(cost, 2));
+    });
+}
+
+void Meter::Command2_Click()
+{
+    for (QLineEdit* e : current_)
+        e->clear();
+    for (QLineEdit* e : previous_)
+        e->clear();
+    Text11->clear();
+    Label4->clear();
+}
+
+} // namespace energy

@@ -1,0 +1,40 @@
+#pragma once
+#include "common/calcwindow.h"
+
+#include <QFrame>
+
+class QLabel;
+class QLineEdit;
+
+namespace energy {
+
+// The picture across the top of the electric bill window: five meter dials, ten-thousands at
+// the left, units at the right, neighbouring dials turning in opposite directions as on a real
+// household meter. Drawn at whatever size the widget has.
+class MeterDials : public QFrame {
+    Q_OBJECT
+public:
+    explicit MeterDials(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// Calculate Electric Bill: the cost of the energy used between two readings of a five-dial
+// meter.
+class Meter : public calc::CalcWindow {
+    Q_OBJECT
+public:
+    Meter();
+
+    void Command1_Click(); // Find
+    void Command2_Click(); // Clear
+
+private:
+    QLineEdit* current_[5];
+    QLineEdit* previous_[5];
+    QLineEdit* Text11;
+    QLabel* Label4;
+};
+
+} // namespace energy

@@ -1,0 +1,208 @@
+#include "support/harness.h"
+#include "support/testmain.h"
+
+#include <QPushButton>
+
+#include "common/ui.h"
+
+#include <QRadioButton>
+
+using namespace testsupport;
+
+namespace {
+
+QWidget* openAppliance(Program& p)
+{
+    QWidget* w = p.choose("mnuAppl");
+    if (w && w->objectName() != QLatin1String("Form12"))
+        return nullptr;
+    return w;
+}
+
+// Clicks "Table" and returns the wattage list.
+QWidget* openTable(Program& p, QWidget* appliance)
+{
+    click(get<QLabel>(appliance, "Label4"));
+    return p.find(QStringLiteral("watts"));
+}
+
+} // namespace
+
+class ApplianceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { clearSettings(); }
+
+    void find_data()
+    {
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("watts");
+        QTest::addColumn<QString>("charge");
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<QString>("cost");
+        QTest::newRow("air conditioner") << "900" << "1566" << "0.1" << "200" << "$36.32";
+        QTest::newRow("refrigerator") << "1200" << "326" << "0.12" << "720" << "$34.83";
+        QTest::newRow("all empty") << "" << "" << "" << "" << "$0.00";
+        QTest::newRow("price only") << "90" << "" << "" << "" << "$0.50";
+        QTest::newRow("grouped") << "" << "12200" << "0.15" << "720" << "$1,317.60";
+        QTest::newRow("non-numeric reads as 0") << "$900" << "1566" << "0.1" << "200" << "$31.32";
+    }
+    void find()
+    {
+        QFETCH(QString, price);
+        QFETCH(QString, watts);
+        QFETCH(QString, charge);
+        QFETCH(QString, hours);
+        QFETCH(QString, cost);
+        Program p;
+        QWidget* w = openAppliance(p);
+        QVERIFY(w);
+        type(get<QLineEdit>(w, "Text1"), price);
+        type(get<QLineEdit>(w, "Text2"), watts);
+        type(get<QLineEdit>(w, "Text3"), charge);
+        type(get<QLineEdit>(w, "Text4"), hours);
+        click(get<QPushButton>(w, "Command1"));
+        QCOMPARE(text(get<QLabel>(w, "Label1")), cost);
+    }
+
+    void clear_empties_the_boxes_and_the_result()
+    {
+        Program p;
+        QWidget* w = openAppliance(p);
+        QVERIFY(w);
+        for (const char* name : {"Text1", "Text2", "Text3", "Text4"})
+            type(get<QLineEdit>(w, name), "5");
+        click(get<QPushButton>(w, "Command1"));
+        click(get<QPushButton>(w, "Command3"));
+        for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Label1"})
+            QCOMPARE(text(get<QWidget>(w, name)), QString());
+    }
+
+    void table_choice_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("watts");
+        QTest::addColumn<bool>("leftColumn");
+        QTest::addColumn<int>("row");
+        const struct {
+            const char *option, *caption, *watts;
+            bool left;
+            int row;
+        } rows[] = {
+            {"Option1", "Air Conditioner", "1566", true, 1},
+            {"Option2", "Broiler", "1436", true, 2},
+            {"Option3", "Blender", "350", true, 3},
+            {"Option4", "Electric Dryer", "4856", true, 4},
+            {"Option5", "Coffee Pot", "894", true, 5},
+            {"Option6", "Dish Washer", "1200", true, 6},
+            {"Option7", "Drill", "250", true, 7},
+            {"Option8", "Fan", "400", true, 8},
+            {"Option9", "Garbage disposal", "445", true, 9},
+            {"Option20", "Range", "12200", true, 10},
+            {"Option10", "Iron", "1088", false, 1},
+            {"Option11", "Refrigerator", "326", false, 2},
+            {"Option12", "Refrigerator-frostless", "615", false, 3},
+            {"Option13", "Skill Saw", "1000", false, 4},
+            {"Option14", "Television", "335", false, 5},
+            {"Option15", "Toaster", "1146", false, 6},
+            {"Option16", "Vacuum Cleaner", "630", false, 7},
+            {"Option17", "Washing Machine", "512", false, 8},
+            {"Option18", "Water Heater", "4474", false, 9},
+            {"Option19", "Water Pump", "460", false, 10},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.caption) << r.option << r.caption << r.watts << r.left << r.row;
+    }
+    // Each appliance stands in its column and row, and choosing it writes its wattage over
+    // what was typed, computes nothing and closes the list.
+    void table_choice()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, caption);
+        QFETCH(QString, watts);
+        QFETCH(bool, leftColumn);
+        QFETCH(int, row);
+        Program p;
+        QWidget* w = openAppliance(p);
+        QVERIFY(w);
+        type(get<QLineEdit>(w, "Text1"), "180");
+        type(get<QLineEdit>(w, "Text2"), "999");
+        click(get<QPushButton>(w, "Command1"));
+        QCOMPARE(text(get<QLabel>(w, "Label1")), QString("$1.00"));
+
+        QWidget* list = openTable(p, w);
+        QVERIFY(list);
+        auto* o = get<QRadioButton>(list, option);
+        QCOMPARE(o->text(), caption);
+        QVERIFY(!o->isChecked());
+        // Column and row: the left column lies left of the right one, rows go down by one step.
+        auto* first = get<QRadioButton>(list, leftColumn ? "Option1" : "Option10");
+        auto* other = get<QRadioButton>(list, leftColumn ? "Option10" : "Option1");
+        QCOMPARE(o->x(), first->x());
+        QVERIFY(leftColumn ? o->x() < other->x() : o->x() > other->x());
+        QVERIFY(o->y() > first->y() || row == 1);
+        QCOMPARE(o->y() == first->y(), row == 1);
+
+        click(o);
+        QCOMPARE(text(get<QLineEdit>(w, "Text2")), watts);
+        QCOMPARE(text(get<QLineEdit>(w, "Text1")), QString("180"));
+        QCOMPARE(text(get<QLabel>(w, "Label1")), QString("$1.00"));
+        QVERIFY(!p.find(QStringLiteral("watts")));
+    }
+
+    void the_list_opens_with_no_appliance_chosen()
+    {
+        Program p;
+        QWidget* w = openAppliance(p);
+        QVERIFY(w);
+        QWidget* list = openTable(p, w);
+        QVERIFY(list);
+        QCOMPARE(list->windowTitle(), QString("Wattage for Common Appliances"));
+        QCOMPARE(list->parentWidget()->pos(), QPoint(ui::px(2600), ui::px(300)));
+        // The list can be closed from its title bar; the calculator cannot.
+        QVERIFY(list->parentWidget()->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(w->parentWidget()->windowFlags() & Qt::WindowCloseButtonHint));
+
+        auto checkedOptions = [&] {
+            QStringList out;
+            for (QRadioButton* o : list->findChildren<QRadioButton*>())
+                if (o->isChecked())
+                    out << o->objectName();
+            return out;
+        };
+        QCOMPARE(checkedOptions(), QStringList{"Option21"});
+        QVERIFY(!list->rect().intersects(get<QRadioButton>(list, "Option21")->geometry()));
+
+        click(get<QRadioButton>(list, "Option8"));
+        list = openTable(p, w);
+        QVERIFY(list);
+        QCOMPARE(checkedOptions(), QStringList{"Option21"});
+    }
+
+    // The list outlives the calculator: a choice opens it again, empty but for the wattage.
+    void range_reopens_a_closed_calculator()
+    {
+        Program p;
+        QWidget* w = openAppliance(p);
+        QVERIFY(w);
+        type(get<QLineEdit>(w, "Text1"), "500");
+        QVERIFY(openTable(p, w));
+        click(get<QPushButton>(w, "Command2"));
+        QVERIFY(!p.find(QStringLiteral("Form12")));
+        QWidget* list = p.find(QStringLiteral("watts"));
+        QVERIFY(list);
+
+        click(get<QRadioButton>(list, "Option20"));
+        QWidget* again = p.find(QStringLiteral("Form12"));
+        QVERIFY(again);
+        QCOMPARE(text(get<QLineEdit>(again, "Text2")), QString("12200"));
+        for (const char* name : {"Text1", "Text3", "Text4", "Label1"})
+            QCOMPARE(text(get<QWidget>(again, name)), QString());
+        QVERIFY(!p.find(QStringLiteral("watts")));
+        QCOMPARE(again->parentWidget()->pos().x(), ui::px(2400));
+    }
+};
+
+NUMBRELLA_TEST(ApplianceTest)
+#include "appliance_test.moc"

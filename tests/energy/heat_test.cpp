@@ -1,0 +1,126 @@
+#include "support/harness.h"
+#include "support/testmain.h"
+
+#include <QPushButton>
+
+using namespace testsupport;
+
+class HeatTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { clearSettings(); }
+
+    void saving_data()
+    {
+        QTest::addColumn<QString>("normal");
+        QTest::addColumn<QString>("lower");
+        QTest::addColumn<QString>("outside");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("mild winter") << "70" << "65" << "30" << "14.5%";
+        QTest::newRow("below zero outside") << "68" << "60" << "-10" << "8.7%";
+        QTest::newRow("equal settings, 0 outside") << "65" << "65" << "0" << "0.0%";
+        QTest::newRow("lower above normal") << "65" << "70" << "0" << "-7.0%";
+        QTest::newRow("all empty") << "" << "" << "" << "0.0%";
+        QTest::newRow("texts read as their leading number") << "70F" << "65 deg" << "warm" << "7.0%";
+    }
+    void saving()
+    {
+        QFETCH(QString, normal);
+        QFETCH(QString, lower);
+        QFETCH(QString, outside);
+        QFETCH(QString, shown);
+        Program p;
+        QWidget* w = p.choose("mnuHeat");
+        QVERIFY(w);
+        QCOMPARE(w->objectName(), QString("heat"));
+        type(get<QLineEdit>(w, "Text1"), normal);
+        type(get<QLineEdit>(w, "Text2"), lower);
+        type(get<QLineEdit>(w, "Text3"), outside);
+        click(get<QPushButton>(w, "Command1"));
+        QCOMPARE(text(get<QLabel>(w, "Label7")), shown);
+        QCOMPARE(text(get<QLabel>(w, "Label9")) + " " + text(get<QLabel>(w, "Label7")) + " "
+                     + text(get<QLabel>(w, "Label10")),
+                 QString("You will use %1 less energy.").arg(shown));
+    }
+
+    void heat_clear_empties()
+    {
+        Program p;
+        QWidget* w = p.choose("mnuHeat");
+        QVERIFY(w);
+        for (const char* name : {"Text1", "Text2", "Text3"})
+            type(get<QLineEdit>(w, name), "50");
+        click(get<QPushButton>(w, "Command1"));
+        QCOMPARE(text(get<QLabel>(w, "Label7")), QString("12.5%"));
+        click(get<QPushButton>(w, "Command2"));
+        for (const char* name : {"Text1", "Text2", "Text3", "Label7"})
+            QCOMPARE(text(get<QWidget>(w, name)), QString());
+    }
+
+    void fuel_costs_data()
+    {
+        QTest::addColumn<QStringList>("prices");
+        QTest::addColumn<QStringList>("costs");
+        QTest::newRow("typical prices") << QStringList{"0.1", "1.5", "2.1", "0.012"}
+                                        << QStringList{"$2.64", "$1.32", "$2.79", "$1.42"};
+        QTest::newRow("initial zeros") << QStringList() << QStringList{"$0.00", "$0.00", "$0.00", "$0.00"};
+        QTest::newRow("empty boxes") << QStringList{"", "", "", ""}
+                                     << QStringList{"$0.00", "$0.00", "$0.00", "$0.00"};
+        QTest::newRow("grouped") << QStringList{"100", "0", "1000", "10"}
+                                 << QStringList{"$2,637.00", "$0.00", "$1,330.00", "$1,184.00"};
+    }
+    void fuel_costs()
+    {
+        QFETCH(QStringList, prices);
+        QFETCH(QStringList, costs);
+        Program p;
+        QWidget* w = p.choose("mnuCost");
+        QVERIFY(w);
+        QCOMPARE(w->objectName(), QString("HeatCost"));
+        for (int i = 0; i < prices.size(); ++i)
+            type(get<QLineEdit>(w, QStringLiteral("Text%1").arg(i + 1)), prices[i]);
+        click(get<QPushButton>(w, "Command1"));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(text(get<QLabel>(w, QStringLiteral("Label%1").arg(12 + i))), costs[i]);
+    }
+
+    void heat_cost_clear_restores_zero_prices()
+    {
+        Program p;
+        QWidget* w = p.choose("mnuCost");
+        QVERIFY(w);
+        for (int i = 1; i <= 4; ++i) {
+            QCOMPARE(text(get<QLineEdit>(w, QStringLiteral("Text%1").arg(i))), QString("0"));
+            type(get<QLineEdit>(w, QStringLiteral("Text%1").arg(i)), "3");
+        }
+        click(get<QPushButton>(w, "Command1"));
+        QCOMPARE(text(get<QLabel>(w, "Label15")), QString("$355.20"));
+        click(get<QPushButton>(w, "Command2"));
+        for (int i = 1; i <= 4; ++i) {
+            QCOMPARE(text(get<QLineEdit>(w, QStringLiteral("Text%1").arg(i))), QString("0"));
+            QCOMPARE(text(get<QLabel>(w, QStringLiteral("Label%1").arg(11 + i))), QString());
+        }
+    }
+
+    // A price beyond the range of a number stops Find at that fuel; the rows before it are
+    // written, the rows after it keep what they showed.
+    void overflowing_price_stops_at_its_row()
+    {
+        Program p;
+        QWidget* w = p.choose("mnuCost");
+        QVERIFY(w);
+        click(get<QPushButton>(w, "Command1"));
+        type(get<QLineEdit>(w, "Text1"), "1");
+        type(get<QLineEdit>(w, "Text2"), "1");
+        type(get<QLineEdit>(w, "Text3"), "1.5E308");
+        type(get<QLineEdit>(w, "Text4"), "1");
+        click(get<QPushButton>(w, "Command1"));
+        QCOMPARE(text(get<QLabel>(w, "Label12")), QString("$26.37"));
+        QCOMPARE(text(get<QLabel>(w, "Label13")), QString("$0.88"));
+        QCOMPARE(text(get<QLabel>(w, "Label14")), QString("$0.00"));
+        QCOMPARE(text(get<QLabel>(w, "Label15")), QString("$0.00"));
+    }
+};
+
+NUMBRELLA_TEST(HeatTest)
+#include "heat_test.moc"
