@@ -126,14 +126,15 @@ Form15::Form15()
     Option5->setChecked(true);
     Option5->hide();
 
-    ui::label(this, "Label1", QStringLiteral("Decimal"), ui::rect(120, 1920, 780, 255),
+    ui::shape(this, "Shape2", ui::rect(120, 1800, 2385, 960), 0x00E0E0E0, 0x00808080);
+    ui::label(this, "Label1", QStringLiteral("Decimal"), ui::rect(180, 1920, 720, 255),
               ui::font(QStringLiteral("MS Sans Serif"), 8.25, true, false, true), darkRed);
-    Label3 = ui::output(this, "Label3", ui::rect(900, 1890, 1710, 315), bold);
+    Label3 = ui::output(this, "Label3", ui::rect(885, 1890, 1605, 315), bold);
     Label3->setFrameStyle(QFrame::NoFrame);
     ui::setForeground(Label3, darkBlue);
-    ui::label(this, "Label2", QStringLiteral("Fraction"), ui::rect(120, 2400, 780, 255),
+    ui::label(this, "Label2", QStringLiteral("Fraction"), ui::rect(180, 2400, 720, 255),
               ui::font(QStringLiteral("MS Sans Serif"), 8.25, true, false, true), darkRed);
-    Label4 = ui::output(this, "Label4", ui::rect(900, 2370, 1710, 315), bold);
+    Label4 = ui::output(this, "Label4", ui::rect(885, 2370, 1605, 315), bold);
     Label4->setFrameStyle(QFrame::NoFrame);
     ui::setForeground(Label4, darkBlue);
 

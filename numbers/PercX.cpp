@@ -14,22 +14,22 @@ PercX::PercX()
     const QFont big = ui::font(QStringLiteral("MS Sans Serif"), 12, true);
     const QFont entry = ui::font(QStringLiteral("Arial"), 9.75, true);
 
+    ui::shape(this, "Label1", ui::rect(120, 120, 4350, 900), 0x00C0C0C0, 0x00000000);
     QLabel* instruction = ui::label(this, "Label5", QStringLiteral("Enter any two variables:"),
-                                    ui::rect(240, 105, 4110, 285),
+                                    ui::rect(240, 180, 4110, 285),
                                     ui::font(QStringLiteral("MS Sans Serif"), 9.75, true), darkRed);
     instruction->setWordWrap(false);
-    ui::shape(this, "Label1", ui::rect(120, 450, 4350, 555), 0x00C0C0C0, 0x00000000);
 
     // The sentence: part "is" percent "%" "of" whole.
-    Text1 = ui::input(this, "Text1", QString(), ui::rect(330, 570, 855, 315), entry);
-    QLabel* is = ui::label(this, "Label2", QStringLiteral("is "), ui::rect(1260, 570, 330, 315),
+    Text1 = ui::input(this, "Text1", QString(), ui::rect(330, 585, 855, 315), entry);
+    QLabel* is = ui::label(this, "Label2", QStringLiteral("is "), ui::rect(1260, 585, 330, 315),
                            big, darkRed);
-    Text3 = ui::input(this, "Text3", QString(), ui::rect(1605, 570, 855, 315), entry);
-    QLabel* percent = ui::label(this, "Label4", QStringLiteral("%"), ui::rect(2505, 570, 270, 315),
+    Text3 = ui::input(this, "Text3", QString(), ui::rect(1605, 585, 855, 315), entry);
+    QLabel* percent = ui::label(this, "Label4", QStringLiteral("%"), ui::rect(2505, 585, 270, 315),
                                 ui::font(QStringLiteral("MS Sans Serif"), 9.75, true), darkRed);
-    QLabel* of = ui::label(this, "Label3", QStringLiteral("of"), ui::rect(2850, 570, 330, 315), big,
+    QLabel* of = ui::label(this, "Label3", QStringLiteral("of"), ui::rect(2850, 585, 330, 315), big,
                            darkRed);
-    Text2 = ui::input(this, "Text2", QString(), ui::rect(3270, 570, 855, 315), entry);
+    Text2 = ui::input(this, "Text2", QString(), ui::rect(3270, 585, 855, 315), entry);
     for (QLabel* l : {is, percent, of}) {
         l->setWordWrap(false);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
