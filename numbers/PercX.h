@@ -1,0 +1,23 @@
+#pragma once
+// Percentages: part = percent / 100 x whole, solved for whichever box is left empty.
+#include "common/calcwindow.h"
+
+class QLineEdit;
+
+namespace numbers {
+
+class PercX : public calc::CalcWindow {
+    Q_OBJECT
+public:
+    PercX();
+
+    void Command2_Click(); // Find
+    void Command1_Click(); // Clear
+
+private:
+    QLineEdit* Text1; // part
+    QLineEdit* Text2; // whole
+    QLineEdit* Text3; // percent
+};
+
+} // namespace numbers

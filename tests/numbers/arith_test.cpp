@@ -1,0 +1,125 @@
+// Fraction Arithmetic: choosing an operation computes the decimal and the fraction.
+#include "support/harness.h"
+#include "support/testmain.h"
+
+#include <QPushButton>
+
+#include <QRadioButton>
+
+#include <memory>
+
+using namespace testsupport;
+
+namespace {
+void enter(QWidget* w, const QStringList& boxes)
+{
+    for (int i = 0; i < 4; ++i)
+        type(get<QLineEdit>(w, QStringLiteral("Text%1").arg(i + 1)), boxes.value(i));
+}
+} // namespace
+
+class ArithTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Program> p;
+
+private slots:
+    void initTestCase()
+    {
+        clearSettings();
+        p = std::make_unique<Program>();
+    }
+    void cleanupTestCase() { p.reset(); }
+
+    // Each row starts from 1/2 + 1/4, so "unchanged" shows as 0.75 and " 3/4".
+    void operations_data()
+    {
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<QString>("fraction");
+        const QStringList half_quarter{"1", "2", "1", "4"};
+        QTest::newRow("1/2 + 1/4") << half_quarter << "Option1" << "0.75" << " 3/4";
+        QTest::newRow("1/2 - 1/4") << half_quarter << "Option2" << "0.25" << " 1/4";
+        QTest::newRow("1/2 x 1/4 exact") << half_quarter << "Option3" << "0.1250" << " 1/8";
+        QTest::newRow("1/2 / 1/4") << half_quarter << "Option4" << "2" << "2";
+        QTest::newRow("1/3 + 1/3") << QStringList{"1", "3", "1", "3"} << "Option1"
+                                   << "0.666666666666667" << " 2/3";
+        QTest::newRow("2/3 - 1/3") << QStringList{"2", "3", "1", "3"} << "Option2" << "0.3333"
+                                   << " 1/3";
+        QTest::newRow("1/4 + 1/3 exact") << QStringList{"1", "4", "1", "3"} << "Option1"
+                                         << "0.583333333333333" << " 7/12";
+        QTest::newRow("1/2 / 3/4 exact") << QStringList{"1", "2", "3", "4"} << "Option4"
+                                         << "0.6667" << " 2/3";
+        QTest::newRow("100/3 x 1/1") << QStringList{"100", "3", "1", "1"} << "Option3" << "33.3333"
+                                     << "33 1/3";
+        QTest::newRow("7/8 + 1/8") << QStringList{"7", "8", "1", "8"} << "Option1" << "1" << "1";
+        QTest::newRow("negative below 1 keeps -0") << QStringList{"1", "4", "3", "4"} << "Option2"
+                                                   << "-0.5" << "-0 1/2";
+        QTest::newRow("negative denominator") << QStringList{"5", "-4", "0", "1"} << "Option1"
+                                              << "-1.25" << "-1 1/4";
+        QTest::newRow("grouped decimal") << QStringList{"1000000", "3", "1", "1"} << "Option3"
+                                         << "333,333.3333" << "333333 1/3";
+        QTest::newRow("empty numerator is 0") << QStringList{"", "3", "1", "2"} << "Option3" << "0"
+                                              << "0";
+        // A box that is not a whole number: the fraction comes from the decimal as shown.
+        QTest::newRow("0.5/1 x 1/4 from the decimal") << QStringList{"0.5", "1", "1", "4"}
+                                                      << "Option3" << "0.1250" << " 1250/9999";
+        QTest::newRow("1.5/1 + 0/1 from the decimal") << QStringList{"1.5", "1", "0", "1"}
+                                                      << "Option1" << "1.5" << "1 1/2";
+        // Division by zero changes nothing.
+        QTest::newRow("1/3 / 0/1") << QStringList{"1", "3", "0", "1"} << "Option4" << "0.75"
+                                   << " 3/4";
+        QTest::newRow("1/empty + 1/2") << QStringList{"1", "", "1", "2"} << "Option1" << "0.75"
+                                       << " 3/4";
+        QTest::newRow("1/2 x 1/empty") << QStringList{"1", "2", "1", ""} << "Option3" << "0.75"
+                                       << " 3/4";
+    }
+    void operations()
+    {
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, option);
+        QFETCH(QString, decimal);
+        QFETCH(QString, fraction);
+        QWidget* w = p->choose("mnuFract009");
+        QVERIFY(w);
+        QCOMPARE(w->objectName(), QString("Form15"));
+        enter(w, {"1", "2", "1", "4"});
+        click(get<QRadioButton>(w, "Option1"));
+        QCOMPARE(text(get<QLabel>(w, "Label3")), QString("0.75"));
+        QCOMPARE(text(get<QLabel>(w, "Label4")), QString(" 3/4"));
+
+        enter(w, boxes);
+        click(get<QRadioButton>(w, option));
+        QCOMPARE(text(get<QLabel>(w, "Label3")), decimal);
+        QCOMPARE(text(get<QLabel>(w, "Label4")), fraction);
+    }
+
+    void typing_waits_for_an_operation_and_clear_resets_the_options()
+    {
+        QWidget* w = p->open("Form15");
+        const QStringList names{"Option1", "Option2", "Option3", "Option4"};
+        click(get<QPushButton>(w, "Command2"));
+        for (const QString& n : names)
+            QVERIFY2(!get<QRadioButton>(w, n)->isChecked(), qPrintable(n));
+        QVERIFY(!get<QRadioButton>(w, "Option5")->isVisible());
+
+        enter(w, {"1", "2", "1", "3"});
+        click(get<QRadioButton>(w, "Option1"));
+        QCOMPARE(text(get<QLabel>(w, "Label4")), QString(" 5/6"));
+        type(get<QLineEdit>(w, "Text3"), "2");
+        QCOMPARE(text(get<QLabel>(w, "Label4")), QString(" 5/6"));
+        click(get<QRadioButton>(w, "Option1")); // choosing it again computes again
+        QCOMPARE(text(get<QLabel>(w, "Label4")), QString("1 1/6"));
+
+        click(get<QPushButton>(w, "Command2"));
+        for (int i = 1; i <= 4; ++i)
+            QCOMPARE(text(get<QLineEdit>(w, QStringLiteral("Text%1").arg(i))), QString());
+        QCOMPARE(text(get<QLabel>(w, "Label3")), QString());
+        QCOMPARE(text(get<QLabel>(w, "Label4")), QString());
+        for (const QString& n : names)
+            QVERIFY2(!get<QRadioButton>(w, n)->isChecked(), qPrintable(n));
+    }
+};
+
+NUMBRELLA_TEST(ArithTest)
+#include "arith_test.moc"
