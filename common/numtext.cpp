@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <locale.h>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,14 @@ struct Decimal {
     std::string digits; // 15 digits, first nonzero (or "0" for zero)
     int exponent = 0;   // value = 0.d1d2... * 10^(exponent+1), i.e. d1 is at 10^exponent
 };
+
+// strtod in the C locale: QCoreApplication sets the C library's locale from the environment,
+// where the decimal point may be a comma.
+double toDoubleC(const std::string& s)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    return strtod_l(s.c_str(), nullptr, c);
+}
 
 Decimal decimal15(double x)
 {
@@ -117,7 +126,7 @@ double parse_val(const QString& text)
         if (expDigits)
             s += e;
     }
-    double v = std::strtod(s.c_str(), nullptr);
+    double v = toDoubleC(s);
     if (std::isinf(v))
         v = v < 0 ? -DBL_MAX : DBL_MAX;
     return v;
@@ -283,7 +292,7 @@ double parse_strict(const QString& text)
     }
     if (!seenDigit || (seenExp && !expDigit))
         raise(TypeMismatch);
-    const double v = std::strtod(c.c_str(), nullptr);
+    const double v = toDoubleC(c);
     if (std::isinf(v))
         raise(Overflow);
     return negative ? -v : v;
