@@ -33,8 +33,8 @@ Form19::Form19()
 
     new Drawing(this, "Shape1", Drawing::Kind::Round, ui::rect(2400, 480, 1215, 975));
     ui::line(this, "Line1", 2520, 960, 3000, 960, Qt::black, 1);
-    ui::label(this, "Label4", QStringLiteral("radius"), ui::rect(2535, 690, 525, 255), formFont(false))
-        ->setAlignment(Qt::AlignCenter);
+    ui::label(this, "Label4", QStringLiteral("radius"), ui::rect(2640, 690, 720, 255), formFont(false))
+        ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     auto* find = ui::findButton(this, "Command1", ui::rect(120, 1800, 1095, 375));
     auto* clear = ui::clearButton(this, "Command3", ui::rect(1320, 1800, 1095, 375));

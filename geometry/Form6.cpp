@@ -15,8 +15,8 @@ double val(const QLineEdit* box) { return calc::parse_val(box->text()); }
 constexpr int InputLeft = 240, CaptionLeft = 1560, RightResultLeft = 2520;
 constexpr int Row1 = 240, Row2 = 720;
 constexpr int BoxW = 1215, BoxH = 375;
-const QRect wideDrawing = ui::rect(2760, 120, 2880, 2520);
-const QRect narrowDrawing = ui::rect(3840, 120, 1800, 2520);
+const QRect wideDrawing = ui::rect(2760, 120, 2925, 2640);
+const QRect narrowDrawing = ui::rect(3780, 120, 1905, 2640);
 } // namespace
 
 Form6::Form6() : calc::CalcWindow(QStringLiteral("Form6"), QStringLiteral("Area"), 6195, 3720)
@@ -24,7 +24,8 @@ Form6::Form6() : calc::CalcWindow(QStringLiteral("Form6"), QStringLiteral("Area"
     setBackground(Background::Grey);
     setLoadPlacement(2400);
 
-    SSTab1 = shapeTabs(this, "SSTab1", ui::rect(240, 120, 5805, 3615));
+    // The tab control ends a little above the bottom edge, so that its frame shows all round.
+    SSTab1 = shapeTabs(this, "SSTab1", ui::rect(240, 120, 5805, 3480));
 
     QWidget* page = addPage(SSTab1, QStringLiteral("Rectangle"));
     Text1 = measureBox(page, "Text1", ui::rect(InputLeft, Row1, BoxW, BoxH));

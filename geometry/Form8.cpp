@@ -51,7 +51,8 @@ Form8::Form8() : calc::CalcWindow(QStringLiteral("Form8"), QStringLiteral("Volum
     setBackground(Background::Grey);
     setLoadPlacement(2400);
 
-    SSTab1 = shapeTabs(this, "SSTab1", ui::rect(0, 120, 5925, 3615));
+    // The tab control ends a little above the bottom edge, so that its frame shows all round.
+    SSTab1 = shapeTabs(this, "SSTab1", ui::rect(0, 120, 5925, 3525));
 
     Page p = buildPage(SSTab1, QStringLiteral("Cube"), {{"Text21", "Label7"}, {"Text22", "Label8"}, {"Text23", "Label9"}},
                        {QStringLiteral("Length"), QStringLiteral("Height"), QStringLiteral("Width")},

@@ -70,6 +70,18 @@ void nameFrom(QPainter& p, QPointF at, const QString& text)
     p.drawText(QPointF(at.x(), at.y() + fm.ascent() / 2 - 1), text);
 }
 
+// A measure's name written upwards, centred on a point: beside an upright measure.
+void nameUp(QPainter& p, QPointF at, const QString& text)
+{
+    p.save();
+    p.setPen(Measure);
+    p.translate(at);
+    p.rotate(-90);
+    const QFontMetricsF fm(p.font());
+    p.drawText(QPointF(-fm.horizontalAdvance(text) / 2, fm.ascent() / 2 - 1), text);
+    p.restore();
+}
+
 // The front (lower) and back (upper) halves of a horizontal ellipse.
 void ellipseHalves(QPainter& p, QRectF e, bool backHidden)
 {
@@ -88,21 +100,40 @@ QLinearGradient sideLight(double left, double right)
     return g;
 }
 
+double textWidth(const QPainter& p, const QString& text)
+{
+    return QFontMetricsF(p.font()).horizontalAdvance(text);
+}
+
+// The largest box of the given width-to-height ratio that leaves the given room around it for
+// the measures' names, centred in what remains.
+QRectF fit(double w, double h, double aspect, double left, double top, double right, double bottom)
+{
+    const double aw = std::max(10.0, w - left - right), ah = std::max(10.0, h - top - bottom);
+    double bw = aw, bh = aw / aspect;
+    if (bh > ah) {
+        bh = ah;
+        bw = ah * aspect;
+    }
+    return QRectF(left + (aw - bw) / 2, top + (ah - bh) / 2, bw, bh);
+}
+
 void paintRectangle(QPainter& p, double w, double h)
 {
-    const QRectF r(w * 0.12, h * 0.18, w * 0.58, h * 0.5);
+    const QRectF r = fit(w, h, 1.3, 8, 10, 34, 30);
     p.setPen(solid());
     p.setBrush(Face);
     p.drawRect(r);
     dimension(p, QPointF(r.left(), r.bottom() + 12), QPointF(r.right(), r.bottom() + 12));
-    name(p, QPointF(r.center().x(), r.bottom() + 26), QStringLiteral("Length"));
+    name(p, QPointF(r.center().x(), r.bottom() + 25), QStringLiteral("Length"));
     dimension(p, QPointF(r.right() + 10, r.top()), QPointF(r.right() + 10, r.bottom()));
-    nameFrom(p, QPointF(r.right() + 15, r.center().y()), QStringLiteral("Width"));
+    nameUp(p, QPointF(r.right() + 22, r.center().y()), QStringLiteral("Width"));
 }
 
 void paintTriangle(QPainter& p, double w, double h)
 {
-    const QPointF left(w * 0.08, h * 0.72), right(w * 0.72, h * 0.72), apex(w * 0.5, h * 0.14);
+    const QRectF r = fit(w, h, 1.0, 8, 10, 34, 30);
+    const QPointF left = r.bottomLeft(), right = r.bottomRight(), apex(r.left() + r.width() * 0.62, r.top());
     p.setPen(solid());
     p.setBrush(Face);
     p.drawPolygon(QPolygonF() << left << right << apex);
@@ -113,38 +144,40 @@ void paintTriangle(QPainter& p, double w, double h)
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(foot.x(), foot.y() - 7, 7, 7));
     dimension(p, QPointF(right.x() + 10, apex.y()), QPointF(right.x() + 10, foot.y()));
-    nameFrom(p, QPointF(right.x() + 15, (apex.y() + foot.y()) / 2), QStringLiteral("Height"));
+    nameUp(p, QPointF(right.x() + 22, (apex.y() + foot.y()) / 2), QStringLiteral("Height"));
     dimension(p, QPointF(left.x(), left.y() + 12), QPointF(right.x(), right.y() + 12));
-    name(p, QPointF((left.x() + right.x()) / 2, left.y() + 26), QStringLiteral("Base"));
+    name(p, QPointF((left.x() + right.x()) / 2, left.y() + 25), QStringLiteral("Base"));
 }
 
-void radius(QPainter& p, QPointF centre, QPointF rim, const QString& text = QStringLiteral("Radius"))
+void radius(QPainter& p, QPointF centre, QPointF rim, double labelY)
 {
     p.setPen(measure());
     p.setBrush(Measure);
     p.drawEllipse(centre, 2, 2);
     p.drawLine(centre, rim);
     arrowHead(p, rim, centre);
-    name(p, QPointF((centre.x() + rim.x()) / 2, centre.y() - 9), text);
+    name(p, QPointF((centre.x() + rim.x()) / 2, labelY), QStringLiteral("Radius"));
 }
 
 void paintCircle(QPainter& p, double w, double h)
 {
-    const double r = std::min(w, h) * 0.36;
-    const QPointF c(w * 0.45, h * 0.48);
+    const QRectF b = fit(w, h, 1.0, 8, 8, 8, 8);
+    const double r = b.width() / 2;
+    const QPointF c = b.center();
     QRadialGradient g(c - QPointF(r / 3, r / 3), r * 1.4);
     g.setColorAt(0, Qt::white);
     g.setColorAt(1, Face);
     p.setPen(solid());
     p.setBrush(g);
     p.drawEllipse(c, r, r);
-    radius(p, c, QPointF(c.x() + r, c.y()));
+    radius(p, c, QPointF(c.x() + r, c.y()), c.y() - 9);
 }
 
 void paintSphere(QPainter& p, double w, double h)
 {
-    const double r = std::min(w, h) * 0.38;
-    const QPointF c(w * 0.45, h * 0.48);
+    const QRectF b = fit(w, h, 1.0, 8, 8, 8, 8);
+    const double r = b.width() / 2;
+    const QPointF c = b.center();
     QRadialGradient g(c - QPointF(r / 2.5, r / 2.5), r * 1.5);
     g.setColorAt(0, Qt::white);
     g.setColorAt(0.6, Face);
@@ -154,13 +187,15 @@ void paintSphere(QPainter& p, double w, double h)
     p.drawEllipse(c, r, r);
     p.setBrush(Qt::NoBrush);
     ellipseHalves(p, QRectF(c.x() - r, c.y() - r * 0.28, 2 * r, r * 0.56), true);
-    radius(p, c, QPointF(c.x() + r, c.y()));
+    radius(p, c, QPointF(c.x() + r, c.y()), c.y() - 9);
 }
 
 void paintCone(QPainter& p, double w, double h, bool slant)
 {
-    const double rx = w * 0.3, ry = rx * 0.3;
-    const QPointF base(w * 0.42, h * 0.74), apex(w * 0.42, h * 0.1);
+    const QString side = slant ? QStringLiteral("Slant") : QStringLiteral("Height");
+    const QRectF b = fit(w, h, 0.8, 8, 10, slant ? textWidth(p, side) + 24 : 38, 8);
+    const double rx = b.width() / 2, ry = rx * 0.3;
+    const QPointF base(b.center().x(), b.bottom() - ry), apex(b.center().x(), b.top());
     QPainterPath body;
     body.moveTo(apex);
     body.lineTo(base.x() - rx, base.y());
@@ -171,24 +206,25 @@ void paintCone(QPainter& p, double w, double h, bool slant)
     p.drawPath(body);
     p.setBrush(Qt::NoBrush);
     ellipseHalves(p, QRectF(base.x() - rx, base.y() - ry, 2 * rx, 2 * ry), true);
-    radius(p, base, QPointF(base.x() + rx, base.y()));
+    radius(p, base, QPointF(base.x() + rx, base.y()), base.y() - 9);
     if (slant) {
-        const QPointF a = apex + QPointF(8, 0), b = QPointF(base.x() + rx + 8, base.y());
-        dimension(p, a, b);
-        nameFrom(p, (a + b) / 2 + QPointF(8, 0), QStringLiteral("Slant"));
+        const QPointF a = apex + QPointF(8, 0), e = QPointF(base.x() + rx + 8, base.y());
+        dimension(p, a, e);
+        nameFrom(p, (a + e) / 2 + QPointF(8, 0), side);
     } else {
         p.setPen(hidden());
         p.drawLine(apex, base);
-        const QPointF a(base.x() + rx + 12, apex.y()), b(base.x() + rx + 12, base.y());
-        dimension(p, a, b);
-        nameFrom(p, (a + b) / 2 + QPointF(5, 0), QStringLiteral("Height"));
+        const QPointF a(base.x() + rx + 12, apex.y()), e(base.x() + rx + 12, base.y());
+        dimension(p, a, e);
+        nameUp(p, (a + e) / 2 + QPointF(12, 0), side);
     }
 }
 
 void paintCylinder(QPainter& p, double w, double h)
 {
-    const double rx = w * 0.28, ry = rx * 0.3;
-    const double cx = w * 0.4, top = h * 0.18, bottom = h * 0.74;
+    const QRectF b = fit(w, h, 0.75, 8, 20, 38, 8);
+    const double rx = b.width() / 2, ry = rx * 0.3;
+    const double cx = b.center().x(), top = b.top() + ry, bottom = b.bottom() - ry;
     QPainterPath body;
     body.moveTo(cx - rx, top);
     body.lineTo(cx - rx, bottom);
@@ -202,20 +238,21 @@ void paintCylinder(QPainter& p, double w, double h)
     p.drawEllipse(QRectF(cx - rx, top - ry, 2 * rx, 2 * ry));
     p.setBrush(Qt::NoBrush);
     ellipseHalves(p, QRectF(cx - rx, bottom - ry, 2 * rx, 2 * ry), true);
-    radius(p, QPointF(cx, top), QPointF(cx + rx, top));
-    const QPointF a(cx + rx + 12, top), b(cx + rx + 12, bottom);
-    dimension(p, a, b);
-    nameFrom(p, (a + b) / 2 + QPointF(5, 0), QStringLiteral("Height"));
+    radius(p, QPointF(cx, top), QPointF(cx + rx, top), top - ry - 9);
+    const QPointF a(cx + rx + 12, top), e(cx + rx + 12, bottom);
+    dimension(p, a, e);
+    nameUp(p, (a + e) / 2 + QPointF(12, 0), QStringLiteral("Height"));
 }
 
 void paintBox(QPainter& p, double w, double h)
 {
-    const QRectF front(w * 0.14, h * 0.32, w * 0.48, h * 0.42);
-    const QPointF d(w * 0.18, -h * 0.16); // the depth, receding up and right
+    const QRectF b = fit(w, h, 1.25, textWidth(p, QStringLiteral("Height")) + 16, 8,
+                         textWidth(p, QStringLiteral("Width")) + 8, 30);
+    const QRectF front(b.left(), b.top() + b.height() * 0.28, b.width() * 0.72, b.height() * 0.72);
+    const QPointF d(b.width() * 0.28, -b.height() * 0.28); // the depth, receding up and right
     QPolygonF top, side;
     top << front.topLeft() << front.topLeft() + d << front.topRight() + d << front.topRight();
-    side << front.topRight() << front.topRight() + d << front.bottomRight() + d
-         << front.bottomRight();
+    side << front.topRight() << front.topRight() + d << front.bottomRight() + d << front.bottomRight();
     p.setPen(hidden());
     p.drawLine(front.bottomLeft(), front.bottomLeft() + d);
     p.drawLine(front.bottomLeft() + d, front.bottomRight() + d);
@@ -227,46 +264,56 @@ void paintBox(QPainter& p, double w, double h)
     p.drawPolygon(top);
     p.setBrush(Shade);
     p.drawPolygon(side);
-    dimension(p, QPointF(front.left(), front.bottom() + 10), QPointF(front.right(), front.bottom() + 10));
-    name(p, QPointF(front.center().x(), front.bottom() + 24), QStringLiteral("Length"));
+    dimension(p, QPointF(front.left(), front.bottom() + 12), QPointF(front.right(), front.bottom() + 12));
+    name(p, QPointF(front.center().x(), front.bottom() + 25), QStringLiteral("Length"));
     dimension(p, QPointF(front.left() - 8, front.top()), QPointF(front.left() - 8, front.bottom()));
-    name(p, QPointF(front.left() - 8, front.top() - 10), QStringLiteral("Height"));
+    p.setPen(Measure);
+    p.drawText(QRectF(0, front.center().y() - 10, front.left() - 12, 20), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("Height"));
     const QPointF s = front.bottomRight() + QPointF(8, 4);
-    dimension(p, s, s + d);
-    nameFrom(p, s + d / 2 + QPointF(8, 6), QStringLiteral("Width"));
+    dimension(p, s, s + d * 0.9);
+    nameFrom(p, s + d / 2 + QPointF(4, 8), QStringLiteral("Width"));
 }
 
 void paintPyramid(QPainter& p, double w, double h)
 {
-    const QPointF fl(w * 0.08, h * 0.76), fr(w * 0.56, h * 0.76);
-    const QPointF d(w * 0.2, -h * 0.14);
+    const QRectF b = fit(w, h, 1.15, textWidth(p, QStringLiteral("Height")) + 16, 8,
+                         textWidth(p, QStringLiteral("Width")) + 8, 30);
+    const QPointF d(b.width() * 0.3, -b.height() * 0.2);
+    const QPointF fl(b.left(), b.bottom()), fr(b.left() + b.width() * 0.7, b.bottom());
     const QPointF bl = fl + d, br = fr + d;
     const QPointF centre = (fl + br) / 2;
-    const QPointF apex(centre.x(), h * 0.08);
+    const QPointF apex(centre.x(), b.top());
     p.setPen(hidden());
     p.drawLine(fl, bl);
     p.drawLine(bl, br);
     p.drawLine(bl, apex);
-    p.drawLine(apex, centre);
     p.setPen(solid());
     p.setBrush(Face);
     p.drawPolygon(QPolygonF() << fl << fr << apex);
     p.setBrush(Shade);
     p.drawPolygon(QPolygonF() << fr << br << apex);
-    dimension(p, QPointF(fl.x(), fl.y() + 10), QPointF(fr.x(), fr.y() + 10));
-    name(p, QPointF((fl.x() + fr.x()) / 2, fl.y() + 24), QStringLiteral("Length"));
+    p.setPen(hidden());
+    p.drawLine(apex, centre);
+    p.setPen(solid(1.0));
+    p.drawLine(centre + QPointF(-3, 0), centre + QPointF(3, 0));
+    dimension(p, QPointF(fl.x(), fl.y() + 12), QPointF(fr.x(), fr.y() + 12));
+    name(p, QPointF((fl.x() + fr.x()) / 2, fl.y() + 25), QStringLiteral("Length"));
     const QPointF s = fr + QPointF(8, 6);
-    dimension(p, s, s + d);
-    nameFrom(p, s + d / 2 + QPointF(8, 6), QStringLiteral("Width"));
-    const QPointF a(br.x() + 14, apex.y()), b(br.x() + 14, centre.y());
-    dimension(p, a, b);
-    nameFrom(p, (a + b) / 2 + QPointF(5, -8), QStringLiteral("Height"));
+    dimension(p, s, s + d * 0.9);
+    nameFrom(p, s + d / 2 + QPointF(4, 8), QStringLiteral("Width"));
+    const QPointF a(b.left() - 8, apex.y()), e(b.left() - 8, centre.y());
+    dimension(p, a, e);
+    p.setPen(Measure);
+    p.drawText(QRectF(0, (a.y() + e.y()) / 2 - 10, a.x() - 4, 20), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("Height"));
 }
 
 void paintTube(QPainter& p, double w, double h)
 {
-    const double rx = w * 0.26, ry = rx * 0.32, wall = rx * 0.28;
-    const double cx = w * 0.38, top = h * 0.26, bottom = h * 0.78;
+    const QRectF b = fit(w, h, 0.7, 8, 24, textWidth(p, QStringLiteral("Thickness")) + 10, 8);
+    const double rx = b.width() / 2, ry = rx * 0.32, wall = rx * 0.28;
+    const double cx = b.center().x(), top = b.top() + ry, bottom = b.bottom() - ry;
     const QRectF outer(cx - rx, top - ry, 2 * rx, 2 * ry);
     const QRectF inner = outer.adjusted(wall, wall * ry / rx, -wall, -wall * ry / rx);
     QPainterPath body;
@@ -291,13 +338,14 @@ void paintTube(QPainter& p, double w, double h)
     dimension(p, QPointF(outer.left(), outer.top() - 8), QPointF(outer.right(), outer.top() - 8));
     name(p, QPointF(cx, outer.top() - 19), QStringLiteral("Diameter"));
     const QPointF wallMid(outer.right() - wall / 2, top);
+    const QPointF lead = wallMid + QPointF(wall + 10, ry + 10);
     p.setPen(measure());
-    p.drawLine(wallMid, wallMid + QPointF(rx * 0.5, ry + 10));
-    arrowHead(p, wallMid, wallMid + QPointF(rx * 0.5, ry + 10));
-    nameFrom(p, wallMid + QPointF(rx * 0.5 + 3, ry + 12), QStringLiteral("Thickness"));
-    const QPointF a(cx + rx + 12, top + ry + 20), b(cx + rx + 12, bottom);
-    dimension(p, a, b);
-    nameFrom(p, (a + b) / 2 + QPointF(5, 0), QStringLiteral("Height"));
+    p.drawLine(wallMid, lead);
+    arrowHead(p, wallMid, lead);
+    nameFrom(p, lead + QPointF(3, 2), QStringLiteral("Thickness"));
+    const QPointF a(cx + rx + 12, top + ry + 26), e(cx + rx + 12, bottom);
+    dimension(p, a, e);
+    nameFrom(p, (a + e) / 2 + QPointF(5, 0), QStringLiteral("Height"));
 }
 
 } // namespace
