@@ -38,12 +38,12 @@ Oangle::Oangle()
     addSide("Line2", 3240, 720, 2760, 2520, 2); // right side
     addSide("Line3", 1440, 2520, 2760, 2520, 2); // base
 
-    addBox("Text1", 3000, 320, 735);  // A, at the apex
-    addBox("Text2", 3000, 2520, 735); // B, lower right
-    addBox("Text3", 600, 2520, 735);  // C, lower left
-    addBox("Text4", 1560, 1320, 735); // b, left side
-    addBox("Text5", 1800, 2640, 735); // a, base
-    addBox("Text6", 3240, 1680, 735); // c, right side
+    addBox("Text1", 3000, 320, 735, QStringLiteral("Angle A"));
+    addBox("Text2", 3000, 2520, 735, QStringLiteral("Angle B"));
+    addBox("Text3", 600, 2520, 735, QStringLiteral("Angle C"));
+    addBox("Text4", 1560, 1320, 735, QStringLiteral("Side b"));
+    addBox("Text5", 1800, 2640, 735, QStringLiteral("Side a"));
+    addBox("Text6", 3240, 1680, 735, QStringLiteral("Side c"));
 
     addNumber("Label1", QStringLiteral("1"), 2820, 335);
     addNumber("Label5", QStringLiteral("2"), 3780, 2535);

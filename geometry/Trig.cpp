@@ -18,11 +18,11 @@ Trig::Trig() : TriangleWindow(QStringLiteral("Trig"), QStringLiteral("The Right 
     addSide("Line4", 1320, 2400, 1560, 2400);
     addSide("Line6", 1560, 2400, 1560, 2640);
 
-    addBox("Text1", 2400, 1440, 855); // hypotenuse
-    addBox("Text2", 360, 1680, 855);  // vertical leg
-    addBox("Text3", 1800, 2760, 855); // horizontal leg
-    ui::setBackground(addBox("Text4", 840, 480, 855), ui::bgr(0x00FFFFFF)); // top angle
-    addBox("Text5", 3480, 2520, 855); // lower right angle
+    addBox("Text1", 2400, 1440, 855, QStringLiteral("Hypotenuse"));
+    addBox("Text2", 360, 1680, 855, QStringLiteral("Vertical leg"));
+    addBox("Text3", 1800, 2760, 855, QStringLiteral("Horizontal leg"));
+    ui::setBackground(addBox("Text4", 840, 480, 855, QStringLiteral("Top angle")), ui::bgr(0x00FFFFFF));
+    addBox("Text5", 3480, 2520, 855, QStringLiteral("Lower right angle"));
 
     addNumber("Label4", QStringLiteral("1"), 2400, 1200);
     addNumber("Label2", QStringLiteral("2"), 360, 1440);

@@ -16,12 +16,12 @@ angle::angle() : TriangleWindow(QStringLiteral("angle"), QStringLiteral("Acute T
     addSide("Line2", 1200, 2280, 3600, 2280, 2); // base
     addSide("Line3", 3600, 2280, 2400, 1080, 2); // right side
 
-    addBox("Text1", 2040, 720, 735);  // A, at the apex
-    addBox("Text2", 3750, 2160, 735); // B, lower right
-    addBox("Text3", 360, 2160, 735);  // C, lower left
-    addBox("Text4", 1080, 1320, 735); // b, left side
-    addBox("Text5", 2040, 2400, 735); // a, base
-    addBox("Text6", 3030, 1320, 735); // c, right side
+    addBox("Text1", 2040, 720, 735, QStringLiteral("Angle A"));
+    addBox("Text2", 3750, 2160, 735, QStringLiteral("Angle B"));
+    addBox("Text3", 360, 2160, 735, QStringLiteral("Angle C"));
+    addBox("Text4", 1080, 1320, 735, QStringLiteral("Side b"));
+    addBox("Text5", 2040, 2400, 735, QStringLiteral("Side a"));
+    addBox("Text6", 3030, 1320, 735, QStringLiteral("Side c"));
 
     addNumber("Label1", QStringLiteral("1"), 1860, 735);
     addNumber("Label5", QStringLiteral("2"), 3750, 1920);

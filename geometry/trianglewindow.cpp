@@ -9,9 +9,11 @@
 
 namespace geometry {
 
-QLineEdit* TriangleWindow::addBox(const char* name, int left, int top, int width)
+QLineEdit* TriangleWindow::addBox(const char* name, int left, int top, int width,
+                                  const QString& measure)
 {
     QLineEdit* box = ui::input(this, name, QString(), ui::rect(left, top, width, 285));
+    box->setAccessibleName(measure);
     box->installEventFilter(this);
     boxes_.push_back(box);
     return box;

@@ -17,8 +17,9 @@ public:
     using calc::CalcWindow::CalcWindow;
 
 protected:
-    // A measure's box, 285 twips high, text centred; the boxes are added in table order.
-    QLineEdit* addBox(const char* name, int left, int top, int width);
+    // A measure's box, 285 twips high, text centred; the boxes are added in table order. The
+    // measure's name is the box's accessible name, for screen readers.
+    QLineEdit* addBox(const char* name, int left, int top, int width, const QString& measure);
     // The hidden number of a box, placed beside it and never shown.
     QLabel* addNumber(const char* name, const QString& number, int left, int top);
     // A side of the drawn triangle.
