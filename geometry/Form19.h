@@ -1,0 +1,24 @@
+#pragma once
+// The Circumference of a Circle window: a circle's circumference from its radius.
+#include "common/calcwindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace geometry {
+
+class Form19 : public calc::CalcWindow {
+    Q_OBJECT
+public:
+    Form19();
+
+private:
+    void Command1_Click();
+    void Command3_Click();
+    void Command2_Click();
+
+    QLineEdit* Text1;
+    QLabel* Label2;
+};
+
+} // namespace geometry

@@ -1,0 +1,95 @@
+#include "geometry/trianglewindow.h"
+
+#include "common/failure.h"
+#include "common/ui.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPushButton>
+
+namespace geometry {
+
+QLineEdit* TriangleWindow::addBox(const char* name, int left, int top, int width,
+                                  const QString& measure)
+{
+    QLineEdit* box = ui::input(this, name, QString(), ui::rect(left, top, width, 285));
+    box->setAccessibleName(measure);
+    box->installEventFilter(this);
+    boxes_.push_back(box);
+    return box;
+}
+
+QLabel* TriangleWindow::addNumber(const char* name, const QString& number, int left, int top)
+{
+    QLabel* l = ui::label(this, name, number, ui::rect(left, top, 165, 255),
+                          ui::font(QStringLiteral("MS Sans Serif"), 8.25, true), Qt::white);
+    l->hide();
+    return l;
+}
+
+QWidget* TriangleWindow::addSide(const char* name, int x1, int y1, int x2, int y2, int width)
+{
+    QWidget* l = ui::line(this, name, x1, y1, x2, y2, Qt::white, width);
+    l->lower();
+    return l;
+}
+
+QLabel* TriangleWindow::addInstruction(const char* name, const QString& text, QRect r)
+{
+    return ui::label(this, name, text, r, ui::font(QStringLiteral("MS Sans Serif"), 9.75, true),
+                     ui::bgr(0x0000FFFF));
+}
+
+QLabel* TriangleWindow::addWarning(const char* name, QRect r)
+{
+    warning_ = ui::label(this, name, QStringLiteral("You must enter at least one side as a variable."),
+                         r, ui::font(QStringLiteral("MS Sans Serif"), 8.25, true),
+                         ui::bgr(0x000000FF));
+    warning_->hide();
+    return warning_;
+}
+
+void TriangleWindow::addButtons(int top, int left, int step)
+{
+    QPushButton* find = ui::findButton(this, "Command1", ui::rect(left, top, 1095, 375));
+    QPushButton* clear = ui::clearButton(this, "Command2", ui::rect(left + step, top, 1095, 375));
+    QPushButton* close = ui::closeButton(this, "Command3", ui::rect(left + 2 * step, top, 1095, 375));
+    connect(find, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(clear, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(close, &QPushButton::clicked, this, [this] { Command3_Click(); });
+}
+
+void TriangleWindow::findTriangle(const triangle::Table& table, triangle::ObtuseFlags obtuse)
+{
+    QStringList texts;
+    for (QLineEdit* box : boxes_)
+        texts.append(box->text());
+    if (warning_ && texts[triangle::general::b].isEmpty() && texts[triangle::general::a].isEmpty()
+        && texts[triangle::general::c].isEmpty()) {
+        warning_->show();
+        QApplication::beep();
+    }
+    calc::trap([&] { triangle::solve(table, texts, obtuse); });
+    for (size_t i = 0; i < boxes_.size(); ++i)
+        if (boxes_[i]->text() != texts[qsizetype(i)])
+            boxes_[i]->setText(texts[qsizetype(i)]);
+}
+
+void TriangleWindow::clearBoxes()
+{
+    for (QLineEdit* box : boxes_)
+        box->setText(QString());
+    if (warning_)
+        warning_->hide();
+}
+
+bool TriangleWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (warning_ && event->type() == QEvent::MouseButtonPress)
+        for (QLineEdit* box : boxes_)
+            if (watched == box)
+                warning_->hide();
+    return calc::CalcWindow::eventFilter(watched, event);
+}
+
+} // namespace geometry

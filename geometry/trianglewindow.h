@@ -1,0 +1,51 @@
+#pragma once
+// What the three triangle windows share: the measures live in text boxes drawn around a picture
+// of the triangle, and Find fills the empty boxes from the filled ones by a table of cases.
+#include "common/calcwindow.h"
+#include "geometry/triangle.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <vector>
+
+namespace geometry {
+
+class TriangleWindow : public calc::CalcWindow {
+    Q_OBJECT
+public:
+    using calc::CalcWindow::CalcWindow;
+
+protected:
+    // A measure's box, 285 twips high, text centred; the boxes are added in table order. The
+    // measure's name is the box's accessible name, for screen readers.
+    QLineEdit* addBox(const char* name, int left, int top, int width, const QString& measure);
+    // The hidden number of a box, placed beside it and never shown.
+    QLabel* addNumber(const char* name, const QString& number, int left, int top);
+    // A side of the drawn triangle.
+    QWidget* addSide(const char* name, int x1, int y1, int x2, int y2, int width = 1);
+    // The instruction above the drawing: yellow bold text on the background.
+    QLabel* addInstruction(const char* name, const QString& text, QRect r);
+    // The warning shown when no side is known, hidden until Find needs it; a click into any
+    // box hides it again.
+    QLabel* addWarning(const char* name, QRect r);
+    // Find, Clear and Close in one row along the bottom.
+    void addButtons(int top, int left, int step);
+
+    // Runs the table over the boxes under the error trap, then shows what it wrote. With a
+    // warning label and no side typed, the warning shows and the window beeps first.
+    void findTriangle(const triangle::Table& table, triangle::ObtuseFlags obtuse = {});
+    // Empties every box, in order, and hides the warning.
+    void clearBoxes();
+
+    virtual void Command1_Click() = 0;
+    virtual void Command2_Click() { clearBoxes(); }
+    void Command3_Click() { unload(); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    std::vector<QLineEdit*> boxes_;
+    QLabel* warning_ = nullptr;
+};
+
+} // namespace geometry
