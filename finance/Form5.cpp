@@ -47,7 +47,6 @@ Form5::Form5()
                              ui::bgr(0x00000040));
     Label11->setAlignment(Qt::AlignCenter);
     Label11->setCursor(Qt::WhatsThisCursor);
-    Label11->setToolTip(QStringLiteral("What are the years owned?"));
     connect(Label11, &ui::ClickLabel::clicked, this, &Form5::Label11_Click);
 
     // The results, each caption at its left.
