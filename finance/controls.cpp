@@ -1,0 +1,27 @@
+#include "finance/controls.h"
+
+#include <QRadioButton>
+
+namespace finance {
+
+// An exclusive option refuses to be unchecked directly; lift the exclusivity for the moment.
+void deselect(std::initializer_list<QRadioButton*> options)
+{
+    for (QRadioButton* o : options) {
+        if (!o->isChecked())
+            continue;
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+}
+
+void setWindowColour(QWidget* w, QColor c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace finance

@@ -1,0 +1,18 @@
+#pragma once
+// Small helpers for the controls of this family's windows.
+#include <QColor>
+
+#include <initializer_list>
+
+class QRadioButton;
+class QWidget;
+
+namespace finance {
+
+// Sets the options to not selected, leaving none of their group chosen (as a Clear does).
+void deselect(std::initializer_list<QRadioButton*> options);
+
+// The colour behind a window's background picture; the boxes and buttons keep their own.
+void setWindowColour(QWidget* w, QColor c);
+
+} // namespace finance

@@ -1,0 +1,125 @@
+// The cost of driving a car and its years-owned help dialog.
+#include "support/harness.h"
+#include "support/testmain.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMdiArea>
+#include <QPushButton>
+
+using namespace testsupport;
+
+namespace {
+// price, trade-in, miles, maintenance, years, fuel, mpg: the boxes Text1 .. Text7.
+void fill(QWidget* w, const QStringList& values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        type(get<QLineEdit>(w, QStringLiteral("Text%1").arg(i + 1)), values[i]);
+}
+
+QStringList results(QWidget* w)
+{
+    return {text(get<QLabel>(w, "Label14")), text(get<QLabel>(w, "Label12")), text(get<QLabel>(w, "Label13"))};
+}
+
+QDialog* helpDialog()
+{
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->objectName() == QLatin1String("Dialog") && t->isVisible())
+            return qobject_cast<QDialog*>(t);
+    return nullptr;
+}
+} // namespace
+
+class AutoCostTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { clearSettings(); }
+
+    void costs_data()
+    {
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("expected"); // per mile, fuel, actual
+        QTest::newRow("typical") << QStringList{"25000", "5000", "12000", "600", "5", "3", "25"}
+                                 << QStringList{"$0.50", "$7,200.00", "$30,200.00"};
+        // 23,000 over 45,000 miles is 0.5111...: the actual cost comes from the unrounded rate.
+        QTest::newRow("unrounded rate") << QStringList{"25000", "2000", "15000", "0", "3", "0", "30"}
+                                        << QStringList{"$0.51", "$0.00", "$23,000.00"};
+        QTest::newRow("trade-in above price") << QStringList{"5000", "11000", "12000", "600", "5", "3", "25"}
+                                              << QStringList{"$0.07", "$7,200.00", "$4,200.00"};
+    }
+    void costs()
+    {
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, expected);
+        Program p;
+        QWidget* w = p.choose("mnuAuto");
+        QVERIFY(w);
+        QCOMPARE(w->objectName(), QString("Form5"));
+        fill(w, boxes);
+        click(get<QPushButton>(w, "Command1"));
+        QCOMPARE(results(w), expected);
+    }
+
+    // A zero divisor ends Find before any result changes.
+    void zero_divisor_changes_nothing_data()
+    {
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("all empty") << QStringList{"", "", "", "", "", "", ""};
+        QTest::newRow("no mpg") << QStringList{"25000", "5000", "12000", "600", "5", "3", "0"};
+        QTest::newRow("no miles") << QStringList{"25000", "5000", "", "600", "5", "3", "25"};
+        QTest::newRow("no years") << QStringList{"25000", "5000", "12000", "600", "0", "3", "25"};
+    }
+    void zero_divisor_changes_nothing()
+    {
+        QFETCH(QStringList, boxes);
+        Program p;
+        QWidget* w = p.open("Form5");
+        fill(w, {"25000", "5000", "12000", "600", "5", "3", "25"});
+        click(get<QPushButton>(w, "Command1"));
+        fill(w, boxes);
+        click(get<QPushButton>(w, "Command1"));
+        QCOMPARE(results(w), (QStringList{"$0.50", "$7,200.00", "$30,200.00"}));
+    }
+
+    void clear_empties_everything()
+    {
+        Program p;
+        QWidget* w = p.open("Form5");
+        fill(w, {"25000", "5000", "12000", "600", "5", "3", "25"});
+        click(get<QPushButton>(w, "Command1"));
+        click(get<QPushButton>(w, "Command3"));
+        for (int i = 1; i <= 7; ++i)
+            QCOMPARE(text(get<QLineEdit>(w, QStringLiteral("Text%1").arg(i))), QString());
+        QCOMPARE(results(w), (QStringList{"", "", ""}));
+    }
+
+    void years_help_is_one_top_level_dialog()
+    {
+        Program p;
+        QWidget* w = p.open("Form5");
+        const int children = p.main()->workArea()->subWindowList().size();
+        click(get<QLabel>(w, "Label11"));
+        QDialog* d = helpDialog();
+        QVERIFY(d);
+        QVERIFY(d->isWindow());
+        QVERIFY(!d->isModal());
+        QCOMPARE(d->windowTitle(), QString("Years Owned Help"));
+        QCOMPARE(p.main()->workArea()->subWindowList().size(), children); // not in the work area
+        QVERIFY(d->findChild<QLabel*>()->text() == QString("Enter the number of years you expect to own this vehicle."));
+
+        click(get<QLabel>(w, "Label11")); // again: the same dialog
+        QCOMPARE(helpDialog(), d);
+        QPointer<QDialog> guard(d);
+        click(get<QPushButton>(w, "Command2")); // closing the calculator leaves the dialog
+        QVERIFY(!p.find("Form5"));
+        QVERIFY(guard && guard->isVisible());
+
+        click(get<QPushButton>(d, "OKButton"));
+        QVERIFY(!helpDialog());
+        QVERIFY(!guard);
+    }
+};
+
+NUMBRELLA_TEST(AutoCostTest)
+#include "autocost_test.moc"

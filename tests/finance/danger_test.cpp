@@ -1,0 +1,181 @@
+// The debt indicator's bands, gauge and help message.
+#include "support/harness.h"
+#include "support/testmain.h"
+
+#include "finance/danger.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace testsupport;
+
+namespace {
+// How many segments show, from the bottom up; -1 when they do not form one column.
+int segments(QWidget* w)
+{
+    int n = 0;
+    while (n < 10 && get<QWidget>(w, QStringLiteral("Shape%1").arg(n + 1))->isVisibleTo(w))
+        ++n;
+    for (int k = n + 1; k <= 10; ++k)
+        if (get<QWidget>(w, QStringLiteral("Shape%1").arg(k))->isVisibleTo(w))
+            return -1;
+    return n;
+}
+
+// The ratings showing: S(afe Level), M(oderate), D(anger).
+QString ratings(QWidget* w)
+{
+    QString out;
+    if (get<QLabel>(w, "Label3")->isVisibleTo(w))
+        out += u'S';
+    if (get<QLabel>(w, "Label4")->isVisibleTo(w))
+        out += u'M';
+    if (get<QLabel>(w, "Label5")->isVisibleTo(w))
+        out += u'D';
+    return out;
+}
+
+void find(QWidget* w, const QString& payments, const QString& income)
+{
+    type(get<QLineEdit>(w, "Text1"), payments);
+    type(get<QLineEdit>(w, "Text2"), income);
+    click(get<QPushButton>(w, "Command1"));
+}
+} // namespace
+
+class DebtIndicatorTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { clearSettings(); }
+
+    void gauge_data()
+    {
+        QTest::addColumn<QString>("payments");
+        QTest::addColumn<QString>("income");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("rating");
+        QTest::newRow("no debt") << "0" << "2000" << 1 << "S";
+        QTest::newRow("r = 3") << "60" << "2000" << 1 << "S";
+        QTest::newRow("r = 3.5, bands 1 and 2 meet") << "70" << "2000" << 2 << "S";
+        QTest::newRow("r = 4") << "80" << "2000" << 2 << "S";
+        QTest::newRow("r = 12.5, safe meets moderate") << "250" << "2000" << 5 << "SM";
+        QTest::newRow("r = 15") << "300" << "2000" << 5 << "M";
+        QTest::newRow("r = 15.5") << "310" << "2000" << 6 << "M";
+        QTest::newRow("r = 21.5, moderate meets danger") << "430" << "2000" << 8 << "MD";
+        QTest::newRow("r = 27") << "540" << "2000" << 9 << "D";
+        QTest::newRow("r = 28") << "560" << "2000" << 10 << "D";
+        QTest::newRow("more debt than income") << "3000" << "2000" << 10 << "D";
+    }
+    void gauge()
+    {
+        QFETCH(QString, payments);
+        QFETCH(QString, income);
+        QFETCH(int, shown);
+        QFETCH(QString, rating);
+        Program p;
+        QWidget* w = p.choose("mnuDebt");
+        QVERIFY(w);
+        QCOMPARE(w->objectName(), QString("danger"));
+        QCOMPARE(segments(w), 0);
+        QCOMPARE(ratings(w), QString());
+        find(w, payments, income);
+        QCOMPARE(segments(w), shown);
+        QCOMPARE(ratings(w), rating);
+        for (int k = 11; k <= 20; ++k) // the outlines always show
+            QVERIFY(get<QWidget>(w, QStringLiteral("Shape%1").arg(k))->isVisibleTo(w));
+    }
+
+    // Every band boundary, checked against the stated table.
+    void bands_data()
+    {
+        QTest::addColumn<double>("r");
+        QTest::addColumn<QString>("in"); // band numbers that apply
+        QTest::newRow("-5") << -5.0 << "1";
+        QTest::newRow("3.5") << 3.5 << "1 2";
+        QTest::newRow("6") << 6.0 << "2";
+        QTest::newRow("9") << 9.0 << "3";
+        QTest::newRow("9.5") << 9.5 << "3 4";
+        QTest::newRow("13") << 13.0 << "5";
+        QTest::newRow("18.5") << 18.5 << "6 7";
+        QTest::newRow("22") << 22.0 << "8";
+        QTest::newRow("24.5") << 24.5 << "8 9";
+        QTest::newRow("27.5") << 27.5 << "9 10";
+        QTest::newRow("1000") << 1000.0 << "10";
+    }
+    void bands()
+    {
+        QFETCH(double, r);
+        QFETCH(QString, in);
+        const auto b = danger::bands(r);
+        QStringList got;
+        for (int i = 0; i < 10; ++i)
+            if (b[i])
+                got << QString::number(i + 1);
+        QCOMPARE(got.join(u' '), in);
+    }
+
+    // Each Find shows its own result: a lower one after a higher one shows the lower gauge.
+    void lower_result_replaces_higher()
+    {
+        Program p;
+        QWidget* w = p.open("danger");
+        find(w, "600", "2000");
+        QCOMPARE(segments(w), 10);
+        find(w, "100", "2000");
+        QCOMPARE(segments(w), 2);
+        QCOMPARE(ratings(w), QString("S"));
+    }
+
+    void no_income_changes_nothing_data()
+    {
+        QTest::addColumn<QString>("income");
+        QTest::newRow("zero") << "0";
+        QTest::newRow("empty") << "";
+        QTest::newRow("text") << "plenty";
+    }
+    void no_income_changes_nothing()
+    {
+        QFETCH(QString, income);
+        Program p;
+        QWidget* w = p.open("danger");
+        find(w, "300", "2000");
+        find(w, "0", income);
+        QCOMPARE(segments(w), 5);
+        QCOMPARE(ratings(w), QString("M"));
+    }
+
+    void clear_hides_the_gauge()
+    {
+        Program p;
+        QWidget* w = p.open("danger");
+        find(w, "430", "2000");
+        click(get<QPushButton>(w, "Command3"));
+        QCOMPARE(text(get<QLineEdit>(w, "Text1")), QString());
+        QCOMPARE(text(get<QLineEdit>(w, "Text2")), QString());
+        QCOMPARE(segments(w), 0);
+        QCOMPARE(ratings(w), QString());
+    }
+
+    void help_message()
+    {
+        Program p;
+        QWidget* w = p.open("danger");
+        QString seen;
+        QMessageBox::StandardButtons buttons;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen = box->text();
+                buttons = box->standardButtons();
+                box->accept();
+            }
+        });
+        click(get<QPushButton>(w, "Command4"));
+        QCOMPARE(seen, QString("Total credit card and loans."));
+        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+};
+
+NUMBRELLA_TEST(DebtIndicatorTest)
+#include "danger_test.moc"

@@ -1,0 +1,153 @@
+// Download times: the whole-part helper and the minute split.
+#include "support/harness.h"
+#include "support/testmain.h"
+
+#include "common/failure.h"
+#include "finance/DLtime.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace testsupport;
+
+namespace {
+struct LocaleGuard {
+    explicit LocaleGuard(const QLocale& l) { QLocale::setDefault(l); }
+    ~LocaleGuard() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+};
+} // namespace
+
+class DownloadTimeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { clearSettings(); }
+
+    void whole_part_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("whole");
+        QTest::newRow("8.68") << 8.68 << 8.0;
+        QTest::newRow("-2.5") << -2.5 << -2.0;
+        QTest::newRow("0.26") << 0.26 << 0.0;
+        QTest::newRow("40.8333") << 40.833333333333 << 40.0;
+    }
+    void whole_part()
+    {
+        QFETCH(double, x);
+        QFETCH(double, whole);
+        double arg = x;
+        QCOMPARE(DLtime::DecNum(arg), whole);
+        QCOMPARE(arg, whole); // stored back
+    }
+
+    // A number that shows as whole has no fraction to drop: DecNum raises and leaves it.
+    void whole_numbers_raise_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::newRow("4") << 4.0;
+        QTest::newRow("53, a hair off") << 53.00000000000001;
+        QTest::newRow("0") << 0.0;
+        QTest::newRow("1E+16") << 1e16;
+    }
+    void whole_numbers_raise()
+    {
+        QFETCH(double, x);
+        double arg = x;
+        QVERIFY_THROWS_EXCEPTION(calc::CalcError, DLtime::DecNum(arg));
+        QCOMPARE(arg, x);
+    }
+
+    void times_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<bool>("kilobytes");
+        QTest::addColumn<QString>("speed");
+        QTest::addColumn<QString>("minutes");
+        QTest::addColumn<QString>("seconds");
+        QTest::newRow("100 MB") << "100" << false << "Option1" << "" << "53";
+        QTest::newRow("1000 MB") << "1000" << false << "Option1" << "8" << "53";
+        QTest::newRow("10000 MB, grouped seconds") << "10000" << false << "Option1" << "88" << "53";
+        QTest::newRow("450 MB, whole minutes") << "450" << false << "Option1" << "" << "240";
+        QTest::newRow("112.5 MB, exactly a minute") << "112.5" << false << "Option1" << "" << "60";
+        QTest::newRow("500 KB") << "500" << true << "Option1" << "" << "0.260416666666667";
+        QTest::newRow("1000000 KB") << "1000000" << true << "Option1" << "8" << "40";
+        QTest::newRow("3750 MB at 50 Mbps, whole minutes") << "3750" << false << "Option2" << "" << "600";
+        QTest::newRow("4000 MB at 100 Mbps") << "4000" << false << "Option3" << "5" << "20";
+        QTest::newRow("1 GB at 150 Mbps") << "1024" << false << "Option4" << "" << "55";
+        QTest::newRow("60000 MB at 1 Gbps") << "60000" << false << "Option5" << "" << "480";
+        QTest::newRow("empty size") << "" << false << "Option5" << "" << "0";
+    }
+    void times()
+    {
+        QFETCH(QString, size);
+        QFETCH(bool, kilobytes);
+        QFETCH(QString, speed);
+        QFETCH(QString, minutes);
+        QFETCH(QString, seconds);
+        Program p;
+        QWidget* w = p.choose("mnuDownTime");
+        QVERIFY(w);
+        QCOMPARE(w->objectName(), QString("DLtime"));
+        type(get<QLineEdit>(w, "Text1"), size);
+        if (kilobytes)
+            click(get<QCheckBox>(w, "Check1"));
+        click(get<QRadioButton>(w, speed));
+        QCOMPARE(text(get<QLineEdit>(w, "Text3")), minutes);
+        QCOMPARE(text(get<QLineEdit>(w, "Text2")), seconds);
+    }
+
+    // The seconds are split off whatever the locale writes as its decimal separator.
+    void split_in_comma_locale()
+    {
+        LocaleGuard guard(QLocale(QLocale::German, QLocale::Germany));
+        Program p;
+        QWidget* w = p.open("DLtime");
+        type(get<QLineEdit>(w, "Text1"), "1000000");
+        click(get<QCheckBox>(w, "Check1"));
+        click(get<QRadioButton>(w, "Option1"));
+        QCOMPARE(text(get<QLineEdit>(w, "Text3")), QString("8"));
+        QCOMPARE(text(get<QLineEdit>(w, "Text2")), QString("40"));
+        type(get<QLineEdit>(w, "Text1"), "10000000");
+        click(get<QRadioButton>(w, "Option1")); // 5208,33... seconds
+        QCOMPARE(text(get<QLineEdit>(w, "Text3")), QString("86"));
+        QCOMPARE(text(get<QLineEdit>(w, "Text2")), QString("48"));
+    }
+
+    void unit_boxes_and_clear()
+    {
+        Program p;
+        QWidget* w = p.open("DLtime");
+        auto* kb = get<QCheckBox>(w, "Check1");
+        auto* mb = get<QCheckBox>(w, "Check2");
+        QVERIFY(!kb->isChecked());
+        QVERIFY(mb->isChecked());
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(!get<QRadioButton>(w, QStringLiteral("Option%1").arg(i))->isChecked());
+
+        click(kb);
+        QVERIFY(!mb->isEnabled());
+        QVERIFY(mb->isChecked());
+        click(kb);
+        QVERIFY(mb->isEnabled());
+        click(mb); // both cleared: the size still counts as megabytes
+        QVERIFY(!mb->isChecked());
+        type(get<QLineEdit>(w, "Text1"), "100");
+        click(get<QRadioButton>(w, "Option1"));
+        QCOMPARE(text(get<QLineEdit>(w, "Text2")), QString("53"));
+
+        // A changed size waits for a speed to be chosen.
+        type(get<QLineEdit>(w, "Text1"), "1000");
+        QCOMPARE(text(get<QLineEdit>(w, "Text2")), QString("53"));
+
+        click(get<QPushButton>(w, "Command1"));
+        for (const char* box : {"Text1", "Text2", "Text3"})
+            QCOMPARE(text(get<QLineEdit>(w, box)), QString());
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(!get<QRadioButton>(w, QStringLiteral("Option%1").arg(i))->isChecked());
+        QVERIFY(!mb->isChecked()); // the unit boxes stay as they were
+    }
+};
+
+NUMBRELLA_TEST(DownloadTimeTest)
+#include "download_test.moc"

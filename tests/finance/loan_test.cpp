@@ -1,0 +1,382 @@
+// Home loan and auto loan: the shared payment and both windows, driven as a user does.
+#include "support/harness.h"
+#include "support/testmain.h"
+
+#include "common/failure.h"
+#include "common/numtext.h"
+#include "finance/loan.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+using namespace testsupport;
+
+namespace {
+
+struct LocaleGuard {
+    explicit LocaleGuard(const QLocale& l) { QLocale::setDefault(l); }
+    ~LocaleGuard() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+};
+
+struct LoanView {
+    QWidget* w;
+    QString pay() const { return text(get<QLabel>(w, "lblNumPay2")); }
+    QString monthly() const { return text(get<QLabel>(w, "lblMonthlyPay")); }
+    QString due() const { return text(get<QLabel>(w, "lblTotalDue")); }
+    QString interest() const { return text(get<QLabel>(w, "lblTotalInterest")); }
+    QString principal() const { return text(get<QLineEdit>(w, "txtPrinciple")); }
+    QStringList all() const { return {pay(), monthly(), due(), interest(), principal()}; }
+    void set(const char* box, const QString& t) const { type(get<QLineEdit>(w, box), t); }
+    void find() const { click(get<QPushButton>(w, "cmdCalculate")); }
+};
+
+} // namespace
+
+class LoanMathTest : public QObject {
+    Q_OBJECT
+private slots:
+    void payment_data()
+    {
+        QTest::addColumn<double>("principal");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<double>("perYear");
+        QTest::addColumn<double>("payments");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("monthly, 30 years") << 100000.0 << 8.0 << 12.0 << 360.0 << "733.764573879378";
+        QTest::newRow("car, 5 years") << 15700.0 << 8.0 << 12.0 << 60.0 << "318.339390328097";
+        // The true biweekly payment, at 8/26 % per payment (not the monthly rate 780 times).
+        QTest::newRow("biweekly, 30 years") << 100000.0 << 8.0 << 26.0 << 780.0 << "338.515066930249";
+        QTest::newRow("fractional count") << 10000.0 << 6.0 << 12.0 << 27.6 << "388.797270942675";
+        QTest::newRow("negative principal") << -100000.0 << 8.0 << 12.0 << 360.0 << "-733.764573879378";
+    }
+    void payment()
+    {
+        QFETCH(double, principal);
+        QFETCH(double, rate);
+        QFETCH(double, perYear);
+        QFETCH(double, payments);
+        QFETCH(QString, expected);
+        const double g = finance::loan::growth(rate, perYear, payments);
+        QCOMPARE(calc::format_shortest(finance::loan::payment(principal, rate, perYear, g)), expected);
+    }
+
+    // No payment can be worked out: each of these raises instead of giving inf or nan.
+    void no_payment_data()
+    {
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<double>("perYear");
+        QTest::addColumn<double>("payments");
+        QTest::newRow("rate 0") << 0.0 << 12.0 << 360.0;
+        QTest::newRow("no payments") << 8.0 << 12.0 << 0.0;
+        QTest::newRow("no payments per year") << 8.0 << 0.0 << 0.0;
+        QTest::newRow("overflowing growth") << 8.0 << 12.0 << 1e9;
+    }
+    void no_payment()
+    {
+        QFETCH(double, rate);
+        QFETCH(double, perYear);
+        QFETCH(double, payments);
+        QVERIFY_THROWS_EXCEPTION(calc::CalcError, {
+            const double g = finance::loan::growth(rate, perYear, payments);
+            finance::loan::payment(100000.0, rate, perYear, g);
+        });
+    }
+};
+
+class HomeLoanTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { clearSettings(); }
+
+    void worked_example_and_second_find()
+    {
+        Program p;
+        LoanView v{p.choose("mnuAmour")};
+        QVERIFY(v.w);
+        QCOMPARE(v.w->objectName(), QString("Amour"));
+        QCOMPARE(v.w->windowTitle(), QString("Home Loan"));
+        v.set("txtYear", "30");
+        v.set("txtPrinciple", "100000");
+        v.find();
+        QCOMPARE(v.all(), (QStringList{"360", "$733.76", "$264,155.25", "$164,155.25", "$100,000.00"}));
+        v.find(); // reads the principal back from its currency form
+        QCOMPARE(v.all(), (QStringList{"360", "$733.76", "$264,155.25", "$164,155.25", "$100,000.00"}));
+    }
+
+    void second_find_in_other_locales_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France);
+    }
+    void second_find_in_other_locales()
+    {
+        QFETCH(QLocale, locale);
+        LocaleGuard guard(locale);
+        Program p;
+        LoanView v{p.open("Amour")};
+        v.set("txtYear", "30");
+        v.set("txtInterest", "8");
+        v.set("txtPrinciple", "100000");
+        v.find();
+        const QStringList first = v.all();
+        QVERIFY2(first[4].contains(QChar(0x20AC)), qPrintable(first[4]));
+        QCOMPARE(calc::parse_strict(v.monthly()), 733.76);
+        QCOMPARE(calc::parse_strict(v.due()), 264155.25);
+        QCOMPARE(calc::parse_strict(v.interest()), 164155.25);
+        QCOMPARE(calc::parse_strict(v.principal()), 100000.0);
+        v.find();
+        QCOMPARE(v.all(), first);
+    }
+
+    // A step that fails ends Find: Number of Payments has changed, the rest keeps its old text.
+    void failed_find_keeps_earlier_results_data()
+    {
+        QTest::addColumn<QString>("years");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("principal");
+        QTest::addColumn<QString>("payments");
+        QTest::newRow("no years") << "0" << "8.0" << "100000" << "0";
+        QTest::newRow("rate 0, no straight-line fallback") << "30" << "0" << "100000" << "360";
+        QTest::newRow("empty rate") << "30" << "" << "100000" << "360";
+        QTest::newRow("text rate") << "30" << "eight" << "100000" << "360";
+        QTest::newRow("empty principal") << "15" << "8.0" << "" << "180";
+        QTest::newRow("huge number of payments") << "1E+300" << "8.0" << "100000" << "1.2E+301";
+    }
+    void failed_find_keeps_earlier_results()
+    {
+        QFETCH(QString, years);
+        QFETCH(QString, rate);
+        QFETCH(QString, principal);
+        QFETCH(QString, payments);
+        Program p;
+        LoanView v{p.open("Amour")};
+        v.set("txtYear", "30");
+        v.set("txtPrinciple", "100000");
+        v.find();
+        v.set("txtYear", years);
+        v.set("txtInterest", rate);
+        v.set("txtPrinciple", principal);
+        v.find();
+        QCOMPARE(v.pay(), payments);
+        QCOMPARE(v.monthly(), QString("$733.76"));
+        QCOMPARE(v.due(), QString("$264,155.25"));
+        QCOMPARE(v.interest(), QString("$164,155.25"));
+        QCOMPARE(v.principal(), principal);
+    }
+
+    void initial_texts_show_zero_payments_only()
+    {
+        Program p;
+        LoanView v{p.open("Amour")};
+        v.find();
+        QCOMPARE(v.all(), (QStringList{"0", "", "", "", "0"}));
+    }
+
+    void payment_counts_data()
+    {
+        QTest::addColumn<QString>("perYear");
+        QTest::addColumn<QString>("years");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("fractional years") << "12" << "2.3"
+                                          << QStringList{"27.6", "$3,978.77", "$109,814.00", "$9,814.00"};
+        QTest::newRow("biweekly") << "26" << "30"
+                                  << QStringList{"780", "$338.52", "$264,041.75", "$164,041.75"};
+    }
+    void payment_counts()
+    {
+        QFETCH(QString, perYear);
+        QFETCH(QString, years);
+        QFETCH(QStringList, shown);
+        Program p;
+        LoanView v{p.open("Amour")};
+        v.set("txtMonth", perYear);
+        v.set("txtYear", years);
+        v.set("txtPrinciple", "100000");
+        v.find();
+        QCOMPARE((QStringList{v.pay(), v.monthly(), v.due(), v.interest()}), shown);
+    }
+
+    void negative_principal_in_negative_currency_form()
+    {
+        Program p;
+        LoanView v{p.open("Amour")};
+        v.set("txtYear", "30");
+        v.set("txtPrinciple", "-100000");
+        v.find();
+        const QStringList first = v.all();
+        QCOMPARE(calc::parse_strict(v.monthly()), -733.76);
+        QCOMPARE(calc::parse_strict(v.due()), -264155.25);
+        QCOMPARE(calc::parse_strict(v.interest()), -164155.25);
+        QCOMPARE(calc::parse_strict(v.principal()), -100000.0);
+        QVERIFY(!v.monthly().contains(u'-') || v.monthly().startsWith(u'-'));
+        v.find();
+        QCOMPARE(v.all(), first);
+    }
+
+    void principal_rounded_by_currency_form()
+    {
+        Program p;
+        LoanView v{p.open("Amour")};
+        v.set("txtYear", "30");
+        v.set("txtPrinciple", "100000.555");
+        v.find();
+        QCOMPARE(v.principal(), QString("$100,000.56"));
+        QCOMPARE(v.interest(), QString("$164,156.16"));
+        v.find(); // now works with the rounded amount
+        QCOMPARE(v.principal(), QString("$100,000.56"));
+        QCOMPARE(v.due(), QString("$264,156.73"));
+    }
+
+    void clear_then_close_and_reopen()
+    {
+        Program p;
+        LoanView v{p.open("Amour")};
+        v.set("txtYear", "30");
+        v.set("txtPrinciple", "100000");
+        v.find();
+        click(get<QPushButton>(v.w, "cmdClear"));
+        for (const char* box : {"txtMonth", "txtYear", "txtInterest", "txtPrinciple"})
+            QCOMPARE(text(get<QLineEdit>(v.w, box)), QString());
+        QCOMPARE(v.all(), (QStringList{"", "", "", "", ""}));
+        QCOMPARE(QApplication::focusWidget(), get<QLineEdit>(v.w, "txtPrinciple"));
+        v.find(); // the empty rate fails: only the number of payments shows
+        QCOMPARE(v.all(), (QStringList{"0", "", "", "", ""}));
+
+        click(get<QPushButton>(v.w, "cmdExit"));
+        QVERIFY(!p.find("Amour"));
+        LoanView again{p.open("Amour")};
+        QCOMPARE(text(get<QLineEdit>(again.w, "txtMonth")), QString("12"));
+        QCOMPARE(text(get<QLineEdit>(again.w, "txtYear")), QString("0"));
+        QCOMPARE(text(get<QLineEdit>(again.w, "txtInterest")), QString("8.0"));
+        QCOMPARE(again.all(), (QStringList{"", "", "", "", "0"}));
+    }
+
+    void shopping_side_bar_opens_it_beside_the_bar()
+    {
+        Program p;
+        QWidget* bar = p.open("Shop");
+        click(sideBarLabel(bar, " Home Loan   "));
+        QWidget* w = p.find("Amour");
+        QVERIFY(w);
+        QCOMPARE(w->parentWidget()->x(), 160); // 2,400 twips
+    }
+};
+
+class AutoLoanTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { clearSettings(); }
+
+    void worked_example_and_second_find()
+    {
+        Program p;
+        LoanView v{p.choose("mnuAloan")};
+        QVERIFY(v.w);
+        QCOMPARE(v.w->objectName(), QString("Aloan"));
+        v.set("txtYear", "5");
+        v.set("txtPrinciple", "20000");
+        v.set("Text1", "1200");
+        v.set("Text2", "2000");
+        v.set("Text3", "3000");
+        v.set("Text4", "500");
+        v.find();
+        const QStringList expected{"60", "$318.34", "$19,100.36", "$3,400.36", "$20,000.00"};
+        QCOMPARE(v.all(), expected);
+        v.find();
+        QCOMPARE(v.all(), expected);
+        for (const auto& [box, typed] : {std::pair{"Text1", "1200"}, {"Text2", "2000"}, {"Text3", "3000"}, {"Text4", "500"}})
+            QCOMPARE(text(get<QLineEdit>(v.w, box)), QString(typed));
+    }
+
+    // The adjustments read only their leading number: "$500" is 0 and "1,500" is 1.
+    void adjustments_read_leading_number()
+    {
+        Program p;
+        LoanView v{p.open("Aloan")};
+        v.set("txtYear", "5");
+        v.set("txtPrinciple", "15701");
+        v.set("Text2", "$500");
+        v.set("Text3", "1,500");
+        v.find(); // financed 15,700 as in the worked example
+        QCOMPARE(v.monthly(), QString("$318.34"));
+        QCOMPARE(v.interest(), QString("$3,400.36"));
+    }
+
+    void failed_find_data()
+    {
+        QTest::addColumn<QString>("cost");
+        QTest::addColumn<QString>("years");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("payments");
+        QTest::newRow("empty cost: nothing changes") << "" << "3" << "8.0" << "60";
+        QTest::newRow("text cost: nothing changes") << "car" << "3" << "8.0" << "60";
+        QTest::newRow("no years") << "20000" << "0" << "8.0" << "0";
+        QTest::newRow("rate 0") << "20000" << "3" << "0" << "36";
+        QTest::newRow("empty rate") << "20000" << "3" << "" << "36";
+    }
+    void failed_find()
+    {
+        QFETCH(QString, cost);
+        QFETCH(QString, years);
+        QFETCH(QString, rate);
+        QFETCH(QString, payments);
+        Program p;
+        LoanView v{p.open("Aloan")};
+        v.set("txtYear", "5");
+        v.set("txtPrinciple", "15700");
+        v.find();
+        v.set("txtPrinciple", cost);
+        v.set("txtYear", years);
+        v.set("txtInterest", rate);
+        v.find();
+        QCOMPARE(v.pay(), payments);
+        QCOMPARE((QStringList{v.monthly(), v.due(), v.interest(), v.principal()}),
+                 (QStringList{"$318.34", "$19,100.36", "$3,400.36", cost}));
+    }
+
+    void initial_texts_show_zero_payments_only()
+    {
+        Program p;
+        LoanView v{p.open("Aloan")};
+        v.find();
+        QCOMPARE(v.all(), (QStringList{"0", "", "", "", "0"}));
+    }
+
+    void credits_above_cost_give_negative_amounts()
+    {
+        Program p;
+        LoanView v{p.open("Aloan")};
+        v.set("txtYear", "5");
+        v.set("txtPrinciple", "5000");
+        v.set("Text3", "20700");
+        v.find(); // financed -15,700
+        QCOMPARE(calc::parse_strict(v.monthly()), -318.34);
+        QCOMPARE(calc::parse_strict(v.due()), -19100.36);
+        QCOMPARE(calc::parse_strict(v.interest()), -3400.36);
+    }
+
+    void clear_puts_zero_adjustments_back()
+    {
+        Program p;
+        LoanView v{p.open("Aloan")};
+        v.set("txtYear", "5");
+        v.set("txtPrinciple", "20000");
+        v.set("Text1", "1200");
+        v.find();
+        click(get<QPushButton>(v.w, "cmdClear"));
+        for (const char* box : {"Text1", "Text2", "Text3", "Text4"})
+            QCOMPARE(text(get<QLineEdit>(v.w, box)), QString("0"));
+        for (const char* box : {"txtMonth", "txtYear", "txtInterest"})
+            QCOMPARE(text(get<QLineEdit>(v.w, box)), QString());
+        QCOMPARE(v.all(), (QStringList{"", "", "", "", ""}));
+        QCOMPARE(QApplication::focusWidget(), get<QLineEdit>(v.w, "txtPrinciple"));
+        v.find(); // the empty cost fails first: nothing changes
+        QCOMPARE(v.all(), (QStringList{"", "", "", "", ""}));
+    }
+};
+
+NUMBRELLA_TEST(LoanMathTest)
+NUMBRELLA_TEST(HomeLoanTest)
+NUMBRELLA_TEST(AutoLoanTest)
+#include "loan_test.moc"
