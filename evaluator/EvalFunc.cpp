@@ -161,6 +161,7 @@ private:
     int LastCell = 0;
     std::array<TokenCell, MaxCells + 1> Tokens;
     int TokenCount = 0;
+    int TokensUsed = 0;
 
     bool ErrFlag = false;
     QString ErrText;
@@ -236,9 +237,11 @@ void Evaluation::FindInnerGroup()
 
 void Evaluation::Tokenize()
 {
-    // Pass 1: characters to cells. The current cell is always empty or a number.
-    for (TokenCell& c : Cells)
-        c.clear();
+    // Pass 1: characters to cells. The current cell is always empty or a number. Cells past
+    // the previous group's last one are still empty.
+    for (int i = 0; i <= LastCell; ++i)
+        Cells[size_t(i)].clear();
+    LastCell = MaxCells; // until this pass knows better
     int current = 1;
     for (char c : GroupText) {
         if (isDigitOrPoint(c)) {
@@ -256,13 +259,16 @@ void Evaluation::Tokenize()
     LastCell = current;
 
     // Pass 2: sign folding. "+" and "-" never become operator tokens.
-    for (TokenCell& t : Tokens)
-        t.clear();
+    // Tokens are written up to the highest count they reached; collapsing empties the rest.
+    for (int i = 0; i <= TokensUsed; ++i)
+        Tokens[size_t(i)].clear();
     TokenCount = 0;
+    TokensUsed = 0;
     const TokenCell none;
     auto cell = [&](int i) -> const TokenCell& { return i <= LastCell ? Cells[size_t(i)] : none; };
     auto append = [&](std::int16_t kind, std::string text) {
         TokenCell& t = Tokens[size_t(++TokenCount)];
+        TokensUsed = TokenCount;
         t.Kind = kind;
         t.Text = std::move(text);
     };
