@@ -145,6 +145,7 @@ private:
     std::optional<std::int64_t> currencyOf(int i);
 
     // The expression without blanks, as checked; it is read once from left to right.
+    // Positions and lengths are size_t, so a text of any length is evaluated in full.
     std::string WorkExpr;
     // The rewritten expression is Scanned followed by the unread rest of WorkExpr. Scanned
     // holds no ")" (every one met so far closed its group), so the next group to evaluate is
