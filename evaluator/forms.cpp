@@ -1,10 +1,14 @@
 #include "evaluator/forms.h"
 
+#include "evaluator/frmEvalTest.h"
+
 namespace evaluator {
 
 calc::FormMap forms()
 {
-    return {};
+    return {
+        {"frmEvalTest", [] { return new frmEvalTest; }},
+    };
 }
 
 } // namespace evaluator
