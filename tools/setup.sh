@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Shared set-up of run.sh and test.sh: the Debian packages the build needs, then a configured
 # and built tree in build/. Sourced, not run.
-PACKAGES="cmake make g++ qt6-base-dev libgl-dev libbenchmark-dev fonts-liberation"
+PACKAGES="cmake make g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libbenchmark-dev fonts-liberation"
 
 missing=()
 for p in $PACKAGES; do

@@ -418,6 +418,39 @@ private slots:
     }
 };
 
+// In Knowledge mode every side-bar entry shows a help text that names its calculator, and opens
+// no calculator.
+class KnowledgeEntriesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { clearSettings(); }
+
+    void everyEntryExplainsItsCalculator()
+    {
+        Program p;
+        action(p.main(), "mnuKhome")->trigger();
+        settle();
+        for (const auto& e : shell::sideEntries()) {
+            const QString form = QLatin1String(e.form);
+            QWidget* bar = p.open(QLatin1String(e.bar));
+            click(sideBarLabel(bar, QString::fromUtf8(e.caption)));
+            QVERIFY2(!p.find(form), e.form);
+            QWidget* kb = p.find("Khome");
+            QVERIFY(kb);
+            QCOMPARE(text(get<QLabel>(kb, "Label1")), QString::fromUtf8(e.title));
+            const QString help = text(get<QPlainTextEdit>(kb, "Text1"));
+            QStringList names{QString::fromUtf8(e.title), QString::fromUtf8(e.caption).trimmed()};
+            for (const auto& m : shell::menuItems())
+                if (form == QLatin1String(m.form))
+                    names << QString::fromUtf8(m.caption) << QString::fromUtf8(m.windowCaption);
+            const bool named = std::any_of(names.begin(), names.end(), [&](const QString& n) {
+                return help.contains(n, Qt::CaseInsensitive);
+            });
+            QVERIFY2(named, e.helpFile);
+        }
+    }
+};
+
 class KnowledgeAndHelpTest : public QObject {
     Q_OBJECT
 private slots:
@@ -576,6 +609,7 @@ private slots:
 
 NUMBRELLA_TEST(MainWindowTest)
 NUMBRELLA_TEST(SideBarTest)
+NUMBRELLA_TEST(KnowledgeEntriesTest)
 NUMBRELLA_TEST(KnowledgeAndHelpTest)
 NUMBRELLA_TEST(TipTest)
 #include "shell_test.moc"

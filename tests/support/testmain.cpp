@@ -37,8 +37,12 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("numbrella"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // NUMBRELLA_TESTS=ClassA,ClassB runs only those classes.
+    const QStringList only = qEnvironmentVariable("NUMBRELLA_TESTS").split(u',', Qt::SkipEmptyParts);
     int failed = 0;
     for (const auto& e : testsupport::registry()) {
+        if (!only.isEmpty() && !only.contains(QLatin1String(e.name)))
+            continue;
         std::unique_ptr<QObject> t(e.make());
         failed += QTest::qExec(t.get(), argc, argv);
     }

@@ -2,9 +2,9 @@
 # Installs the built tree to a temporary prefix and checks what a user gets: both programs with
 # every shipped text beside them, the bin/ link, the desktop entry and the icon; then starts the
 # installed programs, offscreen, from there.
-# Usage: install_check.sh CMAKE BUILD_DIR SOURCE_DIR APPDIR_PROBE
+# Usage: install_check.sh CMAKE BUILD_DIR SOURCE_DIR APPDIR_PROBE SHELL_TESTS
 set -u
-cmake=$1 build=$2 src=$3 probe=$4
+cmake=$1 build=$2 src=$3 probe=$4 shelltests=$5
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/numbrella-install.XXXXXX") || exit 1
 trap 'rm -rf "$tmp"' EXIT
@@ -64,4 +64,11 @@ fi
 [ "$rc" -eq 124 ] || fail "the installed numbrella ended early (status $rc)"
 timeout 2 "$lib/License"; rc=$?
 [ "$rc" -eq 124 ] || fail "the installed License ended early (status $rc)"
+
+# The installed program finds its texts: run the shell's Knowledge Base, Help and Tip of the Day
+# tests from beside the installed program, where they read the installed texts.
+cp "$shelltests" "$lib/shell-tests" || fail "cannot place the shell tests beside the program"
+NUMBRELLA_TESTS=KnowledgeAndHelpTest,TipTest "$lib/shell-tests" -silent >"$tmp/shell.log" 2>&1 || {
+  cat "$tmp/shell.log" >&2; fail "the installed program does not show its welcome text, help or tips"; }
+rm -f "$lib/shell-tests"
 echo "installed layout and start-up: ok"

@@ -15,5 +15,5 @@ add_executable(terms_appdir_probe ${CMAKE_CURRENT_LIST_DIR}/appdir_probe.cpp)
 target_link_libraries(terms_appdir_probe PRIVATE Qt6::Core)
 add_test(NAME terms_install
   COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/install_check.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR}
-          ${CMAKE_SOURCE_DIR} $<TARGET_FILE:terms_appdir_probe>)
+          ${CMAKE_SOURCE_DIR} $<TARGET_FILE:terms_appdir_probe> $<TARGET_FILE:test_shell>)
 set_tests_properties(terms_install PROPERTIES TIMEOUT 180)
