@@ -1,6 +1,5 @@
 #include "conversions/Form30.h"
 
-#include "common/ui.h"
 
 namespace conversions {
 
@@ -25,36 +24,10 @@ constexpr Conversion table[] = {
 } // namespace
 
 Form30::Form30()
-    : OptionWindow(QStringLiteral("Form30"), QStringLiteral("English to Metric Conversion"), 5205,
-                   4650, table)
+    : UnitWindow({"Form30", "English to Metric Conversion", 5205, 4650, "Label2", "Metric Equivalent", "Label3",
+                  QRect(2175, 0, 3030, 4650)},
+                 table)
 {
-    const QFont bold = ui::font(QStringLiteral("Arial"), 9.75, true);
-    const QFont heading = ui::font(QStringLiteral("Arial"), 9.75, true, false, true);
-    ui::frame(this, "fraEntry", ui::rect(120, 180, 1935, 2580));
-    Text1 = ui::input(this, "Text1", QString(), ui::rect(270, 720, 1635, 375), bold);
-    QLabel* l = ui::caption(this, "Label1", QStringLiteral("Enter Number"), ui::rect(180, 360, 1815, 285),
-                            Text1, bold, ui::bgr(CaptionColour));
-    l->setAlignment(Qt::AlignCenter);
-    l = ui::label(this, "Label2", QStringLiteral("Metric Equivalent"), ui::rect(180, 1410, 1815, 285),
-                  heading, ui::bgr(CaptionColour));
-    l->setAlignment(Qt::AlignCenter);
-    Label3 = plainResult(this, "Label3", ui::rect(180, 1755, 1815, 855), bold, ui::bgr(ResultColour));
-    Label3->setWordWrap(true);
-    connect(ui::clearButton(this, "Command2", ui::rect(540, 3000, 1095, 375)), &QPushButton::clicked,
-            this, &Form30::Command2_Click);
-    connect(ui::closeButton(this, "Command1", ui::rect(540, 3540, 1095, 375)), &QPushButton::clicked,
-            this, &Form30::unload);
-    buildOptions({QRect(2175, 0, 3030, 4650), 165, 255, 105, {6, 4, 4, 1}, bold});
-}
-
-void Form30::Option_Click(const Conversion& row)
-{
-    Label3->setText(convert(row, Text1->text()));
-}
-
-void Form30::Command2_Click()
-{
-    clearFields({Text1, Label3});
 }
 
 } // namespace conversions

@@ -1,19 +1,13 @@
 #pragma once
-#include "conversions/optionwindow.h"
+#include "conversions/unitwindow.h"
 
 namespace conversions {
 
 // English to Metric Conversion: fifteen options, each converting the entry at once.
-class Form30 : public OptionWindow {
+class Form30 : public UnitWindow {
     Q_OBJECT
 public:
     Form30();
-    void Option_Click(const Conversion& row) override;
-    void Command2_Click(); // Clear
-
-private:
-    QLineEdit* Text1;
-    QLabel* Label3;
 };
 
 } // namespace conversions

@@ -1,6 +1,5 @@
 #include "conversions/Form31.h"
 
-#include "common/ui.h"
 
 namespace conversions {
 
@@ -25,36 +24,10 @@ constexpr Conversion table[] = {
 } // namespace
 
 Form31::Form31()
-    : OptionWindow(QStringLiteral("Form31"), QStringLiteral("Metric to English Conversion"), 5175,
-                   4665, table)
+    : UnitWindow({"Form31", "Metric to English Conversion", 5175, 4665, "Label4", "English Equivalent", "Label2",
+                  QRect(2175, 0, 3000, 4665)},
+                 table)
 {
-    const QFont bold = ui::font(QStringLiteral("Arial"), 9.75, true);
-    const QFont heading = ui::font(QStringLiteral("Arial"), 9.75, true, false, true);
-    ui::frame(this, "fraEntry", ui::rect(120, 180, 1935, 2580));
-    Text1 = ui::input(this, "Text1", QString(), ui::rect(270, 720, 1635, 375), bold);
-    QLabel* l = ui::caption(this, "Label1", QStringLiteral("Enter Number"), ui::rect(180, 360, 1815, 285),
-                            Text1, bold, ui::bgr(CaptionColour));
-    l->setAlignment(Qt::AlignCenter);
-    l = ui::label(this, "Label4", QStringLiteral("English Equivalent"), ui::rect(180, 1410, 1815, 285),
-                  heading, ui::bgr(CaptionColour));
-    l->setAlignment(Qt::AlignCenter);
-    Label2 = plainResult(this, "Label2", ui::rect(180, 1755, 1815, 855), bold, ui::bgr(ResultColour));
-    Label2->setWordWrap(true);
-    connect(ui::clearButton(this, "Command2", ui::rect(540, 3000, 1095, 375)), &QPushButton::clicked,
-            this, &Form31::Command2_Click);
-    connect(ui::closeButton(this, "Command1", ui::rect(540, 3540, 1095, 375)), &QPushButton::clicked,
-            this, &Form31::unload);
-    buildOptions({QRect(2175, 0, 3000, 4665), 165, 255, 105, {6, 4, 4, 1}, bold});
-}
-
-void Form31::Option_Click(const Conversion& row)
-{
-    Label2->setText(convert(row, Text1->text()));
-}
-
-void Form31::Command2_Click()
-{
-    clearFields({Text1, Label2});
 }
 
 } // namespace conversions

@@ -1,19 +1,13 @@
 #pragma once
-#include "conversions/optionwindow.h"
+#include "conversions/unitwindow.h"
 
 namespace conversions {
 
 // Metric to English Conversion: fifteen options, each converting the entry at once.
-class Form31 : public OptionWindow {
+class Form31 : public UnitWindow {
     Q_OBJECT
 public:
     Form31();
-    void Option_Click(const Conversion& row) override;
-    void Command2_Click(); // Clear
-
-private:
-    QLineEdit* Text1;
-    QLabel* Label2;
 };
 
 } // namespace conversions
