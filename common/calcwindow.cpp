@@ -25,13 +25,8 @@ CalcWindow::CalcWindow(const QString& name, const QString& caption, int widthTwi
 void CalcWindow::setBackground(Background b)
 {
     background_ = b;
-    if (b == Background::Grey) {
-        // Only the window itself: its boxes and buttons keep their own colours.
-        QPalette p = palette();
-        p.setColor(QPalette::Window, ui::bgr(0x00404040));
-        setPalette(p);
-        setAutoFillBackground(true);
-    }
+    if (b == Background::Grey)
+        ui::setWindowColour(this, ui::bgr(0x00404040));
     update();
 }
 

@@ -3,6 +3,7 @@
 #include "common/art.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -59,6 +60,27 @@ void setBackground(QWidget* w, QColor c)
     p.setColor(QPalette::Button, c);
     w->setPalette(p);
     w->setAutoFillBackground(true);
+}
+
+void setWindowColour(QWidget* w, QColor c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void useSystemColours(QWidget* w)
+{
+    const QPalette app = QApplication::palette();
+    QPalette p;
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto group = QPalette::ColorGroup(g);
+            const auto role = QPalette::ColorRole(r);
+            p.setColor(group, role, app.color(group, role));
+        }
+    w->setPalette(p);
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* e)

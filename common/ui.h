@@ -32,7 +32,12 @@ QFont font(const QString& family = QStringLiteral("MS Sans Serif"), double point
            bool bold = false, bool italic = false, bool underline = false);
 
 void setForeground(QWidget* w, QColor c);
-void setBackground(QWidget* w, QColor c); // an opaque background
+void setBackground(QWidget* w, QColor c); // an opaque background, boxes and buttons included
+// The window's own colour only: its boxes and buttons keep theirs.
+void setWindowColour(QWidget* w, QColor c);
+// The application's colours, every role set, so that nothing of a coloured window around shows
+// through (a tab control or button on a dark form).
+void useSystemColours(QWidget* w);
 
 // A label that reacts to a left-button release inside it.
 class ClickLabel : public QLabel {

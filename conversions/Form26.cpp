@@ -31,7 +31,7 @@ Form26::Form26()
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->setGeometry(ui::rect(0, 120, 5205, 2895));
     SSTab1->setFont(ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
-    systemColours(SSTab1);
+    ui::useSystemColours(SSTab1);
 
     for (const FishPage& page : pages) {
         auto* w = new QWidget;
@@ -65,7 +65,7 @@ Form26::Form26()
     SSTab1->setCurrentIndex(walleye);
 
     QPushButton* close = ui::button(this, "Command6", QStringLiteral("Close"), ui::rect(3840, 2505, 1095, 375));
-    systemColours(close);
+    ui::useSystemColours(close);
     close->raise();
     connect(close, &QPushButton::clicked, this, &Form26::unload);
 }

@@ -65,7 +65,7 @@ Form7::Form7()
     SSTab1->setFont(ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
     SSTab1->tabBar()->setExpanding(true);
     SSTab1->setUsesScrollButtons(false);
-    systemColours(SSTab1);
+    ui::useSystemColours(SSTab1);
 
     // One group across the pages: a material chosen on one page clears the choice on another.
     materials_ = new QButtonGroup(this);
@@ -100,7 +100,7 @@ Form7::Form7()
     SSTab1->setCurrentIndex(0);
 
     QPushButton* close = ui::button(this, "Command1", QStringLiteral("Close"), ui::rect(120, 3885, 1095, 375));
-    systemColours(close);
+    ui::useSystemColours(close);
     ui::setBackground(close, ui::bgr(0x00C0C0C0));
     connect(close, &QPushButton::clicked, this, &Form7::unload);
 }

@@ -14,21 +14,6 @@ QLabel* plainResult(QWidget* parent, const char* name, QRect r, const QFont& f, 
     return l;
 }
 
-void systemColours(QWidget* w)
-{
-    const QPalette system = QApplication::palette();
-    QPalette p = w->palette();
-    // Every role set explicitly, so that none is taken from the dark window around.
-    for (int g = 0; g < QPalette::NColorGroups; ++g) {
-        const auto group = QPalette::ColorGroup(g);
-        for (int r = 0; r < QPalette::NColorRoles; ++r) {
-            const auto role = QPalette::ColorRole(r);
-            p.setColor(group, role, system.color(group, role));
-        }
-    }
-    w->setPalette(p);
-}
-
 QLineEdit* captionBox(QWidget* parent, const char* name, const QString& text, QRect r, const QFont& f,
                       QWidget* buddy)
 {

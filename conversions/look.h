@@ -14,9 +14,6 @@ inline constexpr std::uint32_t ResultColour = 0x00800000;
 // A borderless, centred result label that the user can select and copy.
 QLabel* plainResult(QWidget* parent, const char* name, QRect r, const QFont& f, QColor colour);
 
-// Gives a widget and its children the system's own colours (button face behind, white text
-// boxes, black text) inside a window with a dark background of its own.
-void systemColours(QWidget* w);
 
 // A locked, borderless text box in the button-face colour that names a field.
 QLineEdit* captionBox(QWidget* parent, const char* name, const QString& text, QRect r, const QFont& f,

@@ -11,7 +11,7 @@ using namespace calc;
 Aloan::Aloan()
     : CalcWindow(QStringLiteral("Aloan"), QStringLiteral("Auto Loan"), 6030, 4680)
 {
-    finance::setWindowColour(this, ui::bgr(0x00C0C0C0));
+    ui::setWindowColour(this, ui::bgr(0x00C0C0C0));
     const QFont bold = ui::font(QStringLiteral("MS Sans Serif"), 8.25, true);
     const QColor darkRed = ui::bgr(0x00000080);
 

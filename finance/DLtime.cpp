@@ -66,7 +66,7 @@ DLtime::DLtime()
     panel->setObjectName(QStringLiteral("Picture1"));
     panel->setGeometry(ui::rect(2115, 0, 1860, 3030));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    finance::setWindowColour(panel, ui::bgr(0x00C0C0C0));
+    ui::setWindowColour(panel, ui::bgr(0x00C0C0C0));
     ui::label(panel, "Label3", QStringLiteral("Choose Unit"),
               ui::rect(120, 135, 1620, 255), ui::font(QStringLiteral("MS Sans Serif"), 8.25, true, false, true))
         ->setAlignment(Qt::AlignCenter);

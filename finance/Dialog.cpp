@@ -20,7 +20,7 @@ Dialog::Dialog(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setFixedSize(ui::size(4845, 960));
-    finance::setWindowColour(this, ui::bgr(0x00C0C0C0));
+    ui::setWindowColour(this, ui::bgr(0x00C0C0C0));
 
     ui::label(this, "Label1", QStringLiteral("Enter the number of years you expect to own this vehicle."),
               ui::rect(120, 90, 3660, 780), ui::font(QStringLiteral("Arial"), 9.75, true))

@@ -12,7 +12,7 @@ using namespace calc;
 Form17::Form17()
     : CalcWindow(QStringLiteral("Form17"), QStringLiteral("Actual Hourly Pay"), 6195, 4230)
 {
-    finance::setWindowColour(this, ui::bgr(0x00C0C0C0));
+    ui::setWindowColour(this, ui::bgr(0x00C0C0C0));
     const QFont captionFont = ui::font(QStringLiteral("Arial"), 9, true);
     const QColor darkRed = ui::bgr(0x00000080);
 

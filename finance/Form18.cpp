@@ -9,7 +9,7 @@ Form18::Form18()
 {
     setBorder(Border::ToolWithClose);
     setBackground(Background::None);
-    finance::setWindowColour(this, ui::bgr(0x00C0C0C0));
+    ui::setWindowColour(this, ui::bgr(0x00C0C0C0));
     setFont(ui::font(QStringLiteral("Arial"), 8.25));
     const QFont bold = ui::font(QStringLiteral("Arial"), 8.25, true);
     const QColor darkRed = ui::bgr(0x00000080);

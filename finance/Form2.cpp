@@ -10,7 +10,7 @@ using namespace calc;
 Form2::Form2()
     : CalcWindow(QStringLiteral("Form2"), QStringLiteral("Price Mark-Down"), 5010, 1830)
 {
-    finance::setWindowColour(this, ui::bgr(0x00C0C0C0));
+    ui::setWindowColour(this, ui::bgr(0x00C0C0C0));
     const QFont captionFont = ui::font(QStringLiteral("Arial"), 9.75, true);
     const QColor darkRed = ui::bgr(0x00000080);
 

@@ -28,7 +28,7 @@ double Form3::factor(int index)
 Form3::Form3()
     : CalcWindow(QStringLiteral("Form3"), QStringLiteral("Adding to the Value of your Home"), 6030, 2730)
 {
-    finance::setWindowColour(this, ui::bgr(0x00C0C0C0));
+    ui::setWindowColour(this, ui::bgr(0x00C0C0C0));
     const QFont windowFont = ui::font(QStringLiteral("Arial"), 9.75, true);
     setFont(windowFont);
     const QFont captionFont = ui::font(QStringLiteral("Arial"), 8.25, true);
@@ -59,7 +59,7 @@ Form3::Form3()
     panel->setObjectName(QStringLiteral("Picture1"));
     panel->setGeometry(ui::rect(3720, 0, 2310, 2730));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    finance::setWindowColour(panel, ui::bgr(0x00C0C0C0));
+    ui::setWindowColour(panel, ui::bgr(0x00C0C0C0));
     for (int i = 0; i < 6; ++i) {
         const QByteArray name = "Option" + QByteArray::number(i + 1);
         Option[i] = ui::option(panel, name.constData(), QString::fromLatin1(projects[i].caption),

@@ -11,7 +11,7 @@ using namespace calc;
 Form5::Form5()
     : CalcWindow(QStringLiteral("Form5"), QStringLiteral("Cost of Driving Your Car"), 6120, 4920)
 {
-    finance::setWindowColour(this, ui::bgr(0x00808000));
+    ui::setWindowColour(this, ui::bgr(0x00808000));
     const QFont windowFont = ui::font(QStringLiteral("Arial"), 9, true);
     setFont(windowFont);
     const QFont smallFont = ui::font(QStringLiteral("MS Sans Serif"), 8.25);

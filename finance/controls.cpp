@@ -16,12 +16,4 @@ void deselect(std::initializer_list<QRadioButton*> options)
     }
 }
 
-void setWindowColour(QWidget* w, QColor c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 } // namespace finance

@@ -12,7 +12,5 @@ namespace finance {
 // Sets the options to not selected, leaving none of their group chosen (as a Clear does).
 void deselect(std::initializer_list<QRadioButton*> options);
 
-// The colour behind a window's background picture; the boxes and buttons keep their own.
-void setWindowColour(QWidget* w, QColor c);
 
 } // namespace finance

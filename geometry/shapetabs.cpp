@@ -10,29 +10,12 @@
 
 namespace geometry {
 
-namespace {
-// The application's palette with every role set explicitly, so that the dark form's colours
-// do not reach the controls on the pages.
-void standardLook(QWidget* w)
-{
-    const QPalette app = QApplication::palette();
-    QPalette p;
-    for (int g = 0; g < QPalette::NColorGroups; ++g)
-        for (int r = 0; r < QPalette::NColorRoles; ++r) {
-            const auto group = QPalette::ColorGroup(g);
-            const auto role = QPalette::ColorRole(r);
-            p.setColor(group, role, app.color(group, role));
-        }
-    w->setPalette(p);
-}
-} // namespace
-
 QTabWidget* shapeTabs(QWidget* form, const char* name, QRect r)
 {
     auto* tabs = new QTabWidget(form);
     tabs->setObjectName(QLatin1String(name));
     tabs->setGeometry(r);
-    standardLook(tabs);
+    ui::useSystemColours(tabs);
     tabs->setUsesScrollButtons(false);
     tabs->setElideMode(Qt::ElideNone);
     tabs->tabBar()->setExpanding(true);
@@ -83,7 +66,7 @@ QLineEdit* resultBox(QWidget* page, const char* name, QRect r)
 QPushButton* tabsCloseButton(QWidget* form, const char* name, QRect r)
 {
     QPushButton* b = ui::closeButton(form, name, r, QStringLiteral("Close"));
-    standardLook(b);
+    ui::useSystemColours(b);
     b->raise();
     return b;
 }
