@@ -223,13 +223,14 @@ struct Look {
     bool shown = false;
     bool operator==(const Look&) const = default;
 };
-// Keyed by address; the guard tells whether the widget still exists.
-// Sub-windows count for telling that a click changed something (a window opened, closed or
-// came up) but are never put back.
+// A widget as seen, keyed by its address; the guard tells whether it still exists. Sub-windows
+// count for telling that a click changed something (a window opened, closed or came up) but are
+// never put back.
 struct Seen {
     QPointer<QWidget> widget;
     Look look;
     bool restore = true;
+    bool shownChanged = false;
 };
 using Looks = std::map<const QWidget*, Seen>;
 
@@ -257,8 +258,10 @@ Looks changedBy(const Looks& before, const Looks& after)
     Looks changed;
     for (const auto& [key, seen] : before) {
         auto it = after.find(key);
-        if (seen.widget && it != after.end() && !(it->second.look == seen.look))
+        if (seen.widget && it != after.end() && !(it->second.look == seen.look)) {
             changed[key] = seen;
+            changed[key].shownChanged = it->second.look.shown != seen.look.shown;
+        }
     }
     return changed;
 }
@@ -274,7 +277,8 @@ void undo(const Looks& changed)
             label->setText(seen.look.text);
         else if (auto* box = qobject_cast<QLineEdit*>(w))
             box->setText(seen.look.text);
-        w->setVisible(seen.look.shown);
+        if (seen.shownChanged)
+            w->setVisible(seen.look.shown);
     }
 }
 
@@ -379,7 +383,7 @@ void registerAll()
     for (const FindCase& c : findCases()) {
         std::string label = std::string("BM_Find/") + c.form;
         if (*c.page)
-            label += std::string("/") + c.page;
+            label += "/" + QString::fromLatin1(c.page).replace(u' ', u'_').toStdString();
         benchmark::RegisterBenchmark(label.c_str(), [&c](benchmark::State& s) { find(s, c); })
             ->Iterations(200)
             ->UseManualTime()
