@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSettings>
+#include <QSignalBlocker>
 
 namespace shell {
 
@@ -93,8 +94,13 @@ void frmTip::Form_Load()
         unload();
         return;
     }
-    check_->setChecked(true);
-    chkLoadTipsAtStartup_Click(); // the load sets the value, which stores it even when unchanged
+    // Ticking the box stores the setting as "1" (its click handler); a stored "1" stays as it is.
+    if (v.toString() == QStringLiteral("1")) {
+        const QSignalBlocker quiet(check_);
+        check_->setChecked(true);
+    } else {
+        check_->setChecked(true);
+    }
     random_.seed(quint32(QDateTime::currentMSecsSinceEpoch()));
     const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/TIPOFDAY.TXT");
     if (!LoadTips(file))
