@@ -160,10 +160,14 @@ QPixmap programPixmap(int size)
 
 QIcon programIcon()
 {
-    QIcon i;
-    for (int s : {16, 24, 32, 48, 64, 128})
-        i.addPixmap(programPixmap(s));
-    return i;
+    // Painted once; the window system scales it to the other sizes it needs.
+    static const QIcon icon = [] {
+        QIcon i;
+        for (int s : {16, 32, 64})
+            i.addPixmap(programPixmap(s));
+        return i;
+    }();
+    return icon;
 }
 
 } // namespace art
