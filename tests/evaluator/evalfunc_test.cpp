@@ -42,7 +42,10 @@ private:
             const bool minus = rng_.bounded(2) == 0;
             out += minus ? u'-' : u'+';
             const qint64 t = term(depth, out);
-            v = minus ? v - t : v + t;
+            if (!ok_ || (minus ? __builtin_sub_overflow(v, t, &v) : __builtin_add_overflow(v, t, &v))) {
+                ok_ = false;
+                v = 0;
+            }
             check(v);
         }
         return v;
@@ -53,7 +56,12 @@ private:
         const int factors = rng_.bounded(3);
         for (int i = 0; i < factors; ++i) {
             out += u'*';
-            v *= factor(depth, out);
+            const qint64 f = factor(depth, out);
+            // Once a value is out of range the expression is discarded; keep the product defined.
+            if (!ok_ || __builtin_mul_overflow(v, f, &v)) {
+                ok_ = false;
+                v = 0;
+            }
             check(v);
         }
         return v;
