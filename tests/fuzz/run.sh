@@ -51,8 +51,10 @@ for t in "${targets[@]}"; do
   log="$build/logs/$t.log"
   mkdir -p "$work" "$artifacts" "$(dirname "$log")"
   [ -d "$seeds" ] && cp -r "$seeds/." "$work/"
+  dict=()
+  [ -f "$here/$t.dict" ] && dict=(-dict="$here/$t.dict")
   (cd "$build" && "./fuzz_$t" -max_total_time="$seconds" -timeout=10 -max_len=4096 \
-     -rss_limit_mb=2048 -artifact_prefix="$artifacts/" "$work") >"$log" 2>&1
+     -rss_limit_mb=2048 "${dict[@]}" -artifact_prefix="$artifacts/" "$work") >"$log" 2>&1
   rc=$?
   runs=$(sed -n 's/^Done \([0-9]*\) runs.*/\1/p' "$log" | tail -1)
   if [ $rc -eq 0 ] && [ -n "$runs" ]; then
