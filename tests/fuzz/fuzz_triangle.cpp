@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         double v = 0.0;
         try {
             v = calc::parse_strict(texts[i]);
-        } catch (const calc::CalcError& e) {
+        } catch (const calc::CalcError&) {
             fuzz::fail("a written box does not read back", report, __FILE__, __LINE__);
         }
         FUZZ_CHECK(std::isfinite(v), report);

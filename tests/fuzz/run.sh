@@ -23,7 +23,7 @@ if ! command -v clang++ >/dev/null; then
   exit 1
 fi
 
-echo "fuzz: building ${#targets[@]} targets in build-fuzz/"
+echo "fuzz: building ${targets[*]} in build-fuzz/"
 mkdir -p "$build"
 if ! cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER=clang++ \
      -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$build/configure.log" 2>&1; then
@@ -64,7 +64,7 @@ for t in "${targets[@]}"; do
   else
     failed+=("$t")
     printf 'fuzz: %-13s FAILED (exit %s), log build-fuzz/logs/%s.log\n' "$t" "$rc" "$t"
-    grep -E '^\*\*\*|ERROR:|SUMMARY:|runtime error|^Test unit written|^Base64' "$log" | head -20 \
+    grep -E '^\*\*\*|ERROR:|SUMMARY:|runtime error|Test unit written|^Base64' "$log" | head -20 \
       | sed 's/^/    /'
   fi
 done
