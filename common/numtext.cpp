@@ -65,6 +65,10 @@ Decimal decimal15(double x)
             d.digits.push_back(*p);
     if (*p == 'e')
         d.exponent = std::atoi(p + 1);
+    // The largest doubles (from 1.797693134862315E308 up) round to 15 digits beyond the range of
+    // a double, a text nothing could read back; they take the largest 15-digit number within it.
+    if (d.exponent == 308 && d.digits > "179769313486231")
+        d.digits = "179769313486231";
     return d;
 }
 

@@ -3,6 +3,7 @@
 #include "common/failure.h"
 #include "common/numtext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace geometry {
@@ -40,9 +41,22 @@ void Values::written(int box, double full, double shown, bool useShown)
 
 namespace {
 
-double sin_(double degrees) { return std::sin(rad(degrees)); }
-double cos_(double degrees) { return std::cos(rad(degrees)); }
-double tan_(double degrees) { return std::tan(rad(degrees)); }
+// With the fixed factor, rad(90) and rad(180) come out a hair above pi/2 and pi: taken
+// directly, the sine of an angle just below 180 degrees and the cosine and tangent of one just
+// below 90 would be negative, and so the sides worked out from them. Beyond 90 (for the sine)
+// and 45 degrees (for the others) each is therefore taken of the supplement or complement,
+// which is exact there: sin x = sin(180 - x), cos x = sin(90 - x), tan x = 1 / tan(90 - x).
+double sin_(double degrees) { return std::sin(rad(degrees > 90.0 ? 180.0 - degrees : degrees)); }
+
+double cos_(double degrees)
+{
+    return degrees > 45.0 ? std::sin(rad(90.0 - degrees)) : std::cos(rad(degrees));
+}
+
+double tan_(double degrees)
+{
+    return degrees > 45.0 ? calc::div(1.0, std::tan(rad(90.0 - degrees))) : std::tan(rad(degrees));
+}
 
 // Law of cosines: the side opposite the angle X between the sides p and q.
 double cosineSide(double p, double q, double X)
@@ -68,7 +82,9 @@ double sineAngle(double s, double X, double t)
     return deg(asn(calc::div(calc::checked(s * sin_(X)), t)));
 }
 
-double thirdAngle(double x, double y) { return calc::checked(180.0 - (x + y)); }
+// The angle that two others leave. Where one of them is a displayed, rounded value the rest can
+// come out a little below 0 (180 - (179.994 + 0.01)); at the precision shown that angle is 0.
+double thirdAngle(double x, double y) { return std::max(0.0, calc::checked(180.0 - (x + y))); }
 
 QString shownText(double value, Format f)
 {

@@ -193,6 +193,30 @@ private slots:
             QCOMPARE(format_currency(back), c);
         }
     }
+
+    // The largest doubles (what parse_val makes of 1E400) would round to 15 digits beyond the
+    // range of a double; they are written as the largest 15-digit number that reads back.
+    void largestDoublesReadBack_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::newRow("largest") << DBL_MAX;
+        QTest::newRow("lowest") << -DBL_MAX;
+        QTest::newRow("bottom of the band") << 1.7976931348623151e308;
+        QTest::newRow("parse_val of 1E400") << parse_val("1E400");
+    }
+    void largestDoublesReadBack()
+    {
+        QFETCH(double, x);
+        const double top = std::copysign(1.79769313486231e308, x);
+        QCOMPARE(format_shortest(x), QString(x < 0 ? "-1.79769313486231E+308" : "1.79769313486231E+308"));
+        for (const char* locale : {"en_US", "de_DE", "ar_EG"}) {
+            LocaleScope scope{QLocale(locale)};
+            QCOMPARE(readBack(format_shortest(x)), top);
+            QCOMPARE(readBack(format_grouped(x, 2)), top);
+            QCOMPARE(readBack(format_currency(x)), top);
+        }
+        QCOMPARE(readBack(format_shortest(1.79769313486231e308)), 1.79769313486231e308);
+    }
 };
 
 class FailureTest : public QObject {

@@ -118,6 +118,9 @@ private slots:
         // A known angle of a right angle or more leaves no right triangle.
         row("angle 120", {"", "", "3", "", "120"}, {"", "", "3", "", "120"});
         row("angle 90", {"10", "", "", "90", ""}, {"10", "", "", "90", ""});
+        // Just below a right angle the cosine and tangent stay positive, and so the sides.
+        row("angle a hair below 90", {"", "", "4", "", "89.99999999999999"},
+            {"16,127,328,204,063,700.00", "16,127,328,204,063,700.00", "4", "0.00", "89.99999999999999"});
     }
     void cases()
     {
@@ -179,6 +182,15 @@ private slots:
         row("included angle of 180", {"", "180", "", "", "5", "5"}, {"", "180", "", "", "5", "5"});
         row("no room for the third angle", {"", "100", "", "4.95", "5", ""},
             {"", "100", "", "4.95", "5", ""});
+
+        // Never a negative angle or side: just below 180 degrees the sine stays positive, and an
+        // angle left over beside a rounded one is at least 0.
+        row("angle a hair below 180", {"0", "179.99999999999997", "", "", "", "1"},
+            {"0", "179.99999999999997", "2.8421709430404E-14", "1.00", "0.00", "1"});
+        row("angle a hair below 180 leaves no room", {"", "179.99999999999997", "", "1", "1E14", ""},
+            {"", "179.99999999999997", "", "1", "1E14", ""});
+        row("rounded angle beside a known one", {"179.994", "", "", "5.67", "", "1"},
+            {"179.994", "0.01", "0", "5.67", "6.67", "1"});
 
         // A side of 0 beside the known angle: the third side, then the error.
         row("side 0 beside the angle", {"", "", "40", "0", "5", ""}, {"", "", "40", "0", "5", "5.00"});
