@@ -220,17 +220,24 @@ void paintCone(QPainter& p, double w, double h, bool slant)
     }
 }
 
-void paintCylinder(QPainter& p, double w, double h)
+// The side of an upright cylinder: its two walls and the front half of its bottom rim.
+QPainterPath cylinderSide(double cx, double rx, double ry, double top, double bottom)
 {
-    const QRectF b = fit(w, h, 0.75, 8, 20, 38, 8);
-    const double rx = b.width() / 2, ry = rx * 0.3;
-    const double cx = b.center().x(), top = b.top() + ry, bottom = b.bottom() - ry;
     QPainterPath body;
     body.moveTo(cx - rx, top);
     body.lineTo(cx - rx, bottom);
     body.arcTo(QRectF(cx - rx, bottom - ry, 2 * rx, 2 * ry), 180, 180);
     body.lineTo(cx + rx, top);
     body.closeSubpath();
+    return body;
+}
+
+void paintCylinder(QPainter& p, double w, double h)
+{
+    const QRectF b = fit(w, h, 0.75, 8, 20, 38, 8);
+    const double rx = b.width() / 2, ry = rx * 0.3;
+    const double cx = b.center().x(), top = b.top() + ry, bottom = b.bottom() - ry;
+    const QPainterPath body = cylinderSide(cx, rx, ry, top, bottom);
     p.setPen(solid());
     p.setBrush(sideLight(cx - rx, cx + rx));
     p.drawPath(body);
@@ -316,12 +323,7 @@ void paintTube(QPainter& p, double w, double h)
     const double cx = b.center().x(), top = b.top() + ry, bottom = b.bottom() - ry;
     const QRectF outer(cx - rx, top - ry, 2 * rx, 2 * ry);
     const QRectF inner = outer.adjusted(wall, wall * ry / rx, -wall, -wall * ry / rx);
-    QPainterPath body;
-    body.moveTo(cx - rx, top);
-    body.lineTo(cx - rx, bottom);
-    body.arcTo(QRectF(cx - rx, bottom - ry, 2 * rx, 2 * ry), 180, 180);
-    body.lineTo(cx + rx, top);
-    body.closeSubpath();
+    const QPainterPath body = cylinderSide(cx, rx, ry, top, bottom);
     p.setPen(solid());
     p.setBrush(sideLight(cx - rx, cx + rx));
     p.drawPath(body);
