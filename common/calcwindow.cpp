@@ -1,6 +1,7 @@
 #include "common/calcwindow.h"
 
 #include "common/art.h"
+#include "common/numtext.h"
 #include "common/ui.h"
 
 #include <QLineEdit>
@@ -61,6 +62,166 @@ void CalcWindow::showEvent(QShowEvent* e)
         wireEnterKeys();
     }
     QWidget::showEvent(e);
+}
+
+int CalcWindow::addGroupOf(Group::Kind kind, std::initializer_list<QLineEdit*> inputs,
+                           std::initializer_list<QWidget*> results, std::function<void()> onEdit)
+{
+    Group g;
+    g.kind = kind;
+    g.onEdit = std::move(onEdit);
+    groups_.append(g);
+    const int id = int(groups_.size()) - 1;
+    addInputs(id, QList<QLineEdit*>(inputs));
+    addResults(id, QList<QWidget*>(results));
+    return id;
+}
+
+int CalcWindow::addGroup(std::initializer_list<QLineEdit*> inputs,
+                         std::initializer_list<QWidget*> results)
+{
+    return addGroupOf(Group::Kind::Plain, inputs, results, {});
+}
+
+int CalcWindow::addLiveGroup(std::initializer_list<QLineEdit*> inputs,
+                             std::initializer_list<QWidget*> results, std::function<void()> onEdit)
+{
+    return addGroupOf(Group::Kind::Live, inputs, results, std::move(onEdit));
+}
+
+int CalcWindow::addSolverGroup(std::initializer_list<QLineEdit*> boxes,
+                               std::initializer_list<QWidget*> results)
+{
+    return addGroupOf(Group::Kind::Solver, boxes, results, {});
+}
+
+void CalcWindow::addInputs(int group, const QList<QLineEdit*>& inputs)
+{
+    for (QLineEdit* box : inputs) {
+        groups_[group].inputs.append(box);
+        watchInput(group, box);
+    }
+}
+
+void CalcWindow::addResults(int group, const QList<QWidget*>& results)
+{
+    for (QWidget* w : results)
+        groups_[group].results.append(w);
+}
+
+void CalcWindow::setFilled(int group, const QList<QLineEdit*>& boxes)
+{
+    Group& g = groups_[group];
+    g.filled.clear();
+    for (QLineEdit* b : boxes)
+        g.filled.append(b);
+}
+
+QList<QLineEdit*> CalcWindow::filled(int group) const
+{
+    QList<QLineEdit*> out;
+    for (const auto& b : groups_[group].filled)
+        if (b)
+            out.append(b);
+    return out;
+}
+
+void CalcWindow::clearResults(int group)
+{
+    Group& g = groups_[group];
+    for (const auto& w : g.results)
+        if (w)
+            ui::clearShown(w);
+    for (const auto& b : g.filled)
+        if (b)
+            b->clear();
+    g.filled.clear();
+}
+
+void CalcWindow::watchInput(int group, QLineEdit* box)
+{
+    connect(box, &QLineEdit::textEdited, this, [this, group, box] { userEdited(group, box); });
+}
+
+void CalcWindow::userEdited(int group, QLineEdit* box)
+{
+    Group& g = groups_[group];
+    switch (g.kind) {
+    case Group::Kind::Live:
+        if (g.onEdit) {
+            g.onEdit();
+            return;
+        }
+        break;
+    case Group::Kind::Solver: {
+        // The box being edited is the user's now; the other filled boxes came from the givens
+        // as they were and go.
+        const auto was = g.filled;
+        g.filled.clear();
+        for (const auto& b : was)
+            if (b && b != box)
+                b->clear();
+        for (const auto& w : g.results)
+            if (w)
+                ui::clearShown(w);
+        return;
+    }
+    case Group::Kind::Plain:
+        break;
+    }
+    clearResults(group);
+}
+
+bool CalcWindow::compute(int group, const std::function<void()>& handler)
+{
+    if (groups_.isEmpty())
+        addGroup({}, {});
+    const Group& g = groups_[group];
+    // What each result showed before the run: a result still showing that afterwards was not
+    // written by this run.
+    QList<QPair<QPointer<QWidget>, QString>> before;
+    for (const auto& w : g.results)
+        if (w)
+            before.append({w, ui::shownText(w)});
+    for (const auto& b : g.filled)
+        if (b)
+            before.append({QPointer<QWidget>(b.data()), b->text()});
+    fault_ = nullptr;
+    try {
+        handler();
+    } catch (const CalcError& e) {
+        for (const auto& [w, text] : before)
+            if (w && ui::shownText(w) == text && !text.isEmpty()) {
+                ui::clearShown(w);
+                groups_[group].filled.removeAll(QPointer<QLineEdit>(qobject_cast<QLineEdit*>(w.data())));
+            }
+        if (fault_)
+            ui::markFault(fault_, ui::faultReason(e.number()));
+        fault_ = nullptr;
+        return false;
+    }
+    fault_ = nullptr;
+    for (const auto& b : groups_[group].inputs)
+        if (b)
+            ui::unmarkFault(b);
+    return true;
+}
+
+double CalcWindow::number(const QLineEdit* box)
+{
+    return blame(box, [box] { return parse_strict(box->text()); });
+}
+
+double CalcWindow::value(const QLineEdit* box)
+{
+    return parse_val(box->text());
+}
+
+void CalcWindow::fail(const QLineEdit* box, int error)
+{
+    if (!fault_)
+        fault_ = const_cast<QLineEdit*>(box);
+    calc::raise(error);
 }
 
 // Enter in an input presses the computing button of the nearest enclosing page or form.

@@ -2,8 +2,15 @@
 // The base of every form hosted in the main window's work area: calculators, side bars, the
 // Knowledge Base, the Tip of the Day and the About box. It carries what the shell needs to host
 // it (caption, fixed size in twips, border kind, load placement) and the common look.
+#include "common/failure.h"
+
+#include <QLineEdit>
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
+#include <functional>
+#include <initializer_list>
 #include <optional>
 
 namespace calc {
@@ -45,11 +52,79 @@ signals:
     void unloaded();
 
 protected:
+    // Results belong to the inputs shown. A group is a set of inputs and the results computed
+    // from them: the whole window, or one tab page. When the user edits one of its inputs
+    // (typing, pasting, deleting; not when the program writes into it), the group's results are
+    // cleared at once. Returns the group's number for compute().
+    int addGroup(std::initializer_list<QLineEdit*> inputs, std::initializer_list<QWidget*> results);
+    // A live group: a user edit runs `onEdit` (a conversion that runs again as the user types)
+    // instead of clearing. onEdit decides itself whether there is anything to compute.
+    int addLiveGroup(std::initializer_list<QLineEdit*> inputs,
+                     std::initializer_list<QWidget*> results, std::function<void()> onEdit);
+    // A solver group: boxes that are both inputs and results (a triangle's sides and angles),
+    // and further results. A computation says which boxes it filled (setFilled); a user edit of
+    // any box clears the filled ones but the box being edited, and the further results, so the
+    // next computation solves from what the user gave.
+    int addSolverGroup(std::initializer_list<QLineEdit*> boxes,
+                       std::initializer_list<QWidget*> results = {});
+    void setFilled(int group, const QList<QLineEdit*>& boxes);
+    QList<QLineEdit*> filled(int group) const;
+    // Adds inputs or results to a group declared earlier.
+    void addInputs(int group, const QList<QLineEdit*>& inputs);
+    void addResults(int group, const QList<QWidget*>& results);
+    // Empties every result of a group (its filled boxes, for a solver group).
+    void clearResults(int group);
+
+    // Runs a computing handler of a group. The first CalcError ends it; then every result of the
+    // group that the handler did not write in this run is cleared (results written before the
+    // failing step keep their new text), and the input at fault, where one is known, is marked
+    // until its text changes. A handler that ends normally unmarks the group's inputs.
+    // Returns false when the handler was ended by a failure.
+    bool compute(int group, const std::function<void()>& handler);
+    // The same for a window of one group (group 0).
+    bool compute(const std::function<void()>& handler) { return compute(0, handler); }
+
+    // Inside compute(): the whole text of a box as a number (parse_strict). A text that is not
+    // a number raises CalcError 13 and marks the box "not a number".
+    double number(const QLineEdit* box);
+    // Inside compute(): the leading number of a box's text (parse_val); never fails.
+    static double value(const QLineEdit* box);
+    // Inside compute(): runs a step whose failure is the fault of this box (a division by a
+    // typed number, a value beyond what the calculator handles).
+    template <class F>
+    auto blame(const QLineEdit* box, F&& step) -> decltype(step())
+    {
+        try {
+            return std::forward<F>(step)();
+        } catch (const CalcError&) {
+            if (!fault_)
+                fault_ = const_cast<QLineEdit*>(box);
+            throw;
+        }
+    }
+    // Inside compute(): ends the handler with this error, the fault of this box.
+    [[noreturn]] void fail(const QLineEdit* box, int error);
+
     void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
+    struct Group {
+        enum class Kind { Plain, Live, Solver } kind = Kind::Plain;
+        QList<QPointer<QLineEdit>> inputs;
+        QList<QPointer<QWidget>> results;
+        QList<QPointer<QLineEdit>> filled;
+        std::function<void()> onEdit;
+    };
+    int addGroupOf(Group::Kind kind, std::initializer_list<QLineEdit*> inputs,
+                   std::initializer_list<QWidget*> results, std::function<void()> onEdit);
+    void watchInput(int group, QLineEdit* box);
+    void userEdited(int group, QLineEdit* box);
+
     void wireEnterKeys();
+
+    QList<Group> groups_;
+    QPointer<QLineEdit> fault_;
 
     Border border_ = Border::Tool;
     Background background_ = Background::Gradient;

@@ -6,21 +6,18 @@
 #include <QLocale>
 
 #include <cfloat>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace calc {
 
 namespace {
-
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
-}
 
 // Blanks and the invisible marks some locales put around numbers and currency symbols.
 bool isSpaceLike(QChar c)
@@ -74,68 +71,6 @@ Decimal decimal15(double x)
 
 } // namespace
 
-double parse_val(const QString& text)
-{
-    std::string s;
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    auto skip = [&] {
-        while (i < n && isBlank(text[i]))
-            ++i;
-    };
-    skip();
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        if (text[i] == u'-')
-            s.push_back('-');
-        ++i;
-    }
-    bool digits = false, point = false;
-    for (;; ++i) {
-        skip();
-        if (i >= n)
-            break;
-        const QChar c = text[i];
-        if (c >= u'0' && c <= u'9') {
-            s.push_back(char(c.unicode()));
-            digits = true;
-        } else if (c == u'.' && !point) {
-            s.push_back('.');
-            point = true;
-        } else {
-            break;
-        }
-    }
-    if (!digits)
-        return 0.0;
-    // Exponent part: E or e (or D/d), optional sign, at least one digit.
-    if (i < n && (text[i] == u'E' || text[i] == u'e' || text[i] == u'D' || text[i] == u'd')) {
-        qsizetype j = i + 1;
-        std::string e = "e";
-        while (j < n && isBlank(text[j]))
-            ++j;
-        if (j < n && (text[j] == u'+' || text[j] == u'-')) {
-            e.push_back(char(text[j].unicode()));
-            ++j;
-        }
-        bool expDigits = false;
-        for (;; ++j) {
-            while (j < n && isBlank(text[j]))
-                ++j;
-            if (j >= n || !(text[j] >= u'0' && text[j] <= u'9'))
-                break;
-            if (e.size() < 12)
-                e.push_back(char(text[j].unicode()));
-            expDigits = true;
-        }
-        if (expDigits)
-            s += e;
-    }
-    double v = toDoubleC(s);
-    if (std::isinf(v))
-        v = v < 0 ? -DBL_MAX : DBL_MAX;
-    return v;
-}
-
 namespace {
 
 bool isBidiMark(char32_t c)
@@ -157,6 +92,17 @@ std::u32string codePoints(const QString& s)
 bool isBlankPoint(char32_t c)
 {
     return c < 0x10000 ? isSpaceLike(QChar(char16_t(c))) : false;
+}
+
+// The value of a decimal digit of any script, or -1. Superscripts and other number signs that
+// carry a digit value are not digits.
+int digitOf(char32_t c)
+{
+    if (c >= U'0' && c <= U'9')
+        return int(c - U'0');
+    if (c < 0x80 || QChar::category(c) != QChar::Number_DecimalDigit)
+        return -1;
+    return QChar::digitValue(c);
 }
 
 void trimPoints(std::u32string& t)
@@ -188,29 +134,225 @@ bool peelBack(std::u32string& t, const std::u32string& piece)
 
 bool startsWith(const std::u32string& t, size_t at, const std::u32string& piece)
 {
-    return !piece.empty() && t.size() - at >= piece.size() && t.compare(at, piece.size(), piece) == 0;
+    return !piece.empty() && at <= t.size() && t.size() - at >= piece.size()
+        && t.compare(at, piece.size(), piece) == 0;
 }
 
-} // namespace
+// How a locale writes numbers, as far as reading them needs.
+struct NumberForm {
+    std::u32string dec, grp, expo;
+    std::vector<std::u32string> minus, plus, symbols;
+    bool blankGroup = false;      // the group separator is a blank: any blank separates groups
+    bool apostropheGroup = false; // the group separator is ’: a typed ' does too
+    int primary = 0;              // digits in the last group before the decimal separator; 0: none
+    int secondary = 0;            // digits in the groups before that
+    std::vector<std::vector<int>> written; // runs the locale writes for 1 to 18 digits
+    int firstMax = 0;             // the longest first group the locale writes
+    bool trailingSign = false;    // the locale writes a negative sign after the digits
+    std::u32string extra;         // characters of signs, symbols and separators (for scanning)
+};
 
-double parse_strict(const QString& text)
+// The digit runs between group separators in a text, left to right.
+std::vector<int> digitRuns(const std::u32string& t, const std::u32string& grp)
 {
-    const QLocale loc;
-    std::u32string t = codePoints(text);
-    trimPoints(t);
+    std::vector<int> runs;
+    int run = 0;
+    for (size_t i = 0; i < t.size();) {
+        if (digitOf(t[i]) >= 0) {
+            ++run;
+            ++i;
+        } else if (startsWith(t, i, grp)) {
+            runs.push_back(run);
+            run = 0;
+            i += grp.size();
+        } else {
+            ++i;
+        }
+    }
+    runs.push_back(run);
+    return runs;
+}
 
-    // Peel the sign, the currency symbol and the accounting parentheses off either end, in
-    // whatever order the locale writes them.
-    std::vector<std::u32string> symbols;
+// Group sizes as the locale writes a long whole number, and the exact runs it writes for whole
+// numbers of every length a 64-bit number has (some locales leave four digits in the first group).
+void groupSizes(const QLocale& loc, NumberForm& f)
+{
+    const std::vector<int> runs = digitRuns(codePoints(loc.toString(qlonglong(1234567890123456789LL))), f.grp);
+    if (runs.size() < 2)
+        return;
+    f.primary = runs.back();
+    f.secondary = runs.size() >= 3 ? runs[runs.size() - 2] : f.primary;
+    qlonglong n = 1;
+    for (int digits = 1; digits <= 18; ++digits, n = n * 10 + (digits % 10)) {
+        std::vector<int> written = digitRuns(codePoints(loc.toString(n)), f.grp);
+        if (written.size() > 1)
+            f.firstMax = std::max(f.firstMax, written.front());
+        f.written.push_back(written.size() > 1 ? written : std::vector<int>{});
+    }
+}
+
+NumberForm makeForm(const QLocale& loc)
+{
+    NumberForm f;
+    f.dec = codePoints(loc.decimalPoint());
+    f.grp = codePoints(loc.groupSeparator());
+    f.expo = codePoints(loc.exponential());
+    f.blankGroup = f.grp.size() == 1 && isBlankPoint(f.grp[0]);
+    f.apostropheGroup = f.grp == U"\u2019";
     for (const QString& sym : {loc.currencySymbol(QLocale::CurrencySymbol),
                                loc.currencySymbol(QLocale::CurrencyIsoCode), QString(u'\u00A4')}) {
         std::u32string p = codePoints(sym);
         trimPoints(p);
         if (!p.empty())
-            symbols.push_back(p);
+            f.symbols.push_back(p);
     }
-    std::vector<std::u32string> minus{codePoints(loc.negativeSign()), U"-", U"\u2212"};
-    std::vector<std::u32string> plus{codePoints(loc.positiveSign()), U"+"};
+    f.minus = {codePoints(loc.negativeSign()), U"-", U"\u2212"};
+    f.plus = {codePoints(loc.positiveSign()), U"+"};
+    groupSizes(loc, f);
+    // A sign after the digits, where the locale writes one there.
+    for (const QString& neg : {loc.toString(-1.0), loc.toCurrencyString(-1.0)}) {
+        std::u32string t = codePoints(neg);
+        trimPoints(t);
+        size_t last = t.size();
+        while (last > 0 && digitOf(t[last - 1]) < 0)
+            --last;
+        const std::u32string tail = t.substr(last);
+        for (const auto& m : f.minus)
+            if (!m.empty() && tail.find(m) != std::u32string::npos)
+                f.trailingSign = true;
+    }
+    auto add = [&f](const std::u32string& s) { f.extra += s; };
+    add(f.dec);
+    add(f.grp);
+    add(f.expo);
+    for (const auto& m : f.minus)
+        add(m);
+    for (const auto& p : f.plus)
+        add(p);
+    for (const auto& s : f.symbols)
+        add(s);
+    add(U"().,'\u2019Ee");
+    return f;
+}
+
+const NumberForm& formOf(const QLocale& loc)
+{
+    static QHash<QString, NumberForm> cache;
+    const QString key = QString::number(int(loc.language())) + u'_' + QString::number(int(loc.script()))
+        + u'_' + QString::number(int(loc.territory()));
+    auto it = cache.constFind(key);
+    if (it == cache.constEnd())
+        it = cache.insert(key, makeForm(loc));
+    return *it;
+}
+
+// The length of a group separator at t[i], or 0.
+size_t groupAt(const std::u32string& t, size_t i, const NumberForm& f)
+{
+    if (i >= t.size() || f.primary == 0)
+        return 0;
+    if (f.blankGroup && isBlankPoint(t[i]))
+        return 1;
+    if (f.apostropheGroup && t[i] == U'\'')
+        return 1;
+    return startsWith(t, i, f.grp) ? f.grp.size() : 0;
+}
+
+// Digit groups as the locale places them: the first group 1 to `secondary` digits, the middle
+// ones `secondary`, the last one before the decimal separator `primary`.
+bool groupedRight(const std::vector<int>& runs, const NumberForm& f)
+{
+    int digits = 0;
+    for (int r : runs)
+        digits += r;
+    if (digits >= 1 && size_t(digits) <= f.written.size() && f.written[size_t(digits) - 1] == runs)
+        return true;
+    const size_t k = runs.size() - 1;
+    if (runs.back() != f.primary)
+        return false;
+    if (runs.front() < 1 || runs.front() > std::max(f.secondary, f.firstMax))
+        return false;
+    for (size_t j = 1; j < k; ++j)
+        if (runs[j] != f.secondary)
+            return false;
+    return true;
+}
+
+// The number in t (signs, symbols and blanks already taken off): digits grouped as the locale
+// places them, the locale's decimal separator, an exponent part. Nothing else may follow.
+std::optional<std::string> readDigits(const std::u32string& t, const NumberForm& f)
+{
+    std::string c;
+    c.reserve(t.size() + 2);
+    size_t i = 0;
+    std::vector<int> runs;
+    int run = 0;
+    bool grouped = false;
+    while (i < t.size()) {
+        const int d = digitOf(t[i]);
+        if (d >= 0) {
+            c.push_back(char('0' + d));
+            ++run;
+            ++i;
+            continue;
+        }
+        const size_t g = run > 0 ? groupAt(t, i, f) : 0;
+        if (g == 0 || startsWith(t, i, f.dec))
+            break;
+        runs.push_back(run);
+        run = 0;
+        grouped = true;
+        i += g;
+    }
+    if (grouped) {
+        runs.push_back(run);
+        if (!groupedRight(runs, f))
+            return std::nullopt;
+    }
+    bool digits = !c.empty();
+    if (startsWith(t, i, f.dec)) {
+        c.push_back('.');
+        i += f.dec.size();
+        while (i < t.size() && digitOf(t[i]) >= 0) {
+            c.push_back(char('0' + digitOf(t[i])));
+            digits = true;
+            ++i;
+        }
+    }
+    if (!digits)
+        return std::nullopt;
+    if (i < t.size()) {
+        const bool latinE = t[i] == U'E' || t[i] == U'e';
+        if (!latinE && !startsWith(t, i, f.expo))
+            return std::nullopt;
+        i += latinE ? 1 : f.expo.size();
+        c.push_back('e');
+        if (i < t.size() && (t[i] == U'+' || t[i] == U'-' || t[i] == 0x2212)) {
+            c.push_back(t[i] == U'+' ? '+' : '-');
+            ++i;
+        } else if (startsWith(t, i, f.minus[0])) {
+            c.push_back('-');
+            i += f.minus[0].size();
+        }
+        bool expDigits = false;
+        while (i < t.size() && digitOf(t[i]) >= 0) {
+            if (c.size() < 400)
+                c.push_back(char('0' + digitOf(t[i])));
+            expDigits = true;
+            ++i;
+        }
+        if (!expDigits || i < t.size())
+            return std::nullopt;
+    }
+    return c;
+}
+
+// A whole text as a number in the locale's form: the sign, the currency symbol and the
+// accounting parentheses on either end, in whatever order the locale writes them. The value
+// may be infinite (beyond a double). `trailingSign`: a sign may follow the digits.
+std::optional<std::string> readLocale(std::u32string t, const NumberForm& f, bool trailingSign)
+{
+    trimPoints(t);
     bool negative = false, hadSign = false, hadSymbol = false, hadParens = false;
     for (bool changed = true; changed && !t.empty();) {
         changed = false;
@@ -222,7 +364,7 @@ double parse_strict(const QString& text)
             continue;
         }
         if (!hadSymbol)
-            for (const auto& sym : symbols)
+            for (const auto& sym : f.symbols)
                 if (peelFront(t, sym) || peelBack(t, sym)) {
                     hadSymbol = changed = true;
                     break;
@@ -230,76 +372,176 @@ double parse_strict(const QString& text)
         if (changed)
             continue;
         if (!hadSign) {
-            for (const auto& m : minus)
-                if (peelFront(t, m) || peelBack(t, m)) {
+            for (const auto& m : f.minus)
+                if (peelFront(t, m) || (trailingSign && peelBack(t, m))) {
                     hadSign = changed = true;
                     negative = !negative;
                     break;
                 }
             if (!changed)
-                for (const auto& p : plus)
-                    if (peelFront(t, p) || peelBack(t, p)) {
+                for (const auto& p : f.plus)
+                    if (peelFront(t, p) || (trailingSign && peelBack(t, p))) {
                         hadSign = changed = true;
                         break;
                     }
         }
     }
+    trimPoints(t);
     if (t.empty())
-        raise(TypeMismatch);
+        return std::nullopt;
+    std::optional<std::string> v = readDigits(t, f);
+    if (v && negative)
+        v->insert(v->begin(), '-');
+    return v;
+}
 
-    const std::u32string dec = codePoints(loc.decimalPoint());
-    std::u32string grp = codePoints(loc.groupSeparator());
-    const bool blankGroup = grp.size() == 1 && isBlankPoint(grp[0]);
-    const std::u32string expo = codePoints(loc.exponential());
-
-    std::string c;
-    c.reserve(t.size() + 2);
-    bool seenDigit = false, seenPoint = false, seenExp = false, expDigit = false;
+// The leading number read as before locales mattered: blanks, a sign, digits (blanks between
+// them ignored), at most one "." and an exponent part. `used`: code points consumed, 0 when
+// there is no number.
+std::string readPlain(const std::u32string& text, size_t& used)
+{
+    std::string s;
     size_t i = 0;
-    while (i < t.size()) {
-        const char32_t ch = t[i];
-        if (!seenExp && startsWith(t, i, dec)) {
-            if (seenPoint)
-                raise(TypeMismatch);
-            seenPoint = true;
-            c.push_back('.');
-            i += dec.size();
-            continue;
-        }
-        if (!seenExp && !seenPoint && seenDigit
-            && (startsWith(t, i, grp) || (blankGroup && isBlankPoint(ch)))) {
-            i += blankGroup ? 1 : grp.size();
-            continue;
-        }
-        const int digit = QChar::digitValue(ch);
-        if (digit >= 0 && digit <= 9) {
-            c.push_back(char('0' + digit));
-            (seenExp ? expDigit : seenDigit) = true;
+    const size_t n = text.size();
+    auto blank = [&](size_t k) {
+        const char32_t c = text[k];
+        return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r';
+    };
+    auto skip = [&] {
+        while (i < n && blank(i))
             ++i;
-            continue;
-        }
-        const bool latinE = ch == U'E' || ch == U'e';
-        if (!seenExp && seenDigit && (latinE || startsWith(t, i, expo))) {
-            seenExp = true;
-            c.push_back('e');
-            i += latinE ? 1 : expo.size();
-            if (i < t.size() && (t[i] == U'+' || t[i] == U'-' || t[i] == 0x2212)) {
-                c.push_back(t[i] == U'+' ? '+' : '-');
-                ++i;
-            } else if (startsWith(t, i, minus[0])) {
-                c.push_back('-');
-                i += minus[0].size();
-            }
-            continue;
-        }
-        raise(TypeMismatch);
+    };
+    used = 0;
+    skip();
+    if (i < n && (text[i] == U'+' || text[i] == U'-')) {
+        if (text[i] == U'-')
+            s.push_back('-');
+        ++i;
     }
-    if (!seenDigit || (seenExp && !expDigit))
+    bool digits = false, point = false;
+    size_t end = i;
+    for (;; ++i) {
+        skip();
+        if (i >= n)
+            break;
+        const char32_t c = text[i];
+        if (c >= U'0' && c <= U'9') {
+            s.push_back(char(c));
+            digits = true;
+            end = i + 1;
+        } else if (c == U'.' && !point) {
+            s.push_back('.');
+            point = true;
+            end = i + 1;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return std::string();
+    // Exponent part: E or e (or D/d), optional sign, at least one digit.
+    if (i < n && (text[i] == U'E' || text[i] == U'e' || text[i] == U'D' || text[i] == U'd')) {
+        size_t j = i + 1;
+        std::string e = "e";
+        while (j < n && blank(j))
+            ++j;
+        if (j < n && (text[j] == U'+' || text[j] == U'-')) {
+            e.push_back(char(text[j]));
+            ++j;
+        }
+        bool expDigits = false;
+        for (;; ++j) {
+            while (j < n && blank(j))
+                ++j;
+            if (j >= n || !(text[j] >= U'0' && text[j] <= U'9'))
+                break;
+            if (e.size() < 12)
+                e.push_back(char(text[j]));
+            expDigits = true;
+            end = j + 1;
+        }
+        if (expDigits)
+            s += e;
+    }
+    used = end;
+    return s;
+}
+
+double clampToDouble(double v)
+{
+    if (std::isinf(v))
+        return v < 0 ? -DBL_MAX : DBL_MAX;
+    return v;
+}
+
+// Longer texts than this hold no number a person types; the rest of a text is not scanned.
+constexpr size_t LongestNumber = 256;
+
+} // namespace
+
+QString parse_val_text(const QString& text)
+{
+    const QLocale loc;
+    const NumberForm& f = formOf(loc);
+    std::u32string all;
+    for (char32_t c : QStringView(text).left(qsizetype(LongestNumber) * 2).toUcs4())
+        all.push_back(c);
+    if (all.size() > LongestNumber)
+        all.resize(LongestNumber);
+
+    size_t plainUsed = 0;
+    const std::string plain = readPlain(all, plainUsed);
+
+    // The locale's reading: the longest leading piece of the text that is a number in the
+    // locale's form, ending where no digit run is cut. It stands unless the plain reading (a
+    // "." as the decimal point) takes in more of the text.
+    size_t span = 0;
+    while (span < all.size()) {
+        const char32_t c = all[span];
+        if (digitOf(c) >= 0 || isBlankPoint(c) || isBidiMark(c)
+            || f.extra.find(c) != std::u32string::npos)
+            ++span;
+        else
+            break;
+    }
+    for (size_t len = span; len > 0 && len >= plainUsed; --len) {
+        if (len < all.size() && digitOf(all[len]) >= 0 && digitOf(all[len - 1]) >= 0)
+            continue;
+        std::u32string piece;
+        for (size_t k = 0; k < len; ++k)
+            if (!isBidiMark(all[k]))
+                piece.push_back(all[k]);
+        if (const auto v = readLocale(piece, f, f.trailingSign))
+            return QString::fromStdString(*v);
+    }
+    return plain.empty() ? QStringLiteral("0") : QString::fromStdString(plain);
+}
+
+double parse_val(const QString& text)
+{
+    return clampToDouble(toDoubleC(parse_val_text(text).toStdString()));
+}
+
+double parse_plain_val(const QString& text)
+{
+    std::u32string all;
+    for (char32_t c : QStringView(text).toUcs4())
+        all.push_back(c);
+    size_t used = 0;
+    const std::string plain = readPlain(all, used);
+    return plain.empty() ? 0.0 : clampToDouble(toDoubleC(plain));
+}
+
+double parse_strict(const QString& text)
+{
+    const NumberForm& f = formOf(QLocale());
+    const auto c = readLocale(codePoints(text), f, true);
+    if (!c)
         raise(TypeMismatch);
-    const double v = toDoubleC(c);
+    const double v = toDoubleC(*c);
     if (std::isinf(v))
         raise(Overflow);
-    return negative ? -v : v;
+    return v;
 }
 
 QString round_decimal_text(double x, int decimals)

@@ -4,19 +4,29 @@
 
 namespace calc {
 
-// The longest leading number of a text: blanks are ignored, then an optional sign, digits, at
-// most one "." (whatever the locale) and an optional exponent part such as E-05. Reading stops at
-// the first character that cannot continue the number; a text without one gives 0. Never fails;
-// a number beyond the range of a double reads as the largest double of its sign.
+// The leading number of a text, read as the user's locale writes numbers: its digit grouping
+// where the locale places it, its decimal separator, its currency symbol before or after, a
+// sign or the accounting parentheses, its digits. Blanks before it are ignored; what follows it
+// ends it ("12 ft" is 12). A "." still reads as a decimal point where the text is not a number
+// grouped in the locale's way ("12.5" is 12.5 in German, "1.500" is 1500). Never fails: a text
+// without a leading number gives 0, a number beyond a double the largest double of its sign.
+// Every text that the three formats below write reads back as the value shown.
 double parse_val(const QString& text);
+// The leading number that parse_val reads, as exact C text ("-1234.5", "25e-6"; "0" for none):
+// for callers that need more digits than a double holds.
+QString parse_val_text(const QString& text);
+
+// The leading number as the expression language writes it, whatever the locale: blanks, an
+// optional sign, digits (blanks between them ignored), at most one "." and an optional exponent
+// part such as E-05. Never fails, like parse_val.
+double parse_plain_val(const QString& text);
 
 // The whole text as a number in the locale's format: blanks, sign, decimal separator, digit
-// grouping, currency symbol, the accounting form in parentheses, native digits, exponent form.
-// Raises CalcError 13 on an empty or non-numeric text, 6 when the number is beyond a double.
+// grouping only where the locale places it ("8.0" is not a number in German), currency symbol,
+// the accounting form in parentheses, native digits, exponent form. Raises CalcError 13 on an
+// empty or non-numeric text, 6 when the number is beyond a double.
 double parse_strict(const QString& text);
 
-// x rounded half away from zero to `decimals` places (on its 15-significant-digit decimal form),
-// with the locale's grouping and decimal separator, a leading zero below 1.
 QString format_grouped(double x, int decimals = 2);
 
 // Up to 15 significant digits, no grouping, no trailing zeros, the locale's decimal separator;

@@ -2,6 +2,8 @@
 
 #include "common/art.h"
 
+#include "common/failure.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
@@ -229,6 +231,73 @@ QFrame* shape(QWidget* parent, const char* name, QRect r, std::int64_t fill, std
         css += QStringLiteral("border: 1px solid %1;").arg(bgr(std::uint32_t(border)).name());
     fr->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(QLatin1String(name), css));
     return fr;
+}
+
+QString faultReason(int error)
+{
+    switch (error) {
+    case calc::TypeMismatch:
+        return QStringLiteral("not a number");
+    case calc::Overflow:
+        return QStringLiteral("too big for this calculator");
+    case calc::DivisionByZero:
+        return QStringLiteral("cannot divide by zero");
+    default:
+        return QStringLiteral("no answer for this value");
+    }
+}
+
+namespace {
+constexpr const char* SavedTipProperty = "numbrellaFaultSavedTip";
+constexpr const char* SavedSheetProperty = "numbrellaFaultSavedSheet";
+constexpr const char* WatchedProperty = "numbrellaFaultWatched";
+} // namespace
+
+void markFault(QLineEdit* box, const QString& reason)
+{
+    if (!box)
+        return;
+    if (!box->property(FaultProperty).isValid()) {
+        box->setProperty(SavedTipProperty, box->toolTip());
+        box->setProperty(SavedSheetProperty, box->styleSheet());
+    }
+    box->setProperty(FaultProperty, reason);
+    box->setToolTip(reason);
+    box->setAccessibleDescription(reason);
+    box->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #C00000; }"));
+    if (!box->property(WatchedProperty).toBool()) {
+        box->setProperty(WatchedProperty, true);
+        QObject::connect(box, &QLineEdit::textChanged, box, [box] { unmarkFault(box); });
+    }
+}
+
+void unmarkFault(QLineEdit* box)
+{
+    if (!box || !box->property(FaultProperty).isValid())
+        return;
+    box->setToolTip(box->property(SavedTipProperty).toString());
+    box->setStyleSheet(box->property(SavedSheetProperty).toString());
+    box->setAccessibleDescription(QString());
+    box->setProperty(FaultProperty, QVariant());
+    box->setProperty(SavedTipProperty, QVariant());
+    box->setProperty(SavedSheetProperty, QVariant());
+}
+
+QString shownText(const QWidget* w)
+{
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    return QString();
+}
+
+void clearShown(QWidget* w)
+{
+    if (auto* l = qobject_cast<QLabel*>(w))
+        l->clear();
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->clear();
 }
 
 namespace {

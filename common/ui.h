@@ -94,6 +94,19 @@ QFrame* shape(QWidget* parent, const char* name, QRect r, std::int64_t fill, std
 QWidget* line(QWidget* parent, const char* name, int x1, int y1, int x2, int y2,
               QColor colour = Qt::black, int width = 1);
 
+// An input at fault: a red frame and a tooltip saying in plain words what is wrong, until its
+// text changes (by the user or the program). The reason also stands in the FaultProperty.
+void markFault(QLineEdit* box, const QString& reason);
+void unmarkFault(QLineEdit* box);
+// The plain words for a run-time error number: "not a number", "too big for this calculator",
+// "cannot divide by zero", "no answer for this value".
+QString faultReason(int error);
+inline constexpr const char* FaultProperty = "numbrellaFault";
+
+// The text an output shows (a label's caption or a box's text), and emptying it.
+QString shownText(const QWidget* w);
+void clearShown(QWidget* w);
+
 // The property that marks computing buttons.
 inline constexpr const char* ComputesProperty = "numbrellaComputes";
 

@@ -43,7 +43,7 @@ bool isDigitOrPoint(char c)
 
 double readValue(const std::string& text)
 {
-    return calc::parse_val(QString::fromLatin1(text.data(), qsizetype(text.size())));
+    return calc::parse_plain_val(QString::fromLatin1(text.data(), qsizetype(text.size())));
 }
 
 // Sign, the digits without the point, and the power of ten of the first digit.

@@ -7,7 +7,7 @@
 // after them; then all powers, all divisions and all multiplications are worked (each level
 // left to right) and the remaining numbers are added up in 64-bit fixed-point currency
 // arithmetic with four decimals. Operands are always read back from token texts with
-// calc::parse_val, so every step sees the text the previous one wrote.
+// calc::parse_plain_val, so every step sees the text the previous one wrote.
 #include <QString>
 
 #include <cstdint>

@@ -48,15 +48,20 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("value");
-        QTest::newRow("grouping stops the number") << "1,500" << 1.0;
-        QTest::newRow("currency symbol is not a number") << "$500" << 0.0;
+        QTest::newRow("grouped thousands") << "1,500" << 1500.0;
+        QTest::newRow("currency amount") << "$500" << 500.0;
+        QTest::newRow("pasted currency result") << "$1,580.17" << 1580.17;
+        QTest::newRow("accounting negative") << "($164,155.25)" << -164155.25;
+        QTest::newRow("unit after the number") << "12 ft" << 12.0;
+        QTest::newRow("words") << "abc" << 0.0;
         QTest::newRow("empty") << "" << 0.0;
         QTest::newRow("blanks and sign") << "   -12.5kg" << -12.5;
         QTest::newRow("blanks inside are ignored") << " 1 2 3" << 123.0;
         QTest::newRow("one decimal point only") << "1.5.5" << 1.5;
         QTest::newRow("exponent") << "2.5E-05" << 2.5e-05;
         QTest::newRow("exponent without digits") << "7E" << 7.0;
-        QTest::newRow("comma is never a decimal point") << "3,75" << 3.0;
+        QTest::newRow("comma is not the decimal point here") << "3,75" << 3.0;
+        QTest::newRow("badly grouped stops at the comma") << "1,5000" << 1.0;
         QTest::newRow("leading point") << ".25" << 0.25;
         QTest::newRow("plus sign") << "+8" << 8.0;
         QTest::newRow("sign alone") << "-" << 0.0;
@@ -70,11 +75,96 @@ private slots:
         QCOMPARE(parse_val(text), value);
     }
 
-    void parseValIgnoresLocale()
+    // Typed texts as users of each locale write them, and the value each must read as.
+    void parseValInLocales_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        auto row = [](const char* loc, const QString& text, double value) {
+            QTest::addRow("%s %s", loc, qPrintable(text)) << QString(loc) << text << value;
+        };
+        row("en_US", "1,000", 1000.0);
+        row("en_US", "32,749", 32749.0);
+        row("en_US", "1,234,567.5", 1234567.5);
+        row("en_US", "$1,580.17", 1580.17);
+        row("en_US", "12,5", 12.0);
+        row("de_DE", "8,0", 8.0);
+        row("de_DE", "6,5", 6.5);
+        row("de_DE", "12,5", 12.5);
+        row("de_DE", "2,5 gal", 2.5);
+        row("de_DE", "1.500", 1500.0);
+        row("de_DE", "1.234.567,89", 1234567.89);
+        row("de_DE", "12.5", 12.5);
+        row("de_DE", "8.0", 8.0);
+        row("de_DE", "1.5000", 1.5);
+        row("de_DE", "1.580,17 \u20AC", 1580.17);
+        row("de_DE", "-3,25", -3.25);
+        row("fr_FR", "1 000,5", 1000.5);
+        row("fr_FR", "1\u202F000,5", 1000.5);
+        row("fr_FR", "12,5 kg", 12.5);
+        row("fr_FR", "12.5", 12.5);
+        row("de_CH", "1\u2019000.5", 1000.5);
+        row("de_CH", "1'000.5", 1000.5);
+        row("de_CH", "12.5", 12.5);
+        row("hi_IN", "12,34,567.5", 1234567.5);
+        row("hi_IN", "1,000", 1000.0);
+        row("hi_IN", "12.5", 12.5);
+        row("ar_EG", "\u0661\u0662\u066B\u0665", 12.5);
+        row("ar_EG", "\u0661\u066C\u0660\u0660\u0660", 1000.0);
+        row("ar_EG", "12.5", 12.5);
+    }
+    void parseValInLocales()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        LocaleScope scope{QLocale(locale)};
+        QCOMPARE(parse_val(text), value);
+    }
+
+    // The strict reading accepts digit grouping only where the locale places it.
+    void parseStrictInLocales_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value"); // NaN: not a number
+        const double no = std::nan("");
+        auto row = [](const char* loc, const QString& text, double value) {
+            QTest::addRow("%s %s", loc, qPrintable(text)) << QString(loc) << text << value;
+        };
+        row("en_US", "1,000", 1000.0);
+        row("en_US", "1,00", no);
+        row("en_US", "10,00.5", no);
+        row("en_US", "1000,000", no);
+        row("de_DE", "8.0", no);
+        row("de_DE", "8,0", 8.0);
+        row("de_DE", "1.500", 1500.0);
+        row("de_DE", "1.500,25 \u20AC", 1500.25);
+        row("de_DE", "12.5", no);
+        row("de_CH", "1'000.25", 1000.25);
+        row("fr_FR", "1 000,25", 1000.25);
+        row("hi_IN", "12,34,567", 1234567.0);
+    }
+    void parseStrictInLocales()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        LocaleScope scope{QLocale(locale)};
+        if (std::isnan(value))
+            QCOMPARE(errorOf(text), 13);
+        else
+            QCOMPARE(parse_strict(text), value);
+    }
+
+    // The expression language reads "." as its decimal point whatever the locale.
+    void parsePlainValIgnoresLocale()
     {
         LocaleScope de(QLocale(QLocale::German, QLocale::Germany));
-        QCOMPARE(parse_val("3,75"), 3.0);
-        QCOMPARE(parse_val("3.75"), 3.75);
+        QCOMPARE(parse_plain_val("3,75"), 3.0);
+        QCOMPARE(parse_plain_val("1.500"), 1.5);
+        QCOMPARE(parse_plain_val("2.5E-05"), 2.5e-05);
     }
 
     void parseStrict_data()
@@ -163,7 +253,8 @@ private slots:
         QCOMPARE(parse_strict(t), -164155.25);
     }
 
-    // What the three formats write, parse_strict reads back as the value shown, in every locale.
+    // What the three formats write, parse_strict and parse_val read back as the value shown, in
+    // every locale.
     void roundTripEveryLocale_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -181,12 +272,15 @@ private slots:
         for (double x : values) {
             const QString g = format_grouped(x, 2);
             QCOMPARE(readBack(g), round_decimal_text(x, 2).toDouble());
+            QCOMPARE(parse_val(g), round_decimal_text(x, 2).toDouble());
             const QString s = format_shortest(x);
             QCOMPARE(readBack(s), QString::number(x, 'g', 15).toDouble());
+            QCOMPARE(parse_val(s), QString::number(x, 'g', 15).toDouble());
             const QString c = format_currency(x);
             const double back = readBack(c);
             if (QTest::currentTestFailed())
                 return;
+            QCOMPARE(parse_val(c), back);
             // Off by at most the rounding to the locale's currency decimals.
             QVERIFY2(std::fabs(back - x) <= 0.5 + std::fabs(x) * 1e-15, qPrintable(c));
             // Reading back what is shown and showing it again changes nothing.

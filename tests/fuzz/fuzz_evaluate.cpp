@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(c == u'-' || c == u'.' || (c >= u'0' && c <= u'9'), report);
 
     // Up to 1E11 a double holds every count of ten-thousandths exactly.
-    const double value = calc::parse_val(r);
+    const double value = calc::parse_plain_val(r);
     if (std::fabs(value) < 1e11) {
         const auto count = EvalFunc::ToCurrency(value);
         FUZZ_CHECK(count && EvalFunc::ResultForm(*count) == r, report);
