@@ -115,6 +115,9 @@ frmEvalTest::frmEvalTest()
     tableRow(this, "Label12", QStringLiteral("Exponent                  ^                 10 ^ 2"), 3840, DarkBlue);
     tableRow(this, "Label13", QStringLiteral("Square Root            ^ .5             100 ^ .5"), 4080, DarkBlue);
 
+    // The sum belongs to the expression shown: editing the expression clears it.
+    addGroup({Text1}, {Label3});
+
     setTabOrder(Text1, cmdExec);
     setTabOrder(cmdExec, Command1);
     setTabOrder(Command1, cmdClose);

@@ -72,6 +72,27 @@ private slots:
         QCOMPARE(text(get<QLineEdit>(w, "Text1")), expression); // kept as typed
     }
 
+    // The sum belongs to the expression shown: an edit clears it; the language keeps "." as
+    // its decimal point in every locale.
+    void editingTheExpressionClearsTheSum()
+    {
+        struct German {
+            German() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+            ~German() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+        } german;
+        Program p;
+        QWidget* w = p.open(QStringLiteral("frmEvalTest"));
+        auto* t = get<QLineEdit>(w, "Text1");
+        type(t, QStringLiteral("1.5*2"));
+        click(get<QPushButton>(w, "cmdExec"));
+        QCOMPARE(text(get<QLabel>(w, "Label3")), QStringLiteral("3"));
+        QTest::keyClick(t, Qt::Key_Backspace);
+        QVERIFY(text(get<QLabel>(w, "Label3")).isEmpty());
+        type(t, QStringLiteral("2^10"));
+        click(get<QPushButton>(w, "cmdExec"));
+        QCOMPARE(text(get<QLabel>(w, "Label3")), QStringLiteral("1024"));
+    }
+
     void enterCalculates()
     {
         Program p;
