@@ -474,8 +474,9 @@ double clampToDouble(double v)
     return v;
 }
 
-// Longer texts than this hold no number a person types; the rest of a text is not scanned.
-constexpr size_t LongestNumber = 256;
+// The longest number text the formats write (the largest double, grouped, is about 420
+// characters) fits well within this; the rest of a longer text is not scanned.
+constexpr size_t LongestNumber = 1024;
 
 } // namespace
 
