@@ -237,12 +237,19 @@ NumberForm makeForm(const QLocale& loc)
 
 const NumberForm& formOf(const QLocale& loc)
 {
+    // Most calls ask for the locale of the call before.
+    static QLocale lastLocale(QLocale::C);
+    static const NumberForm* last = nullptr;
+    if (last && loc == lastLocale)
+        return *last;
     static QHash<QString, NumberForm> cache;
     const QString key = QString::number(int(loc.language())) + u'_' + QString::number(int(loc.script()))
         + u'_' + QString::number(int(loc.territory()));
     auto it = cache.constFind(key);
     if (it == cache.constEnd())
         it = cache.insert(key, makeForm(loc));
+    lastLocale = loc;
+    last = &*it;
     return *it;
 }
 
@@ -492,6 +499,14 @@ QString parse_val_text(const QString& text)
 
     size_t plainUsed = 0;
     const std::string plain = readPlain(all, plainUsed);
+    // A plain number and nothing else ("32749", "-8.5", "2E-05") reads the same in the locale's
+    // form, unless its "." is the locale's group separator ("1.500" in German).
+    size_t end = all.size();
+    while (end > 0 && isBlankPoint(all[end - 1]))
+        --end;
+    if (!plain.empty() && plainUsed >= end
+        && (f.dec == U"." || plain.find('.') == std::string::npos))
+        return QString::fromStdString(plain);
 
     // The locale's reading: the longest leading piece of the text that is a number in the
     // locale's form, ending where no digit run is cut. It stands unless the plain reading (a
