@@ -1,5 +1,7 @@
 #include "energy/Form12.h"
 
+#include "energy/largest.h"
+
 #include "common/failure.h"
 #include "common/numtext.h"
 #include "common/ui.h"
@@ -75,6 +77,8 @@ Form12::Form12()
     connect(find, &QPushButton::clicked, this, &Form12::Command1_Click);
     connect(clear, &QPushButton::clicked, this, &Form12::Command3_Click);
     connect(close, &QPushButton::clicked, this, &Form12::unload);
+
+    addGroup({Text1, Text2, Text3, Text4}, {Label1});
 }
 
 void Form12::Label4_Click()
@@ -85,14 +89,26 @@ void Form12::Label4_Click()
 
 void Form12::Command1_Click()
 {
-    calc::trap([&] {
-        const double watts = calc::parse_val(Text2->text());
-        const double hours = calc::parse_val(Text4->text());
-        const double rate = calc::parse_val(Text3->text());
-        const double energy = calc::mul(calc::mul(watts / 1000, hours), rate);
-        const double purchase = calc::parse_val(Text1->text()) / LifeMonths;
-        Label1->setText(QStringLiteral("$") + calc::format_grouped(calc::add(purchase, energy), 2));
+    compute([&] {
+        const double watts = value(Text2);
+        const double hours = value(Text4);
+        const double rate = value(Text3);
+        const double kw = watts / 1000;
+        const QLineEdit* running = largest({{Text2, kw}, {Text4, hours}, {Text3, rate}});
+        const double kwh = blame(largest({{Text2, kw}, {Text4, hours}}),
+                                 [&] { return calc::mul(kw, hours); });
+        const double energy = blame(running, [&] { return calc::mul(kwh, rate); });
+        const double purchase = value(Text1) / LifeMonths;
+        const double cost = blame(largest({{Text1, purchase}, {running, energy}}),
+                                  [&] { return calc::add(purchase, energy); });
+        Label1->setText(QStringLiteral("$") + calc::format_grouped(cost, 2));
     });
+}
+
+void Form12::setWattage(const QString& watts)
+{
+    Text2->setText(watts);
+    clearResults(0);
 }
 
 void Form12::Command3_Click()

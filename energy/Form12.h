@@ -17,6 +17,10 @@ public:
     void Command1_Click(); // Find
     void Command3_Click(); // Clear
 
+    // A choice in the wattage list: the wattage box takes it and the cost shown, which
+    // belonged to the wattage before, goes.
+    void setWattage(const QString& watts);
+
 private:
     QLineEdit* Text1;
     QLineEdit* Text2;

@@ -72,14 +72,20 @@ HeatCost::HeatCost()
     connect(find, &QPushButton::clicked, this, &HeatCost::Command1_Click);
     connect(clear, &QPushButton::clicked, this, &HeatCost::Command2_Click);
     connect(close, &QPushButton::clicked, this, &HeatCost::unload);
+
+    addGroup({price_[0], price_[1], price_[2], price_[3]}, {cost_[0], cost_[1], cost_[2], cost_[3]});
 }
 
 void HeatCost::Command1_Click()
 {
-    // Written in table order; an overflowing row ends the handler and leaves the rest as they were.
-    calc::trap([&] {
+    // Written in table order; an overflowing row ends the handler, the rows before it keep
+    // their new costs and the rows after it stay empty. Emptied first, so that a row written
+    // again with the cost it showed counts as written.
+    clearResults(0);
+    compute([&] {
         for (int i = 0; i < 4; ++i) {
-            const double cost = calc::mul(calc::parse_val(price_[i]->text()), Fuels[i].unitsPer100k);
+            const double price = value(price_[i]);
+            const double cost = blame(price_[i], [&] { return calc::mul(price, Fuels[i].unitsPer100k); });
             cost_[i]->setText(QStringLiteral("$") + calc::format_grouped(cost, 2));
         }
     });

@@ -1,5 +1,7 @@
 #include "energy/Meter.h"
 
+#include "energy/largest.h"
+
 #include "common/failure.h"
 #include "common/numtext.h"
 #include "common/ui.h"
@@ -14,19 +16,6 @@ namespace {
 
 const QColor DarkRed = ui::bgr(0x00000080);
 const QColor Red = ui::bgr(0x000000C0);
-
-// The reading of one row of dial boxes: each box's number times its place value, so a 12 in
-// the thousands box counts 12,000.
-double reading(QLineEdit* const (&dials)[5])
-{
-    double sum = 0;
-    double place = 10000;
-    for (QLineEdit* d : dials) {
-        sum = calc::add(sum, calc::mul(place, calc::parse_val(d->text())));
-        place /= 10;
-    }
-    return sum;
-}
 
 } // namespace
 
@@ -153,13 +142,37 @@ Meter::Meter()
     connect(find, &QPushButton::clicked, this, &Meter::Command1_Click);
     connect(clear, &QPushButton::clicked, this, &Meter::Command2_Click);
     connect(close, &QPushButton::clicked, this, &Meter::unload);
+
+    addGroup({current_[0], current_[1], current_[2], current_[3], current_[4], previous_[0],
+              previous_[1], previous_[2], previous_[3], previous_[4], Text11},
+             {Label4});
 }
 
 void Meter::Command1_Click()
 {
-    calc::trap([&] {
-        const double usage = calc::sub(reading(current_), reading(previous_));
-        const double cost = calc::mul(calc::parse_val(Text11->text()), usage);
+    compute([&] {
+        // Each dial box's share of the reading: its number times its place value, so a 12 in
+        // the thousands box counts 12,000. A step beyond a double is the fault of the box with
+        // the largest share.
+        QList<Share> current, previous;
+        auto reading = [&](QLineEdit* const (&dials)[5], QList<Share>& shares) {
+            double sum = 0;
+            double place = 10000;
+            for (QLineEdit* d : dials) {
+                const double term = blame(d, [&] { return calc::mul(place, value(d)); });
+                shares.append({d, term});
+                sum = blame(largest(shares), [&] { return calc::add(sum, term); });
+                place /= 10;
+            }
+            return sum;
+        };
+        const double c = reading(current_, current);
+        const double r = reading(previous_, previous);
+        const QLineEdit* biggest = largest(current + previous);
+        const double usage = blame(biggest, [&] { return calc::sub(c, r); });
+        const double rate = value(Text11);
+        const double cost = blame(largest({{Text11, rate}, {biggest, usage}}),
+                                  [&] { return calc::mul(rate, usage); });
         Label4->setText(QStringLiteral("$") + calc::format_grouped(cost, 2));
     });
 }

@@ -1,5 +1,7 @@
 #include "energy/air.h"
 
+#include "energy/largest.h"
+
 #include "common/failure.h"
 #include "common/numtext.h"
 #include "common/ui.h"
@@ -54,13 +56,18 @@ air::air()
     connect(find, &QPushButton::clicked, this, &air::Command1_Click);
     connect(clear, &QPushButton::clicked, this, &air::Command2_Click);
     connect(close, &QPushButton::clicked, this, &air::unload);
+
+    addGroup({Text1, Text2}, {Label5});
 }
 
 void air::Command1_Click()
 {
-    calc::trap([&] {
-        const double area = calc::mul(calc::parse_val(Text2->text()), calc::parse_val(Text1->text()));
-        Label5->setText(recommendation(area));
+    compute([&] {
+        const double length = value(Text2);
+        const double width = value(Text1);
+        const QLineEdit* bigger = largest({{Text2, length}, {Text1, width}});
+        const double area = blame(bigger, [&] { return calc::mul(length, width); });
+        Label5->setText(blame(bigger, [&] { return recommendation(area); }));
     });
 }
 

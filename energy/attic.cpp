@@ -76,15 +76,20 @@ attic::attic()
     QPushButton* close = ui::closeButton(this, "Command6", ui::rect(2130, 2505, 1095, 375));
     connect(clear, &QPushButton::clicked, this, &attic::Command5_Click);
     connect(close, &QPushButton::clicked, this, &attic::unload);
+
+    // No typed inputs: the existing insulation is an option, and choosing one computes nothing.
+    addGroup({}, {Label6});
 }
 
 void attic::Add_Click(int added)
 {
-    for (int i = 0; i < 5; ++i)
-        if (existing_[i]->isChecked()) {
-            Label6->setText(factor(i, added));
-            return;
-        }
+    compute([&] {
+        for (int i = 0; i < 5; ++i)
+            if (existing_[i]->isChecked()) {
+                Label6->setText(factor(i, added));
+                return;
+            }
+    });
 }
 
 void attic::Command5_Click()

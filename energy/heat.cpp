@@ -1,5 +1,7 @@
 #include "energy/heat.h"
 
+#include "energy/largest.h"
+
 #include "common/failure.h"
 #include "common/numtext.h"
 #include "common/ui.h"
@@ -59,17 +61,23 @@ heat::heat()
     connect(find, &QPushButton::clicked, this, &heat::Command1_Click);
     connect(clear, &QPushButton::clicked, this, &heat::Command2_Click);
     connect(close, &QPushButton::clicked, this, &heat::unload);
+
+    addGroup({Text1, Text2, Text3}, {Label7});
 }
 
 void heat::Command1_Click()
 {
-    calc::trap([&] {
-        const double normal = calc::parse_val(Text1->text());
-        const double lower = calc::parse_val(Text2->text());
-        const double outside = calc::parse_val(Text3->text());
+    compute([&] {
+        const double normal = value(Text1);
+        const double lower = value(Text2);
+        const double outside = value(Text3);
         // Percent saved: 1.4 per degree the thermostat is lowered, plus a quarter of the
         // average outside temperature (which lowers the saving when it is below zero).
-        const double saving = calc::add(calc::mul(1.4, calc::sub(normal, lower)), calc::mul(0.25, outside));
+        const QLineEdit* setting = largest({{Text1, normal}, {Text2, lower}});
+        const double lowered = blame(setting, [&] { return calc::mul(1.4, calc::sub(normal, lower)); });
+        const double weather = blame(Text3, [&] { return calc::mul(0.25, outside); });
+        const double saving = blame(largest({{setting, lowered}, {Text3, weather}}),
+                                    [&] { return calc::add(lowered, weather); });
         Label7->setText(calc::format_grouped(saving, 1) + QStringLiteral("%"));
     });
 }

@@ -1,9 +1,9 @@
 #include "energy/watts.h"
 
+#include "energy/Form12.h"
+
 #include "common/ui.h"
 #include "common/workspace.h"
-
-#include <QLineEdit>
 
 namespace energy {
 
@@ -76,10 +76,8 @@ void watts::Option_Click(const Appliance& row)
     // The appliance window is reopened (empty but for the wattage) when it was closed.
     calc::Workspace* ws = calc::Workspace::instance();
     QWidget* form = ws ? ws->open(QStringLiteral("Form12")) : nullptr;
-    if (form) {
-        if (auto* box = form->findChild<QLineEdit*>(QStringLiteral("Text2")))
-            box->setText(QString::number(row.watts));
-    }
+    if (auto* appliance = qobject_cast<Form12*>(form))
+        appliance->setWattage(QString::number(row.watts));
     unload();
 }
 

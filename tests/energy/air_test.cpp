@@ -51,11 +51,13 @@ private slots:
         type(get<QLineEdit>(w, "Text2"), "30");
         click(get<QPushButton>(w, "Command1"));
         QCOMPARE(text(get<QLabel>(w, "Label5")), QString("14,400 b.t.u."));
-        // An area beyond the range of a number leaves the result as it was.
+        // An area beyond the range of a number clears the result and marks the larger side.
         type(get<QLineEdit>(w, "Text1"), "1E200");
-        type(get<QLineEdit>(w, "Text2"), "1E200");
+        type(get<QLineEdit>(w, "Text2"), "1E300");
         click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label5")), QString("14,400 b.t.u."));
+        QCOMPARE(text(get<QLabel>(w, "Label5")), QString());
+        QCOMPARE(get<QLineEdit>(w, "Text2")->toolTip(), QString("too big for this calculator"));
+        QCOMPARE(get<QLineEdit>(w, "Text1")->toolTip(), QString());
 
         click(get<QPushButton>(w, "Command2"));
         for (const char* name : {"Text1", "Text2", "Label5"})

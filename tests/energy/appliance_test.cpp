@@ -45,7 +45,7 @@ private slots:
         QTest::newRow("all empty") << "" << "" << "" << "" << "$0.00";
         QTest::newRow("price only") << "90" << "" << "" << "" << "$0.50";
         QTest::newRow("grouped") << "" << "12200" << "0.15" << "720" << "$1,317.60";
-        QTest::newRow("non-numeric reads as 0") << "$900" << "1566" << "0.1" << "200" << "$31.32";
+        QTest::newRow("non-numeric reads as 0") << "n/a" << "1566" << "0.1" << "200" << "$31.32";
     }
     void find()
     {
@@ -115,7 +115,8 @@ private slots:
             QTest::newRow(r.caption) << r.option << r.caption << r.watts << r.left << r.row;
     }
     // Each appliance stands in its column and row, and choosing it writes its wattage over
-    // what was typed, computes nothing and closes the list.
+    // what was typed and closes the list. It computes nothing, and the cost shown, which
+    // belonged to the wattage typed before, goes.
     void table_choice()
     {
         QFETCH(QString, option);
@@ -147,8 +148,10 @@ private slots:
         click(o);
         QCOMPARE(text(get<QLineEdit>(w, "Text2")), watts);
         QCOMPARE(text(get<QLineEdit>(w, "Text1")), QString("180"));
-        QCOMPARE(text(get<QLabel>(w, "Label1")), QString("$1.00"));
+        QCOMPARE(text(get<QLabel>(w, "Label1")), QString());
         QVERIFY(!p.find(QStringLiteral("watts")));
+        click(get<QPushButton>(w, "Command1"));
+        QCOMPARE(text(get<QLabel>(w, "Label1")), QString("$1.00"));
     }
 
     void the_list_opens_with_no_appliance_chosen()

@@ -102,8 +102,9 @@ private slots:
         }
     }
 
-    // A price beyond the range of a number stops Find at that fuel; the rows before it are
-    // written, the rows after it keep what they showed.
+    // A price beyond the range of a number stops Find at that fuel: the rows before it are
+    // written, that row and the rows after it are empty, and its price box says why. Find
+    // again shows the same.
     void overflowing_price_stops_at_its_row()
     {
         Program p;
@@ -114,11 +115,16 @@ private slots:
         type(get<QLineEdit>(w, "Text2"), "1");
         type(get<QLineEdit>(w, "Text3"), "1.5E308");
         type(get<QLineEdit>(w, "Text4"), "1");
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label12")), QString("$26.37"));
-        QCOMPARE(text(get<QLabel>(w, "Label13")), QString("$0.88"));
-        QCOMPARE(text(get<QLabel>(w, "Label14")), QString("$0.00"));
-        QCOMPARE(text(get<QLabel>(w, "Label15")), QString("$0.00"));
+        for (int run = 0; run < 2; ++run) {
+            click(get<QPushButton>(w, "Command1"));
+            QCOMPARE(text(get<QLabel>(w, "Label12")), QString("$26.37"));
+            QCOMPARE(text(get<QLabel>(w, "Label13")), QString("$0.88"));
+            QCOMPARE(text(get<QLabel>(w, "Label14")), QString());
+            QCOMPARE(text(get<QLabel>(w, "Label15")), QString());
+            QCOMPARE(get<QLineEdit>(w, "Text3")->toolTip(), QString("too big for this calculator"));
+            for (const char* name : {"Text1", "Text2", "Text4"})
+                QCOMPARE(get<QLineEdit>(w, name)->toolTip(), QString());
+        }
     }
 };
 

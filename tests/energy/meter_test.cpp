@@ -53,8 +53,9 @@ private slots:
                                                        << "$12,000.00";
         QTest::newRow("decimal in a dial box") << QStringList{"", "", "2.5", "", ""} << none << "1"
                                                << "$250.00";
+        // "1,5" is no grouped number: its leading number is 1. "$2" is a currency amount.
         QTest::newRow("non-numeric boxes read as their leading number")
-            << QStringList{"x", "1,5", "", "", "7 kWh"} << none << "$2" << "$0.00";
+            << QStringList{"x", "1,5", "", "", "7 kWh"} << none << "$2" << "$2,014.00";
         QTest::newRow("rate with a leading number") << QStringList{"", "", "1", "", ""} << none
                                                     << "0.2/kWh" << "$20.00";
     }
@@ -74,8 +75,9 @@ private slots:
         QCOMPARE(text(get<QLabel>(w, "Label4")), cost);
     }
 
-    // A reading beyond the range of a number ends Find and keeps the cost shown before.
-    void overflow_keeps_the_last_cost()
+    // A reading beyond the range of a number ends Find: the cost of the readings before goes,
+    // and the dial box holding the outsized number says so.
+    void overflow_clears_the_cost_and_marks_the_dial()
     {
         Program p;
         QWidget* w = openMeter(p);
@@ -86,6 +88,12 @@ private slots:
         click(get<QPushButton>(w, "Command1"));
         QCOMPARE(text(get<QLabel>(w, "Label4")), QString("$30.43"));
         type(get<QLineEdit>(w, "Text1"), "1E308");
+        click(get<QPushButton>(w, "Command1"));
+        QCOMPARE(text(get<QLabel>(w, "Label4")), QString());
+        QCOMPARE(get<QLineEdit>(w, "Text1")->toolTip(), QString("too big for this calculator"));
+        // Editing the box takes the mark away; a sound reading computes again.
+        type(get<QLineEdit>(w, "Text1"), "1");
+        QCOMPARE(get<QLineEdit>(w, "Text1")->property(ui::FaultProperty).toString(), QString());
         click(get<QPushButton>(w, "Command1"));
         QCOMPARE(text(get<QLabel>(w, "Label4")), QString("$30.43"));
     }
