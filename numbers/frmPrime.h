@@ -3,15 +3,23 @@
 #include "common/calcwindow.h"
 
 #include <cstdint>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
 
 namespace numbers {
 
-// True when n is a prime number; numbers below 2 are not prime. Trial division up to the
-// square root, so every 16-bit number is answered at once.
-bool isPrime(std::int32_t n);
+// True when n is a prime number; numbers below 2 are not prime. Exact for every 64-bit number:
+// trial division by the primes up to 37, then the Miller-Rabin test with the first twelve
+// primes as bases, which no composite number below 3.3E+24 passes (the first four suffice below
+// 3,215,031,751). A few microseconds at most.
+bool isPrime(std::int64_t n);
+
+// The whole number nearest to a number written as exact C text (the form parse_val_text gives:
+// "-1234.5", "25e-6"), a value exactly halfway going to the even whole number (2.5 gives 2, 3.5
+// gives 4). Empty when the result lies outside the 64-bit range, or the text is not a number.
+std::optional<std::int64_t> nearestWhole64(const QString& exact);
 
 class frmPrime : public calc::CalcWindow {
     Q_OBJECT
