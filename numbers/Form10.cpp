@@ -1,7 +1,5 @@
 #include "numbers/Form10.h"
 
-#include "common/failure.h"
-#include "common/numtext.h"
 #include "common/ui.h"
 #include "numbers/clsMath.h"
 
@@ -23,6 +21,7 @@ Form10::Form10()
                         ui::font(QStringLiteral("Arial"), 11.25, true), Qt::AlignCenter);
     Label1->setFrameStyle(QFrame::NoFrame);
     ui::setForeground(Label1, ui::bgr(0x00400000));
+    addGroup({Text1}, {Label1});
 
     auto* find = ui::findButton(this, "Command1", ui::rect(2790, 120, 975, 375));
     auto* clear = ui::clearButton(this, "Command2", ui::rect(2790, 600, 975, 375));
@@ -32,15 +31,13 @@ Form10::Form10()
     connect(close, &QPushButton::clicked, this, &CalcWindow::unload);
 }
 
-// An entry of five characters or more is read as repeating its last four digits, so 0.3333 is
-// a third; shorter entries are exact decimals.
+// An entry with four digits or more after the decimal separator is read as repeating its last
+// four digits, so 0.3333 is a third; with fewer it is an exact decimal (0.375 is 3/8).
 void Form10::Command1_Click()
 {
-    calc::trap([&] {
-        const QString entry = Text1->text();
-        const std::int16_t block = entry.size() < 5 ? 0 : 4;
-        const double value = calc::parse_strict(entry);
-        Label1->setText(clsMath().Num2Frac(value, block));
+    compute([&] {
+        const double value = number(Text1);
+        Label1->setText(clsMath().Num2Frac(value, repeatingBlock(Text1->text())));
     });
 }
 

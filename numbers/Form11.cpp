@@ -23,6 +23,7 @@ Form11::Form11()
     Label3 = ui::output(this, "Label3", ui::rect(240, 1110, 3000, 300), bold, Qt::AlignCenter);
     Label3->setFrameStyle(QFrame::NoFrame);
     ui::setForeground(Label3, ui::bgr(0x00800000));
+    addGroup({Text1, Text2}, {Label3});
 
     auto* find = ui::findButton(this, "Command2", ui::rect(3510, 120, 975, 375));
     auto* clear = ui::clearButton(this, "Command3", ui::rect(3510, 600, 975, 375));
@@ -32,10 +33,15 @@ Form11::Form11()
     connect(close, &QPushButton::clicked, this, &CalcWindow::unload);
 }
 
+// An empty or zero denominator reads as 0: the division fails and the denominator is marked.
 void Form11::Command2_Click()
 {
-    calc::trap([&] {
-        const double q = calc::div(calc::parse_val(Text1->text()), calc::parse_val(Text2->text()));
+    compute([&] {
+        const double numerator = value(Text1);
+        const double denominator = value(Text2);
+        if (denominator == 0.0)
+            fail(Text2, calc::DivisionByZero);
+        const double q = blame(Text2, [&] { return calc::div(numerator, denominator); });
         Label3->setText(calc::format_grouped(q, 6));
     });
 }

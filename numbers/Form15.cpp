@@ -138,6 +138,14 @@ Form15::Form15()
     Label4->setFrameStyle(QFrame::NoFrame);
     ui::setForeground(Label4, darkBlue);
 
+    // Typing into a fraction computes again with the operation chosen.
+    fractions = addLiveGroup({Text1, Text2, Text3, Text4}, {Label3, Label4}, [this] {
+        if (const auto op = chosen())
+            compute(*op);
+        else
+            clearResults(fractions);
+    });
+
     auto* clear = ui::clearButton(this, "Command2", ui::rect(2565, 1860, 1095, 375));
     auto* close = ui::closeButton(this, "Command1", ui::rect(2565, 2340, 1095, 375));
 
@@ -154,21 +162,45 @@ void Form15::Option2_Click() { compute(Operation::Subtract); }
 void Form15::Option3_Click() { compute(Operation::Multiply); }
 void Form15::Option4_Click() { compute(Operation::Divide); }
 
+// The operation chosen, if any (the hidden Option5 stands for none).
+std::optional<Form15::Operation> Form15::chosen() const
+{
+    if (Option1->isChecked())
+        return Operation::Add;
+    if (Option2->isChecked())
+        return Operation::Subtract;
+    if (Option3->isChecked())
+        return Operation::Multiply;
+    if (Option4->isChecked())
+        return Operation::Divide;
+    return std::nullopt;
+}
+
 void Form15::compute(Operation op)
 {
-    calc::trap([&] {
-        const double n1 = calc::parse_val(Text1->text());
-        const double d1 = calc::parse_val(Text2->text());
-        const double n2 = calc::parse_val(Text3->text());
-        const double d2 = calc::parse_val(Text4->text());
-        const double a = calc::div(n1, d1);
-        const double b = calc::div(n2, d2);
+    CalcWindow::compute(fractions, [&] {
+        const double n1 = value(Text1);
+        const double d1 = value(Text2);
+        const double n2 = value(Text3);
+        const double d2 = value(Text4);
+        // A denominator that reads as 0 (typed or left empty) is that box's fault, and so is the
+        // numerator that makes the divisor fraction 0.
+        if (d1 == 0.0)
+            fail(Text2, calc::DivisionByZero);
+        if (d2 == 0.0)
+            fail(Text4, calc::DivisionByZero);
+        const double a = blame(Text2, [&] { return calc::div(n1, d1); });
+        const double b = blame(Text4, [&] { return calc::div(n2, d2); });
         double r = 0.0;
         switch (op) {
         case Operation::Add: r = calc::add(a, b); break;
         case Operation::Subtract: r = calc::sub(a, b); break;
         case Operation::Multiply: r = calc::mul(a, b); break;
-        case Operation::Divide: r = calc::div(a, b); break;
+        case Operation::Divide:
+            if (b == 0.0)
+                fail(Text3, calc::DivisionByZero);
+            r = calc::div(a, b);
+            break;
         }
 
         QString decimal = calc::format_shortest(r);
@@ -177,8 +209,9 @@ void Form15::compute(Operation op)
         Label3->setText(decimal);
 
         // Whole numerators and denominators give the exact fraction; otherwise the fraction is
-        // found from the decimal as shown, its last four digits taken as repeating once it has
-        // five characters or more.
+        // found from the decimal as shown, its last four digits taken as repeating when it has
+        // four digits or more after the separator (zeros added to fill four decimals do not
+        // count: 0.1250 is 1/8).
         QString fraction;
         if (isWhole(n1) && isWhole(d1) && isWhole(n2) && isWhole(d2)) {
             const Int N1 = Int(n1), D1 = Int(d1), N2 = Int(n2), D2 = Int(d2);
@@ -189,9 +222,8 @@ void Form15::compute(Operation op)
             case Operation::Divide: fraction = fractionText(N1 * D2, D1 * N2); break;
             }
         } else {
-            const QString shown = Label3->text();
-            const double value = calc::parse_strict(shown);
-            fraction = clsMath().Num2Frac(value, shown.size() < 5 ? 0 : 4);
+            const double shown = calc::parse_strict(Label3->text());
+            fraction = clsMath().Num2Frac(shown, repeatingBlock(calc::format_shortest(shown)));
         }
         Label4->setText(fraction);
     });

@@ -1,7 +1,10 @@
 #pragma once
 // Fraction Arithmetic: two typed fractions added, subtracted, multiplied or divided; the result
-// as a decimal and as a fraction. Choosing an operation computes at once.
+// as a decimal and as a fraction. Choosing an operation computes at once, and so does typing
+// while one is chosen.
 #include "common/calcwindow.h"
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -23,6 +26,7 @@ public:
 private:
     enum class Operation { Add, Subtract, Multiply, Divide };
     void compute(Operation op);
+    std::optional<Operation> chosen() const;
 
     QLineEdit* Text1;
     QLineEdit* Text2;
@@ -35,6 +39,7 @@ private:
     QRadioButton* Option5;
     QLabel* Label3;
     QLabel* Label4;
+    int fractions = 0; // the four boxes and the two results
 };
 
 } // namespace numbers

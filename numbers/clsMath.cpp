@@ -107,6 +107,19 @@ std::int16_t clsMath::DecimalSepCode()
     return std::int16_t(code);
 }
 
+std::int16_t repeatingBlock(const QString& decimal)
+{
+    // The number as plain C text ("-10.25", "1.2345e-03"): its digits after the point.
+    const QString read = calc::parse_val_text(decimal);
+    const qsizetype point = read.indexOf(u'.');
+    if (point < 0)
+        return 0;
+    qsizetype digits = 0;
+    for (qsizetype i = point + 1; i < read.size() && read[i].isDigit(); ++i)
+        ++digits;
+    return digits >= 4 ? 4 : 0;
+}
+
 QString clsMath::Num2Frac(double dblValue, std::int16_t Repdigit) const
 {
     try {

@@ -22,4 +22,10 @@ private:
     static std::int16_t DecimalSepCode();
 };
 
+// The block length for Num2Frac that a decimal written as text asks for: 4 (its last four
+// digits repeat, so 0.3333 is a third) when the number read from the text (parse_val, the
+// user's locale) has four digits or more after the decimal separator; 0 (an exact decimal, so
+// 0.375 is 3/8 and 10.25 is 10 1/4) otherwise.
+std::int16_t repeatingBlock(const QString& decimal);
+
 } // namespace numbers

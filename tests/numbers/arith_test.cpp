@@ -1,4 +1,6 @@
 // Fraction Arithmetic: choosing an operation computes the decimal and the fraction.
+#include "common/numtext.h"
+#include "numbers_support.h"
 #include "support/harness.h"
 #include "support/testmain.h"
 
@@ -9,12 +11,14 @@
 #include <memory>
 
 using namespace testsupport;
+using numbertests::fault;
+using numbertests::LocaleScope;
 
 namespace {
 void enter(QWidget* w, const QStringList& boxes)
 {
     for (int i = 0; i < 4; ++i)
-        type(get<QLineEdit>(w, QStringLiteral("Text%1").arg(i + 1)), boxes.value(i));
+        numbertests::typeOrPaste(get<QLineEdit>(w, QStringLiteral("Text%1").arg(i + 1)), boxes.value(i));
 }
 } // namespace
 
@@ -30,49 +34,58 @@ private slots:
     }
     void cleanupTestCase() { p.reset(); }
 
-    // Each row starts from 1/2 + 1/4, so "unchanged" shows as 0.75 and " 3/4".
+    // Each row starts from 1/2 + 1/4, typed while Add is chosen, then chooses the operation.
+    // A failed operation shows no results and marks the box at fault.
     void operations_data()
     {
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("decimal");
         QTest::addColumn<QString>("fraction");
+        QTest::addColumn<QString>("faultBox");
         const QStringList half_quarter{"1", "2", "1", "4"};
-        QTest::newRow("1/2 + 1/4") << half_quarter << "Option1" << "0.75" << " 3/4";
-        QTest::newRow("1/2 - 1/4") << half_quarter << "Option2" << "0.25" << " 1/4";
-        QTest::newRow("1/2 x 1/4 exact") << half_quarter << "Option3" << "0.1250" << " 1/8";
-        QTest::newRow("1/2 / 1/4") << half_quarter << "Option4" << "2" << "2";
+        QTest::newRow("1/2 + 1/4") << half_quarter << "Option1" << "0.75" << " 3/4" << "";
+        QTest::newRow("1/2 - 1/4") << half_quarter << "Option2" << "0.25" << " 1/4" << "";
+        QTest::newRow("1/2 x 1/4 exact") << half_quarter << "Option3" << "0.1250" << " 1/8" << "";
+        QTest::newRow("1/2 / 1/4") << half_quarter << "Option4" << "2" << "2" << "";
         QTest::newRow("1/3 + 1/3") << QStringList{"1", "3", "1", "3"} << "Option1"
-                                   << "0.666666666666667" << " 2/3";
+                                   << "0.666666666666667" << " 2/3" << "";
         QTest::newRow("2/3 - 1/3") << QStringList{"2", "3", "1", "3"} << "Option2" << "0.3333"
-                                   << " 1/3";
+                                   << " 1/3" << "";
         QTest::newRow("1/4 + 1/3 exact") << QStringList{"1", "4", "1", "3"} << "Option1"
-                                         << "0.583333333333333" << " 7/12";
+                                         << "0.583333333333333" << " 7/12" << "";
         QTest::newRow("1/2 / 3/4 exact") << QStringList{"1", "2", "3", "4"} << "Option4"
-                                         << "0.6667" << " 2/3";
+                                         << "0.6667" << " 2/3" << "";
         QTest::newRow("100/3 x 1/1") << QStringList{"100", "3", "1", "1"} << "Option3" << "33.3333"
-                                     << "33 1/3";
-        QTest::newRow("7/8 + 1/8") << QStringList{"7", "8", "1", "8"} << "Option1" << "1" << "1";
+                                     << "33 1/3" << "";
+        QTest::newRow("7/8 + 1/8") << QStringList{"7", "8", "1", "8"} << "Option1" << "1" << "1" << "";
         QTest::newRow("negative below 1 keeps -0") << QStringList{"1", "4", "3", "4"} << "Option2"
-                                                   << "-0.5" << "-0 1/2";
+                                                   << "-0.5" << "-0 1/2" << "";
         QTest::newRow("negative denominator") << QStringList{"5", "-4", "0", "1"} << "Option1"
-                                              << "-1.25" << "-1 1/4";
+                                              << "-1.25" << "-1 1/4" << "";
         QTest::newRow("grouped decimal") << QStringList{"1000000", "3", "1", "1"} << "Option3"
-                                         << "333,333.3333" << "333333 1/3";
+                                         << "333,333.3333" << "333333 1/3" << "";
         QTest::newRow("empty numerator is 0") << QStringList{"", "3", "1", "2"} << "Option3" << "0"
-                                              << "0";
-        // A box that is not a whole number: the fraction comes from the decimal as shown.
+                                              << "0" << "";
+        // A box that is not a whole number: the fraction comes from the decimal as shown, read
+        // as repeating only with four digits of its own after the separator.
         QTest::newRow("0.5/1 x 1/4 from the decimal") << QStringList{"0.5", "1", "1", "4"}
-                                                      << "Option3" << "0.1250" << " 1250/9999";
+                                                      << "Option3" << "0.1250" << " 1/8" << "";
+        QTest::newRow("0.5/1 x 3/8 from the decimal") << QStringList{"0.5", "1", "3", "8"}
+                                                      << "Option3" << "0.1875" << " 625/3333" << "";
         QTest::newRow("1.5/1 + 0/1 from the decimal") << QStringList{"1.5", "1", "0", "1"}
-                                                      << "Option1" << "1.5" << "1 1/2";
-        // Division by zero changes nothing.
-        QTest::newRow("1/3 / 0/1") << QStringList{"1", "3", "0", "1"} << "Option4" << "0.75"
-                                   << " 3/4";
-        QTest::newRow("1/empty + 1/2") << QStringList{"1", "", "1", "2"} << "Option1" << "0.75"
-                                       << " 3/4";
-        QTest::newRow("1/2 x 1/empty") << QStringList{"1", "2", "1", ""} << "Option3" << "0.75"
-                                       << " 3/4";
+                                                      << "Option1" << "1.5" << "1 1/2" << "";
+        QTest::newRow("10.25/1 + 0/1 from the decimal") << QStringList{"10.25", "1", "0", "1"}
+                                                        << "Option1" << "10.25" << "10 1/4" << "";
+        // Division by zero: no results, the box that reads as 0 marked.
+        QTest::newRow("1/3 / 0/1") << QStringList{"1", "3", "0", "1"} << "Option4" << "" << ""
+                                   << "Text3";
+        QTest::newRow("1/empty + 1/2") << QStringList{"1", "", "1", "2"} << "Option1" << "" << ""
+                                       << "Text2";
+        QTest::newRow("1/2 x 1/empty") << QStringList{"1", "2", "1", ""} << "Option3" << "" << ""
+                                       << "Text4";
+        QTest::newRow("1/2 - 1/0") << QStringList{"1", "2", "1", "0"} << "Option2" << "" << ""
+                                   << "Text4";
     }
     void operations()
     {
@@ -80,6 +93,7 @@ private slots:
         QFETCH(QString, option);
         QFETCH(QString, decimal);
         QFETCH(QString, fraction);
+        QFETCH(QString, faultBox);
         QWidget* w = p->choose("mnuFract009");
         QVERIFY(w);
         QCOMPARE(w->objectName(), QString("Form15"));
@@ -92,9 +106,82 @@ private slots:
         click(get<QRadioButton>(w, option));
         QCOMPARE(text(get<QLabel>(w, "Label3")), decimal);
         QCOMPARE(text(get<QLabel>(w, "Label4")), fraction);
+        for (int i = 1; i <= 4; ++i) {
+            const QString box = QStringLiteral("Text%1").arg(i);
+            QCOMPARE(fault(get<QLineEdit>(w, box)),
+                     box == faultBox ? QString("cannot divide by zero") : QString());
+        }
     }
 
-    void typing_waits_for_an_operation_and_clear_resets_the_options()
+    // Choosing another operation that fails clears what the one before showed, with no edit
+    // between them; the next good choice unmarks the box.
+    void failed_operation_clears_the_results()
+    {
+        QWidget* w = p->open("Form15");
+        click(get<QPushButton>(w, "Command2"));
+        enter(w, {"1", "3", "0", "1"});
+        click(get<QRadioButton>(w, "Option1"));
+        QCOMPARE(text(get<QLabel>(w, "Label3")), QString("0.333333333333333"));
+        QCOMPARE(text(get<QLabel>(w, "Label4")), QString(" 1/3"));
+        click(get<QRadioButton>(w, "Option4"));
+        QCOMPARE(text(get<QLabel>(w, "Label3")), QString());
+        QCOMPARE(text(get<QLabel>(w, "Label4")), QString());
+        QCOMPARE(fault(get<QLineEdit>(w, "Text3")), QString("cannot divide by zero"));
+        click(get<QRadioButton>(w, "Option3"));
+        QCOMPARE(text(get<QLabel>(w, "Label3")), QString("0"));
+        QCOMPARE(fault(get<QLineEdit>(w, "Text3")), QString());
+    }
+
+    // Grouped numbers and pasted money read as the locale writes them.
+    void operations_read_the_locale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<QString>("fraction");
+        QString enMoney, deMoney;
+        {
+            LocaleScope en{QStringLiteral("en_US")};
+            enMoney = calc::format_currency(1580.17);
+        }
+        {
+            LocaleScope de{QStringLiteral("de_DE")};
+            deMoney = calc::format_currency(1580.17);
+        }
+        QTest::newRow("en 1,000/8") << "en_US" << QStringList{"1,000", "8", "0", "1"} << "Option1"
+                                    << "125" << "125";
+        QTest::newRow("en pasted money") << "en_US" << QStringList{enMoney, "1", "0", "1"} << "Option1"
+                                         << "1580.17" << "1580 17/100";
+        QTest::newRow("de 1.000/8") << "de_DE" << QStringList{"1.000", "8", "0", "1"} << "Option1"
+                                    << "125" << "125";
+        QTest::newRow("de pasted money") << "de_DE" << QStringList{deMoney, "1", "0", "1"} << "Option1"
+                                         << "1580,17" << "1580 17/100";
+        QTest::newRow("de 0,5/1 x 1/4") << "de_DE" << QStringList{"0,5", "1", "1", "4"} << "Option3"
+                                        << "0,1250" << " 1/8";
+        QTest::newRow("hi 1,00,000/3") << "hi_IN" << QStringList{"1,00,000", "3", "0", "1"} << "Option1"
+                                       << "33333.3333333333" << "33333 1/3";
+    }
+    void operations_read_the_locale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, option);
+        QFETCH(QString, decimal);
+        QFETCH(QString, fraction);
+        LocaleScope scope{locale};
+        QWidget* w = p->open("Form15");
+        click(get<QPushButton>(w, "Command2"));
+        enter(w, boxes);
+        click(get<QRadioButton>(w, option));
+        QCOMPARE(text(get<QLabel>(w, "Label3")), decimal);
+        QCOMPARE(text(get<QLabel>(w, "Label4")), fraction);
+    }
+
+    // Typing computes again with the operation chosen (a fraction that cannot be computed shows
+    // no results); before any operation is chosen typing computes nothing. Clear resets the
+    // options.
+    void typing_computes_again_and_clear_resets_the_options()
     {
         QWidget* w = p->open("Form15");
         const QStringList names{"Option1", "Option2", "Option3", "Option4"};
@@ -104,12 +191,20 @@ private slots:
         QVERIFY(!get<QRadioButton>(w, "Option5")->isVisible());
 
         enter(w, {"1", "2", "1", "3"});
+        QCOMPARE(text(get<QLabel>(w, "Label3")), QString());
+        QCOMPARE(text(get<QLabel>(w, "Label4")), QString());
         click(get<QRadioButton>(w, "Option1"));
         QCOMPARE(text(get<QLabel>(w, "Label4")), QString(" 5/6"));
         type(get<QLineEdit>(w, "Text3"), "2");
-        QCOMPARE(text(get<QLabel>(w, "Label4")), QString(" 5/6"));
+        QCOMPARE(text(get<QLabel>(w, "Label3")), QString("1.16666666666667"));
+        QCOMPARE(text(get<QLabel>(w, "Label4")), QString("1 1/6"));
         click(get<QRadioButton>(w, "Option1")); // choosing it again computes again
         QCOMPARE(text(get<QLabel>(w, "Label4")), QString("1 1/6"));
+        type(get<QLineEdit>(w, "Text4"), "");
+        QCOMPARE(text(get<QLabel>(w, "Label3")), QString());
+        QCOMPARE(text(get<QLabel>(w, "Label4")), QString());
+        type(get<QLineEdit>(w, "Text4"), "6");
+        QCOMPARE(text(get<QLabel>(w, "Label4")), QString(" 5/6"));
 
         click(get<QPushButton>(w, "Command2"));
         for (int i = 1; i <= 4; ++i)

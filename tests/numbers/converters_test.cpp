@@ -1,4 +1,6 @@
 // Decimal to Fraction and Fractions to Decimal, driven as a user does.
+#include "common/numtext.h"
+#include "numbers_support.h"
 #include "support/harness.h"
 #include "support/testmain.h"
 
@@ -9,6 +11,17 @@
 #include <memory>
 
 using namespace testsupport;
+using numbertests::fault;
+using numbertests::LocaleScope;
+
+namespace {
+// The text a money result shows in a locale (what a user copies from a loan window).
+QString money(const char* locale, double amount)
+{
+    LocaleScope scope{QString::fromLatin1(locale)};
+    return calc::format_currency(amount);
+}
+} // namespace
 
 class ConvertersTest : public QObject {
     Q_OBJECT
@@ -23,33 +36,50 @@ private slots:
     void cleanupTestCase() { p.reset(); }
     void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    // Each row starts from the result of 0.75, so "unchanged" shows as " 3/4".
+    // Each row starts from the result of 0.75. An entry with four digits or more after the
+    // decimal separator repeats its last four; an entry that is not a number shows no fraction
+    // and is marked.
     void decimal_to_fraction_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("fraction");
-        QTest::newRow("0.75") << "en_US" << "0.75" << " 3/4";
-        QTest::newRow("2.5") << "en_US" << "2.5" << "2 1/2";
-        QTest::newRow("-0.5") << "en_US" << "-0.5" << "-0 1/2";
-        QTest::newRow(".125 is exact") << "en_US" << ".125" << " 1/8";
-        QTest::newRow("0.125 repeats") << "en_US" << "0.125" << " 1250/9999";
-        QTest::newRow("0.3333") << "en_US" << "0.3333" << " 1/3";
-        QTest::newRow("0.16666") << "en_US" << "0.16666" << " 1/6";
-        QTest::newRow("3") << "en_US" << "3" << "3";
-        QTest::newRow("0.25 is exact") << "en_US" << "0.25" << " 1/4";
-        QTest::newRow("a blank counts toward the length") << "en_US" << " 0.25" << " 2500/9999";
-        QTest::newRow("empty") << "en_US" << "" << " 3/4";
-        QTest::newRow("1/3") << "en_US" << "1/3" << " 3/4";
-        QTest::newRow("de 0,75") << "de_DE" << "0,75" << " 3/4";
-        QTest::newRow("de 2,5") << "de_DE" << "2,5" << "2 1/2";
-        QTest::newRow("de 0,3333") << "de_DE" << "0,3333" << " 1/3";
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("0.75") << "en_US" << "0.75" << " 3/4" << "";
+        QTest::newRow("2.5") << "en_US" << "2.5" << "2 1/2" << "";
+        QTest::newRow("-0.5") << "en_US" << "-0.5" << "-0 1/2" << "";
+        QTest::newRow(".125") << "en_US" << ".125" << " 1/8" << "";
+        QTest::newRow("0.125") << "en_US" << "0.125" << " 1/8" << "";
+        QTest::newRow("0.375") << "en_US" << "0.375" << " 3/8" << "";
+        QTest::newRow("10.25") << "en_US" << "10.25" << "10 1/4" << "";
+        QTest::newRow("0.3333") << "en_US" << "0.3333" << " 1/3" << "";
+        QTest::newRow("0.16666") << "en_US" << "0.16666" << " 1/6" << "";
+        QTest::newRow("0.1250 has four digits") << "en_US" << "0.1250" << " 1250/9999" << "";
+        QTest::newRow("3") << "en_US" << "3" << "3" << "";
+        QTest::newRow("0.25") << "en_US" << "0.25" << " 1/4" << "";
+        QTest::newRow("a blank is not a digit") << "en_US" << " 0.25" << " 1/4" << "";
+        QTest::newRow("grouped 1,000.5") << "en_US" << "1,000.5" << "1000 1/2" << "";
+        QTest::newRow("pasted $1,580.17") << "en_US" << money("en_US", 1580.17) << "1580 17/100" << "";
+        QTest::newRow("empty") << "en_US" << "" << "" << "not a number";
+        QTest::newRow("1/3") << "en_US" << "1/3" << "" << "not a number";
+        QTest::newRow("2,5 is not grouped") << "en_US" << "2,5" << "" << "not a number";
+        QTest::newRow("de 0,75") << "de_DE" << "0,75" << " 3/4" << "";
+        QTest::newRow("de 2,5") << "de_DE" << "2,5" << "2 1/2" << "";
+        QTest::newRow("de 0,375") << "de_DE" << "0,375" << " 3/8" << "";
+        QTest::newRow("de 10,25") << "de_DE" << "10,25" << "10 1/4" << "";
+        QTest::newRow("de 0,3333") << "de_DE" << "0,3333" << " 1/3" << "";
+        QTest::newRow("de grouped 1.000,5") << "de_DE" << "1.000,5" << "1000 1/2" << "";
+        QTest::newRow("de pasted money") << "de_DE" << money("de_DE", 1580.17) << "1580 17/100" << "";
+        QTest::newRow("fr 0,375") << "fr_FR" << "0,375" << " 3/8" << "";
+        QTest::newRow("ar 0.375 in its digits") << "ar_EG" << QString::fromUtf8("\u0660\u066B\u0663\u0667\u0665")
+                                                << " 3/8" << "";
     }
     void decimal_to_fraction()
     {
         QFETCH(QString, locale);
         QFETCH(QString, entry);
         QFETCH(QString, fraction);
+        QFETCH(QString, fault);
         QWidget* w = p->choose("mnuDFrac");
         QVERIFY(w);
         QCOMPARE(w->objectName(), QString("Form10"));
@@ -57,10 +87,33 @@ private slots:
         click(get<QPushButton>(w, "Command1"));
         QCOMPARE(text(get<QLabel>(w, "Label1")), QString(" 3/4"));
 
-        QLocale::setDefault(QLocale(locale));
-        type(get<QLineEdit>(w, "Text1"), entry);
+        LocaleScope scope{locale};
+        numbertests::typeOrPaste(get<QLineEdit>(w, "Text1"), entry);
         click(get<QPushButton>(w, "Command1"));
         QCOMPARE(text(get<QLabel>(w, "Label1")), fraction);
+        QCOMPARE(numbertests::fault(get<QLineEdit>(w, "Text1")), fault);
+    }
+
+    // A failed Find leaves no fraction of the entry before it, even when the entry was put
+    // there by the program rather than typed; a user edit clears the fraction at once.
+    void decimal_failure_and_edit_clear_the_fraction()
+    {
+        QWidget* w = p->open("Form10");
+        auto* entry = get<QLineEdit>(w, "Text1");
+        type(entry, "0.375");
+        click(get<QPushButton>(w, "Command1"));
+        QCOMPARE(text(get<QLabel>(w, "Label1")), QString(" 3/8"));
+        entry->setText(QStringLiteral("x"));
+        click(get<QPushButton>(w, "Command1"));
+        QCOMPARE(text(get<QLabel>(w, "Label1")), QString());
+        QCOMPARE(fault(entry), QString("not a number"));
+
+        type(entry, "2.5");
+        QCOMPARE(fault(entry), QString());
+        click(get<QPushButton>(w, "Command1"));
+        QCOMPARE(text(get<QLabel>(w, "Label1")), QString("2 1/2"));
+        QTest::keyClick(entry, Qt::Key_Backspace);
+        QCOMPARE(text(get<QLabel>(w, "Label1")), QString());
     }
 
     void decimal_entry_is_limited_and_cleared()
@@ -76,27 +129,40 @@ private slots:
         QCOMPARE(text(get<QLabel>(w, "Label1")), QString());
     }
 
-    // Each row starts from 1 over 4, so "unchanged" shows as 0.250000.
+    // Each row starts from 1 over 4. A denominator that reads as 0 shows no decimal and is
+    // marked.
     void fraction_to_decimal_data()
     {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("numerator");
         QTest::addColumn<QString>("denominator");
         QTest::addColumn<QString>("decimal");
-        QTest::newRow("1 over 3") << "1" << "3" << "0.333333";
-        QTest::newRow("22 over 7") << "22" << "7" << "3.142857";
-        QTest::newRow("10000 over 3 grouped") << "10000" << "3" << "3,333.333333";
-        QTest::newRow("negative") << "-1" << "8" << "-0.125000";
-        QTest::newRow("empty numerator") << "" << "5" << "0.000000";
-        QTest::newRow("non-numeric numerator") << "abc" << "5" << "0.000000";
-        QTest::newRow("1 over 0") << "1" << "0" << "0.250000";
-        QTest::newRow("1 over empty") << "1" << "" << "0.250000";
-        QTest::newRow("0 over 0") << "0" << "0" << "0.250000";
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("1 over 3") << "en_US" << "1" << "3" << "0.333333" << "";
+        QTest::newRow("22 over 7") << "en_US" << "22" << "7" << "3.142857" << "";
+        QTest::newRow("10000 over 3 grouped") << "en_US" << "10000" << "3" << "3,333.333333" << "";
+        QTest::newRow("negative") << "en_US" << "-1" << "8" << "-0.125000" << "";
+        QTest::newRow("empty numerator") << "en_US" << "" << "5" << "0.000000" << "";
+        QTest::newRow("non-numeric numerator") << "en_US" << "abc" << "5" << "0.000000" << "";
+        QTest::newRow("1 over 0") << "en_US" << "1" << "0" << "" << "cannot divide by zero";
+        QTest::newRow("1 over empty") << "en_US" << "1" << "" << "" << "cannot divide by zero";
+        QTest::newRow("0 over 0") << "en_US" << "0" << "0" << "" << "cannot divide by zero";
+        QTest::newRow("grouped 1,000 over 8") << "en_US" << "1,000" << "8" << "125.000000" << "";
+        QTest::newRow("pasted money over 1") << "en_US" << money("en_US", 1580.17) << "1"
+                                             << "1,580.170000" << "";
+        QTest::newRow("de grouped 1.000 over 8") << "de_DE" << "1.000" << "8" << "125,000000" << "";
+        QTest::newRow("de 12,5 over 2") << "de_DE" << "12,5" << "2" << "6,250000" << "";
+        QTest::newRow("de pasted money over 1") << "de_DE" << money("de_DE", 1580.17) << "1"
+                                                << "1.580,170000" << "";
+        QTest::newRow("de_CH 1'000 over 8") << "de_CH" << "1'000" << "8" << "125.000000" << "";
     }
     void fraction_to_decimal()
     {
+        QFETCH(QString, locale);
         QFETCH(QString, numerator);
         QFETCH(QString, denominator);
         QFETCH(QString, decimal);
+        QFETCH(QString, fault);
         QWidget* w = p->choose("mnuFract");
         QVERIFY(w);
         QCOMPARE(w->objectName(), QString("Form11"));
@@ -105,10 +171,39 @@ private slots:
         click(get<QPushButton>(w, "Command2"));
         QCOMPARE(text(get<QLabel>(w, "Label3")), QString("0.250000"));
 
-        type(get<QLineEdit>(w, "Text1"), numerator);
+        LocaleScope scope{locale};
+        numbertests::typeOrPaste(get<QLineEdit>(w, "Text1"), numerator);
         type(get<QLineEdit>(w, "Text2"), denominator);
         click(get<QPushButton>(w, "Command2"));
         QCOMPARE(text(get<QLabel>(w, "Label3")), decimal);
+        QCOMPARE(numbertests::fault(get<QLineEdit>(w, "Text2")), fault);
+    }
+
+    // A failed Find leaves no decimal of the numbers before it, even when they were put there
+    // by the program; a user edit of either box clears the decimal at once.
+    void fraction_failure_and_edit_clear_the_decimal()
+    {
+        QWidget* w = p->open("Form11");
+        auto* numerator = get<QLineEdit>(w, "Text1");
+        auto* denominator = get<QLineEdit>(w, "Text2");
+        type(numerator, "3");
+        type(denominator, "8");
+        click(get<QPushButton>(w, "Command2"));
+        QCOMPARE(text(get<QLabel>(w, "Label3")), QString("0.375000"));
+        denominator->setText(QStringLiteral("0"));
+        click(get<QPushButton>(w, "Command2"));
+        QCOMPARE(text(get<QLabel>(w, "Label3")), QString());
+        QCOMPARE(fault(denominator), QString("cannot divide by zero"));
+
+        type(denominator, "4");
+        click(get<QPushButton>(w, "Command2"));
+        QCOMPARE(text(get<QLabel>(w, "Label3")), QString("0.750000"));
+        QCOMPARE(fault(denominator), QString());
+        type(numerator, "5");
+        QCOMPARE(text(get<QLabel>(w, "Label3")), QString());
+        click(get<QPushButton>(w, "Command2"));
+        type(denominator, "3");
+        QCOMPARE(text(get<QLabel>(w, "Label3")), QString());
     }
 
     void fraction_to_decimal_clear_and_enter()
