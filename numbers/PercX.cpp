@@ -37,6 +37,7 @@ PercX::PercX()
     Text1->setAccessibleName(QStringLiteral("Part"));
     Text3->setAccessibleName(QStringLiteral("Percent"));
     Text2->setAccessibleName(QStringLiteral("Whole"));
+    sentence = addSolverGroup({Text1, Text3, Text2});
 
     auto* find = ui::findButton(this, "Command2", ui::rect(405, 1185, 1095, 375));
     auto* clear = ui::clearButton(this, "Command1", ui::rect(1740, 1185, 1095, 375));
@@ -47,30 +48,45 @@ PercX::PercX()
 }
 
 // Each step fills its box only when that box is exactly empty, reading the other boxes as they
-// are at that moment, so a later step sees what an earlier one wrote.
+// are at that moment, so a later step sees what an earlier one wrote. The boxes a step fills are
+// remembered: a user edit of another box empties them again, so the next Find solves from what
+// the user gave and never overwrites a box the user typed into.
 void PercX::Command2_Click()
 {
-    calc::trap([&] {
+    compute(sentence, [&] {
+        QList<QLineEdit*> solved = filled(sentence);
+        auto write = [&](QLineEdit* box, double v) {
+            box->setText(calc::format_shortest(v));
+            solved.append(box);
+            setFilled(sentence, solved);
+        };
+        // A division by a box that reads as 0 (typed or left empty) is that box's fault.
+        auto divide = [&](double a, QLineEdit* byBox, double by) {
+            if (by == 0.0)
+                fail(byBox, calc::DivisionByZero);
+            return blame(byBox, [&] { return calc::div(a, by); });
+        };
         if (Text3->text().isEmpty()) {
-            const double part = calc::parse_val(Text1->text());
-            const double whole = calc::parse_val(Text2->text());
-            Text3->setText(calc::format_shortest(calc::mul(100.0, calc::div(part, whole))));
+            const double part = value(Text1);
+            const double whole = value(Text2);
+            write(Text3, calc::mul(100.0, divide(part, Text2, whole)));
         }
         if (Text1->text().isEmpty()) {
-            const double whole = calc::parse_val(Text2->text());
-            const double percent = calc::parse_val(Text3->text());
-            Text1->setText(calc::format_shortest(calc::mul(calc::div(whole, 100.0), percent)));
+            const double whole = value(Text2);
+            const double percent = value(Text3);
+            write(Text1, calc::mul(calc::div(whole, 100.0), percent));
         }
         if (Text2->text().isEmpty()) {
-            const double part = calc::parse_val(Text1->text());
-            const double percent = calc::parse_val(Text3->text());
-            Text2->setText(calc::format_shortest(calc::div(part, calc::div(percent, 100.0))));
+            const double part = value(Text1);
+            const double percent = value(Text3);
+            write(Text2, divide(part, Text3, calc::div(percent, 100.0)));
         }
     });
 }
 
 void PercX::Command1_Click()
 {
+    setFilled(sentence, {});
     Text1->clear();
     Text2->clear();
     Text3->clear();

@@ -18,6 +18,7 @@ private:
     QLineEdit* Text1; // part
     QLineEdit* Text2; // whole
     QLineEdit* Text3; // percent
+    int sentence = 0; // the three boxes: each is an input or, when Find fills it, a result
 };
 
 } // namespace numbers

@@ -1,7 +1,6 @@
 #include "numbers/frmBinary.h"
 
 #include "common/failure.h"
-#include "common/numtext.h"
 #include "common/ui.h"
 
 #include <QMessageBox>
@@ -31,6 +30,7 @@ frmBinary::frmBinary()
                         ui::font(QStringLiteral("Arial"), 11.25, true), Qt::AlignCenter);
     Label3->setFrameStyle(QFrame::NoFrame);
     ui::setForeground(Label3, ui::bgr(0x00800000));
+    addGroup({Text1}, {Label3});
 
     auto* find = ui::findButton(this, "Command1", ui::rect(3240, 120, 1095, 375));
     auto* clear = ui::clearButton(this, "Command3", ui::rect(3240, 600, 1095, 375));
@@ -40,29 +40,33 @@ frmBinary::frmBinary()
     connect(close, &QPushButton::clicked, this, &CalcWindow::unload);
 }
 
-// A text that is not a number counts as too big; a value of 255 or less that is not a whole
-// number from 0 up empties the result without a message.
+// A text that is not a number counts as too big: the message, then no binary text stands and
+// the entry is marked. A value of 255 or less that is not a whole number from 0 up empties the
+// result without a message.
 void frmBinary::Command1_Click()
 {
-    bool tooBig = true;
-    double value = 0.0;
-    try {
-        value = calc::parse_strict(Text1->text());
-        tooBig = value > 255.0;
-    } catch (const calc::CalcError&) {
-        tooBig = true;
-    }
-    if (tooBig) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Numbrella"),
-                        QStringLiteral("Number too big!"), QMessageBox::Ok, this);
-        box.setObjectName(QStringLiteral("msgTooBig"));
-        box.exec();
-        return;
-    }
-    Label3->clear();
-    for (int v = 0; v <= 255; ++v)
-        if (value == double(v))
-            Label3->setText(QString::number(v, 2).rightJustified(8, u'0'));
+    compute([&] {
+        const auto refuse = [&](int error) {
+            Label3->clear();
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("Numbrella"),
+                            QStringLiteral("Number too big!"), QMessageBox::Ok, this);
+            box.setObjectName(QStringLiteral("msgTooBig"));
+            box.exec();
+            fail(Text1, error);
+        };
+        double value = 0.0;
+        try {
+            value = number(Text1);
+        } catch (const calc::CalcError& e) {
+            refuse(e.number());
+        }
+        if (value > 255.0)
+            refuse(calc::Overflow);
+        Label3->clear();
+        for (int v = 0; v <= 255; ++v)
+            if (value == double(v))
+                Label3->setText(QString::number(v, 2).rightJustified(8, u'0'));
+    });
 }
 
 void frmBinary::Command3_Click()
