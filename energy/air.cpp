@@ -12,14 +12,16 @@ QString air::recommendation(double area)
 {
     calc::checked(area);
     // The tests run in this order and the last one that passes stands, so an area just above
-    // 500 (below 501) still gets the 12,000 b.t.u. unit.
+    // 500 (below 501) still gets the 12,000 b.t.u. unit. The two fixed sizes are grouped like
+    // the computed ones, so that they read as themselves in the user's locale.
+    const QString btu = QStringLiteral(" b.t.u.");
     QString shown;
     if (area > 500)
-        shown = calc::format_grouped(calc::mul(12000, area / 500), 0) + QStringLiteral(" b.t.u.");
+        shown = calc::format_grouped(calc::mul(12000, area / 500), 0) + btu;
     if (area < 300)
-        shown = QStringLiteral("6,000 b.t.u.");
+        shown = calc::format_grouped(6000, 0) + btu;
     if (area > 299 && area < 501)
-        shown = QStringLiteral("12,000 b.t.u.");
+        shown = calc::format_grouped(12000, 0) + btu;
     return shown;
 }
 

@@ -109,6 +109,11 @@ private slots:
                                      << "Label5" << "14,400 b.t.u.";
         QTest::newRow("air, de_DE") << "de_DE" << "air" << QStringList{"Text1=20", "Text2=30,5"}
                                     << "Label5" << "14.640 b.t.u.";
+        // The fixed sizes are grouped as the locale groups: "6,000" would read as six there.
+        QTest::newRow("air, de_DE small room") << "de_DE" << "air" << QStringList{"Text1=10", "Text2=10"}
+                                               << "Label5" << "6.000 b.t.u.";
+        QTest::newRow("air, de_DE middle room") << "de_DE" << "air" << QStringList{"Text1=20", "Text2=25"}
+                                                << "Label5" << "12.000 b.t.u.";
     }
     void numbers_read_as_written()
     {
