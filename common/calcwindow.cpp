@@ -4,12 +4,23 @@
 #include "common/numtext.h"
 #include "common/ui.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
 
 namespace calc {
+
+namespace {
+void setShown(QWidget* w, const QString& text)
+{
+    if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(text);
+}
+} // namespace
 
 CalcWindow::CalcWindow(const QString& name, const QString& caption, int widthTwips,
                        int heightTwips, QWidget* parent)
@@ -177,29 +188,53 @@ bool CalcWindow::compute(int group, const std::function<void()>& handler)
     if (groups_.isEmpty())
         addGroup({}, {});
     const Group& g = groups_[group];
-    // What each result showed before the run: a result still showing that afterwards was not
-    // written by this run.
+    // Each shown result gets an invisible mark (an empty direction isolate, which the number
+    // readers pass over) for the length of the run: a result that still carries it afterwards
+    // was not written, even where a write would have put back the very same text.
+    static const QString unwritten = QStringLiteral("\u2066\u2069");
     QList<QPair<QPointer<QWidget>, QString>> before;
+    auto note = [&](QWidget* w) {
+        const QString text = ui::shownText(w);
+        if (text.isEmpty())
+            return;
+        before.append({QPointer<QWidget>(w), text});
+        setShown(w, text + unwritten);
+    };
     for (const auto& w : g.results)
         if (w)
-            before.append({w, ui::shownText(w)});
+            note(w);
     for (const auto& b : g.filled)
         if (b)
-            before.append({QPointer<QWidget>(b.data()), b->text()});
+            note(b);
+    // Puts back the text of each result the run left alone, or clears it; returns whether any
+    // result was left alone.
+    auto settle = [&](bool clear) {
+        for (const auto& [w, text] : before) {
+            if (!w || ui::shownText(w) != text + unwritten)
+                continue;
+            if (clear) {
+                ui::clearShown(w);
+                groups_[group].filled.removeAll(QPointer<QLineEdit>(qobject_cast<QLineEdit*>(w.data())));
+            } else {
+                setShown(w, text);
+            }
+        }
+    };
     fault_ = nullptr;
     try {
         handler();
     } catch (const CalcError& e) {
-        for (const auto& [w, text] : before)
-            if (w && ui::shownText(w) == text && !text.isEmpty()) {
-                ui::clearShown(w);
-                groups_[group].filled.removeAll(QPointer<QLineEdit>(qobject_cast<QLineEdit*>(w.data())));
-            }
+        settle(true);
         if (fault_)
             ui::markFault(fault_, ui::faultReason(e.number()));
         fault_ = nullptr;
         return false;
+    } catch (...) {
+        settle(false);
+        fault_ = nullptr;
+        throw;
     }
+    settle(false);
     fault_ = nullptr;
     for (const auto& b : groups_[group].inputs)
         if (b)

@@ -117,6 +117,26 @@ private slots:
         QCOMPARE(w.b->toolTip(), faultB);
     }
 
+    // A result the failing run wrote again with the text it already showed is still its answer.
+    void sameTextWrittenAgainStays()
+    {
+        Fixture w;
+        w.show();
+        type(w.a, QStringLiteral("4"));
+        type(w.b, QStringLiteral("2"));
+        QVERIFY(w.find());
+        w.a->setText(QStringLiteral("6"));
+        w.b->setText(QStringLiteral("0"));
+        QVERIFY(!w.find());
+        QCOMPARE(w.sum->text(), QStringLiteral("6"));
+        QCOMPARE(w.quotient->text(), QString());
+        QCOMPARE(w.twice->text(), QString());
+        // A run that succeeds leaves what it did not write as it was, without any trace.
+        w.b->setText(QStringLiteral("3"));
+        QVERIFY(w.find());
+        QCOMPARE(w.quotient->text(), QStringLiteral("2"));
+    }
+
     void markLastsUntilTheBoxChanges()
     {
         Fixture w;
