@@ -199,8 +199,11 @@ NumberForm makeForm(const QLocale& loc)
     f.expo = codePoints(loc.exponential());
     f.blankGroup = f.grp.size() == 1 && isBlankPoint(f.grp[0]);
     f.apostropheGroup = f.grp == U"\u2019";
+    // The locale's own symbols, and "$", which some windows write before their amounts in every
+    // locale.
     for (const QString& sym : {loc.currencySymbol(QLocale::CurrencySymbol),
-                               loc.currencySymbol(QLocale::CurrencyIsoCode), QString(u'\u00A4')}) {
+                               loc.currencySymbol(QLocale::CurrencyIsoCode), QString(u'\u00A4'),
+                               QStringLiteral("$")}) {
         std::u32string p = codePoints(sym);
         trimPoints(p);
         if (!p.empty())

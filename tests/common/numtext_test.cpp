@@ -100,6 +100,8 @@ private slots:
         row("de_DE", "1.5000", 1.5);
         row("de_DE", "1.580,17 \u20AC", 1580.17);
         row("de_DE", "-3,25", -3.25);
+        row("de_DE", "$1.234,50", 1234.5); // amounts some windows write with "$" in every locale
+        row("de_DE", "$-1,60", -1.6);
         row("fr_FR", "1 000,5", 1000.5);
         row("fr_FR", "1\u202F000,5", 1000.5);
         row("fr_FR", "12,5 kg", 12.5);
