@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace geometry {
 
@@ -16,6 +17,9 @@ QLineEdit* TriangleWindow::addBox(const char* name, int left, int top, int width
     box->setAccessibleName(measure);
     box->installEventFilter(this);
     boxes_.push_back(box);
+    if (boxesGroup_ < 0)
+        boxesGroup_ = addSolverGroup({});
+    addInputs(boxesGroup_, {box});
     return box;
 }
 
@@ -69,16 +73,29 @@ void TriangleWindow::findTriangle(const triangle::Table& table, triangle::Obtuse
         warning_->show();
         QApplication::beep();
     }
-    calc::trap([&] { triangle::solve(table, texts, obtuse); });
-    for (size_t i = 0; i < boxes_.size(); ++i)
-        if (boxes_[i]->text() != texts[qsizetype(i)])
-            boxes_[i]->setText(texts[qsizetype(i)]);
+    // Boxes that an earlier Find filled still belong to the givens shown (an edit would have
+    // emptied them): a Find that fails keeps them. Only empty boxes are ever written.
+    QList<QLineEdit*> filled = this->filled(boxesGroup_);
+    setFilled(boxesGroup_, {});
+    auto show = [&] {
+        for (size_t i = 0; i < boxes_.size(); ++i)
+            if (boxes_[i]->text() != texts[qsizetype(i)]) {
+                boxes_[i]->setText(texts[qsizetype(i)]);
+                filled.append(boxes_[i]);
+            }
+        setFilled(boxesGroup_, filled);
+    };
+    compute(boxesGroup_, [&] {
+        const auto shown = qScopeGuard(show); // what the run wrote, also when a step fails
+        triangle::solve(table, texts, obtuse);
+    });
 }
 
 void TriangleWindow::clearBoxes()
 {
     for (QLineEdit* box : boxes_)
         box->setText(QString());
+    setFilled(boxesGroup_, {});
     if (warning_)
         warning_->hide();
 }

@@ -18,7 +18,9 @@ public:
 
 protected:
     // A measure's box, 285 twips high, text centred; the boxes are added in table order. The
-    // measure's name is the box's accessible name, for screen readers.
+    // measure's name is the box's accessible name, for screen readers. The boxes are both the
+    // givens and the results: a user edit of any box empties the boxes that Find filled (but the
+    // one edited), so that the next Find solves from what the user gave.
     QLineEdit* addBox(const char* name, int left, int top, int width, const QString& measure);
     // The hidden number of a box, placed beside it and never shown.
     QLabel* addNumber(const char* name, const QString& number, int left, int top);
@@ -32,8 +34,9 @@ protected:
     // Find, Clear and Close in one row along the bottom.
     void addButtons(int top, int left, int step);
 
-    // Runs the table over the boxes under the error trap, then shows what it wrote. With a
-    // warning label and no side typed, the warning shows and the window beeps first.
+    // Runs the table over the boxes, fills the empty boxes it solves (the first failing step
+    // ends it, the boxes written before stay) and remembers them as filled. With a warning
+    // label and no side typed, the warning shows and the window beeps first.
     void findTriangle(const triangle::Table& table, triangle::ObtuseFlags obtuse = {});
     // Empties every box, in order, and hides the warning.
     void clearBoxes();
@@ -45,6 +48,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::vector<QLineEdit*> boxes_;
+    int boxesGroup_ = -1;
     QLabel* warning_ = nullptr;
 };
 

@@ -1,8 +1,10 @@
 // The triangle solvers' case tables and angle helpers, over plain box texts.
 #include "common/failure.h"
+#include "common/numtext.h"
 #include "geometry/triangle.h"
 #include "support/testmain.h"
 
+#include <QLocale>
 #include <QtTest>
 
 #include <cmath>
@@ -16,6 +18,36 @@ QStringList solved(const Table& t, QStringList texts, ObtuseFlags flags = {})
 {
     calc::trap([&] { solve(t, texts, flags); });
     return texts;
+}
+
+const QLocale usEnglish(QLocale::English, QLocale::UnitedStates);
+
+// A box text of the United States locale as the default locale writes the same number: in its
+// grouped form with two decimals or its shortest form where the text is one of those, else with
+// every digit the double needs. An empty text stays empty.
+QString inDefaultLocale(const QString& usText)
+{
+    if (usText.isEmpty())
+        return usText;
+    const QLocale here;
+    QLocale::setDefault(usEnglish);
+    const double v = calc::parse_strict(usText);
+    const bool grouped = usText == calc::format_grouped(v, 2);
+    const bool shortest = usText == calc::format_shortest(v);
+    QLocale::setDefault(here);
+    if (grouped)
+        return calc::format_grouped(v, 2);
+    if (shortest)
+        return calc::format_shortest(v);
+    return here.toString(v, 'g', 17);
+}
+
+QStringList inDefaultLocale(const QStringList& usTexts)
+{
+    QStringList out;
+    for (const QString& t : usTexts)
+        out << inDefaultLocale(t);
+    return out;
 }
 } // namespace
 
@@ -243,7 +275,66 @@ private slots:
     }
 };
 
+// The solvers over texts in the user's own number format: a typed measure reads as the number
+// meant, and every text a step writes reads back as the value shown, in every locale Qt knows.
+class TriangleLocaleTest : public QObject {
+    Q_OBJECT
+private slots:
+    void same_triangle_in_every_locale_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<bool>("flagB");
+        QTest::addColumn<QStringList>("typed"); // as written in the United States
+        QTest::addColumn<QStringList>("shown");
+        auto row = [](const char* name, bool right, bool flagB, QStringList in, QStringList out) {
+            QTest::newRow(name) << right << flagB << in << out;
+        };
+        row("right: grouped leg, the other leg read back in full", true, false,
+            {"", "", "3,000.00", "", "45"}, {"4,242.64", "3,000.00", "3,000.00", "45.00", "45"});
+        row("right: top angle from the legs as shown", true, false, {"10", "", "", "", "30"},
+            {"10", "5.00", "8.66", "60.00", "30"});
+        row("right: decimal legs", true, false, {"", "2.5", "6", "", ""},
+            {"6.50", "2.5", "6", "67.38", "22.62"});
+        row("general: three sides, the third angle read back", false, false, {"", "", "", "8", "7", "9"},
+            {"48.19", "58.41", "73.4", "8", "7", "9"});
+        row("general: grouped decimal side", false, false, {"50", "60", "", "", "1,000.50", ""},
+            {"50", "60", "70", "1,131.08", "1,000.50", "1,227.29"});
+        row("general: obtuse angle read back", false, true, {"30", "", "", "9", "5.5", ""},
+            {"30", "125.10", "24.9", "9", "5.5", "4.63"});
+        row("general: a third angle in exponent form", false, false,
+            {"0", "179.99999999999997", "", "", "", "1"},
+            {"0", "179.99999999999997", "2.8421709430404E-14", "1.00", "0.00", "1"});
+    }
+    void same_triangle_in_every_locale()
+    {
+        QFETCH(bool, right);
+        QFETCH(bool, flagB);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, shown);
+        const Table& table = right ? rightTable() : generalTable();
+        QCOMPARE(solved(table, typed, {false, flagB, false}), shown);
+
+        struct Restore {
+            ~Restore() { QLocale::setDefault(usEnglish); }
+        } restore;
+        int checked = 0;
+        for (const QLocale& l :
+             QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+            QLocale::setDefault(l);
+            const QStringList in = inDefaultLocale(typed);
+            const QStringList want = inDefaultLocale(shown);
+            const QStringList got = solved(table, in, {false, flagB, false});
+            QVERIFY2(got == want, qPrintable(QStringLiteral("%1: [%2] gave [%3], not [%4]")
+                                                 .arg(l.name(), in.join(u'|'), got.join(u'|'),
+                                                      want.join(u'|'))));
+            ++checked;
+        }
+        QVERIFY(checked > 100);
+    }
+};
+
 NUMBRELLA_TEST(AngleHelpersTest)
 NUMBRELLA_TEST(RightTriangleTest)
 NUMBRELLA_TEST(GeneralTriangleTest)
+NUMBRELLA_TEST(TriangleLocaleTest)
 #include "triangle_test.moc"

@@ -1,5 +1,6 @@
 // The three triangle windows, driven as a user drives them.
 #include "common/ui.h"
+#include "entry.h"
 #include "support/harness.h"
 #include "support/testmain.h"
 
@@ -7,14 +8,16 @@
 #include <QRadioButton>
 
 using namespace testsupport;
+using namespace geometrytest;
 
 namespace {
-// Types the given texts into the boxes Text1, Text2, ... (an empty text leaves a box empty).
-void typeBoxes(QWidget* w, const QStringList& texts)
+// Types (or pastes) the given texts into the boxes Text1, Text2, ... (an empty text leaves a
+// box empty).
+void typeBoxes(QWidget* w, const QStringList& texts, bool pasted = false)
 {
     for (int i = 0; i < texts.size(); ++i)
         if (!texts[i].isEmpty())
-            type(get<QLineEdit>(w, QStringLiteral("Text%1").arg(i + 1)), texts[i]);
+            enter(get<QLineEdit>(w, QStringLiteral("Text%1").arg(i + 1)), texts[i], pasted);
 }
 
 QStringList boxes(QWidget* w, int count)
@@ -69,10 +72,9 @@ private slots:
         click(get<QPushButton>(w, "Command1"));
         QCOMPARE(boxes(w, 5), QStringList({"5.00", "3", "4", "53.13", "36.87"}));
 
-        // A solved triangle stays as it is until the boxes are emptied.
-        type(get<QLineEdit>(w, "Text2"), "6");
+        // A second Find on a solved triangle changes nothing.
         click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(boxes(w, 5), QStringList({"5.00", "6", "4", "53.13", "36.87"}));
+        QCOMPARE(boxes(w, 5), QStringList({"5.00", "3", "4", "53.13", "36.87"}));
 
         click(get<QPushButton>(w, "Command2"));
         QCOMPARE(boxes(w, 5), QStringList({"", "", "", "", ""}));
@@ -98,6 +100,104 @@ private slots:
         typeBoxes(w, typed);
         click(get<QPushButton>(w, "Command1"));
         QCOMPARE(boxes(w, 5), shown);
+    }
+
+    // Numbers as the user writes them: grouped, pasted with a currency symbol, with a decimal
+    // comma in German. The three windows share the shape of the case.
+    void numbers_in_the_users_format_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("shown");
+        auto row = [](const char* name, const char* form, const char* locale, bool pasted,
+                      QStringList typed, QStringList shown) {
+            QTest::newRow(name) << form << locale << pasted << typed << shown;
+        };
+        row("right, grouped", "Trig", "en_US", false, {"", "1,000", "1,000", "", ""},
+            {"1,414.21", "1,000", "1,000", "45.00", "45.00"});
+        row("right, pasted amounts", "Trig", "en_US", true, {"", "$3.00", "$4.00", "", ""},
+            {"5.00", "$3.00", "$4.00", "53.13", "36.87"});
+        row("right, German", "Trig", "de_DE", false, {"", "2,5", "6", "", ""},
+            {"6,50", "2,5", "6", "67,38", "22,62"});
+        row("right, German pasted amounts", "Trig", "de_DE", true, {"", "3,00 €", "4,00 €", "", ""},
+            {"5,00", "3,00 €", "4,00 €", "53,13", "36,87"});
+        row("acute, grouped", "angle", "en_US", false, {"", "", "", "8,000", "7,000", "9,000"},
+            {"48.19", "58.41", "73.4", "8,000", "7,000", "9,000"});
+        row("acute, pasted amounts", "angle", "en_US", true,
+            {"", "", "", "$8.00", "$7.00", "$9.00"}, {"48.19", "58.41", "73.4", "$8.00", "$7.00", "$9.00"});
+        row("acute, German", "angle", "de_DE", false, {"50", "60", "", "", "1.000,5", ""},
+            {"50", "60", "70", "1.131,08", "1.000,5", "1.227,29"});
+        row("obtuse, grouped", "Oangle", "en_US", false, {"30", "", "", "9,000", "5,000", ""},
+            {"30", "115.84", "34.16", "9,000", "5,000", "5,614.93"});
+        row("obtuse, pasted amounts", "Oangle", "en_US", true, {"30", "", "", "$9.00", "$5.00", ""},
+            {"30", "115.84", "34.16", "$9.00", "$5.00", "5.61"});
+        row("obtuse, German", "Oangle", "de_DE", false, {"30", "", "", "9", "5,5", ""},
+            {"30", "125,10", "24,9", "9", "5,5", "4,63"});
+    }
+    void numbers_in_the_users_format()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, locale);
+        QFETCH(bool, pasted);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, shown);
+        LocaleScope scope(locale);
+        Program p;
+        QWidget* w = p.open(form);
+        typeBoxes(w, typed, pasted);
+        QCOMPARE(boxes(w, int(typed.size())), typed);
+        click(get<QPushButton>(w, "Command1"));
+        QCOMPARE(boxes(w, int(typed.size())), shown);
+    }
+
+    // What Find filled belongs to the givens of that Find: a user edit of any box empties the
+    // rest of it, and the next Find solves from what the user gave, never over a typed box.
+    void an_edit_empties_what_find_filled_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QStringList>("edited");
+        QTest::addColumn<QStringList>("found");
+        auto row = [](const char* name, const char* form, QStringList typed, const char* box,
+                      const char* edit, QStringList edited, QStringList found) {
+            QTest::newRow(name) << form << typed << box << edit << edited << found;
+        };
+        row("right: legs 3 and 8", "Trig", {"", "3", "4", "", ""}, "Text3", "8",
+            {"", "3", "8", "", ""}, {"8.54", "3", "8", "69.44", "20.56"});
+        row("right: a found box typed over is the user's", "Trig", {"", "3", "4", "", ""}, "Text1",
+            "10", {"10", "3", "4", "", ""}, {"10", "3", "4", "", ""});
+        row("right: a leg deleted", "Trig", {"", "3", "4", "", ""}, "Text3", "",
+            {"", "3", "", "", ""}, {"3.00", "3", "", "0.00", ""});
+        row("acute: another side", "angle", {"", "", "", "8", "7", "9"}, "Text6", "10",
+            {"", "", "", "8", "7", "10"}, {"44.05", "52.62", "83.33", "8", "7", "10"});
+        row("acute: a side too long for a triangle", "angle", {"", "", "", "8", "7", "9"}, "Text6",
+            "20", {"", "", "", "8", "7", "20"}, {"", "", "", "8", "7", "20"});
+        row("obtuse: another base", "Oangle", {"30", "", "", "9", "5", ""}, "Text5", "6",
+            {"30", "", "", "9", "6", ""}, {"30", "131.41", "18.59", "9", "6", "3.83"});
+        row("obtuse: a base too short for a triangle", "Oangle", {"30", "", "", "9", "5", ""},
+            "Text5", "4", {"30", "", "", "9", "4", ""}, {"30", "", "", "9", "4", ""});
+    }
+    void an_edit_empties_what_find_filled()
+    {
+        QFETCH(QString, form);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, box);
+        QFETCH(QString, edit);
+        QFETCH(QStringList, edited);
+        QFETCH(QStringList, found);
+        Program p;
+        QWidget* w = p.open(form);
+        typeBoxes(w, typed);
+        click(get<QPushButton>(w, "Command1"));
+        QVERIFY(!boxes(w, int(typed.size())).contains(QString())); // solved
+        type(get<QLineEdit>(w, box), edit);
+        QCOMPARE(boxes(w, int(typed.size())), edited);
+        click(get<QPushButton>(w, "Command1"));
+        QCOMPARE(boxes(w, int(typed.size())), found);
     }
 
     void acute_triangle_from_three_sides()
