@@ -1,7 +1,5 @@
 #include "geometry/Form19.h"
 
-#include "common/failure.h"
-#include "common/numtext.h"
 #include "common/ui.h"
 #include "geometry/drawing.h"
 
@@ -14,7 +12,7 @@ QFont formFont(bool bold = true) { return ui::font(QStringLiteral("Arial"), 9.75
 } // namespace
 
 Form19::Form19()
-    : calc::CalcWindow(QStringLiteral("Form19"), QStringLiteral("Circumference of a Circle"), 3720, 2460)
+    : MeasureWindow(QStringLiteral("Form19"), QStringLiteral("Circumference of a Circle"), 3720, 2460)
 {
     setFont(formFont());
     setLoadPlacement(2400);
@@ -30,6 +28,7 @@ Form19::Form19()
                        ui::bgr(0x00800000));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    addGroup({Text1}, {Label2});
 
     new Drawing(this, "Shape1", Drawing::Kind::Round, ui::rect(2400, 480, 1215, 975));
     ui::line(this, "Line1", 2520, 960, 3000, 960, Qt::black, 1);
@@ -46,8 +45,7 @@ Form19::Form19()
 
 void Form19::Command1_Click()
 {
-    const double circumference = 6.2832 * calc::parse_val(Text1->text());
-    calc::trap([&] { Label2->setText(calc::format_grouped(calc::checked(circumference), 3)); });
+    compute([this] { showMeasure(Label2, 6.2832 * value(Text1), 3, {Text1}); });
 }
 
 void Form19::Command3_Click()

@@ -1,13 +1,13 @@
 #pragma once
 // The Circumference of a Circle window: a circle's circumference from its radius.
-#include "common/calcwindow.h"
+#include "geometry/measurewindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 namespace geometry {
 
-class Form19 : public calc::CalcWindow {
+class Form19 : public MeasureWindow {
     Q_OBJECT
 public:
     Form19();

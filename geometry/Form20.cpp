@@ -1,9 +1,7 @@
 #include "geometry/Form20.h"
 
-#include "common/numtext.h"
 #include "common/ui.h"
 #include "geometry/drawing.h"
-#include "common/failure.h"
 
 #include <QPushButton>
 
@@ -13,7 +11,7 @@ namespace {
 QFont formFont(bool bold = true) { return ui::font(QStringLiteral("Arial"), 9.75, bold); }
 } // namespace
 
-Form20::Form20() : calc::CalcWindow(QStringLiteral("Form20"), QStringLiteral("Perimeter"), 3960, 3150)
+Form20::Form20() : MeasureWindow(QStringLiteral("Form20"), QStringLiteral("Perimeter"), 3960, 3150)
 {
     setFont(formFont());
     setLoadPlacement(2400);
@@ -33,6 +31,7 @@ Form20::Form20() : calc::CalcWindow(QStringLiteral("Form20"), QStringLiteral("Pe
                        ui::bgr(0x00800000));
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    addGroup({Text1, Text2}, {Label3});
 
     new Drawing(this, "Shape1", Drawing::Kind::Outline, ui::rect(960, 2040, 1695, 735));
     ui::label(this, "Label5", QStringLiteral("length"), ui::rect(1500, 2790, 800, 285), formFont(false))
@@ -50,8 +49,7 @@ Form20::Form20() : calc::CalcWindow(QStringLiteral("Form20"), QStringLiteral("Pe
 
 void Form20::Command1_Click()
 {
-    const double perimeter = 2 * (calc::parse_val(Text1->text()) + calc::parse_val(Text2->text()));
-    calc::trap([&] { Label3->setText(calc::format_grouped(calc::checked(perimeter), 3)); });
+    compute([this] { showMeasure(Label3, 2 * (value(Text1) + value(Text2)), 3, {Text1, Text2}); });
 }
 
 void Form20::Command3_Click()

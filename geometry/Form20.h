@@ -1,13 +1,13 @@
 #pragma once
 // The Perimeter window: the perimeter of a rectangle from its length and width.
-#include "common/calcwindow.h"
+#include "geometry/measurewindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 namespace geometry {
 
-class Form20 : public calc::CalcWindow {
+class Form20 : public MeasureWindow {
     Q_OBJECT
 public:
     Form20();

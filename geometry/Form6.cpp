@@ -1,6 +1,5 @@
 #include "geometry/Form6.h"
 
-#include "common/numtext.h"
 #include "common/ui.h"
 #include "geometry/drawing.h"
 #include "geometry/shapetabs.h"
@@ -8,8 +7,6 @@
 namespace geometry {
 
 namespace {
-double val(const QLineEdit* box) { return calc::parse_val(box->text()); }
-
 // Page layout, in twips: the inputs in a column at the left, their captions beside them, the
 // result right of the captions or below the button, the drawing at the right.
 constexpr int InputLeft = 240, CaptionLeft = 1560, RightResultLeft = 2520;
@@ -19,7 +16,7 @@ const QRect wideDrawing = ui::rect(2760, 120, 2925, 2640);
 const QRect narrowDrawing = ui::rect(3780, 120, 1905, 2640);
 } // namespace
 
-Form6::Form6() : calc::CalcWindow(QStringLiteral("Form6"), QStringLiteral("Area"), 6195, 3720)
+Form6::Form6() : MeasureWindow(QStringLiteral("Form6"), QStringLiteral("Area"), 6195, 3720)
 {
     setBackground(Background::Grey);
     setLoadPlacement(2400);
@@ -36,6 +33,7 @@ Form6::Form6() : calc::CalcWindow(QStringLiteral("Form6"), QStringLiteral("Area"
     connect(b, &QPushButton::clicked, this, [this] { Command1_Click(); });
     Text3 = resultBox(page, "Text3", ui::rect(RightResultLeft, 1320, BoxW, BoxH));
     new Drawing(page, "Picture1", Drawing::Kind::Rectangle, narrowDrawing);
+    rectangle_ = addGroup({Text1, Text2}, {Text3});
 
     page = addPage(SSTab1, QStringLiteral("Triangle"));
     Text4 = measureBox(page, "Text4", ui::rect(InputLeft, Row1, BoxW, BoxH));
@@ -46,6 +44,7 @@ Form6::Form6() : calc::CalcWindow(QStringLiteral("Form6"), QStringLiteral("Area"
     connect(b, &QPushButton::clicked, this, [this] { Command2_Click(); });
     Text6 = resultBox(page, "Text6", ui::rect(RightResultLeft, 1320, BoxW, BoxH));
     new Drawing(page, "Picture2", Drawing::Kind::Triangle, narrowDrawing);
+    triangle_ = addGroup({Text4, Text5}, {Text6});
 
     page = addPage(SSTab1, QStringLiteral("Circle"));
     Text19 = measureBox(page, "Text19", ui::rect(InputLeft, Row1, BoxW, BoxH));
@@ -54,6 +53,7 @@ Form6::Form6() : calc::CalcWindow(QStringLiteral("Form6"), QStringLiteral("Area"
     connect(b, &QPushButton::clicked, this, [this] { Command5_Click(); });
     Text20 = resultBox(page, "Text20", ui::rect(InputLeft, 1320, BoxW, BoxH));
     new Drawing(page, "Picture5", Drawing::Kind::Circle, wideDrawing);
+    circle_ = addGroup({Text19}, {Text20});
 
     page = addPage(SSTab1, QStringLiteral("Cone"));
     Text21 = measureBox(page, "Text21", ui::rect(InputLeft, Row1, BoxW, BoxH));
@@ -64,6 +64,7 @@ Form6::Form6() : calc::CalcWindow(QStringLiteral("Form6"), QStringLiteral("Area"
     connect(b, &QPushButton::clicked, this, [this] { Command6_Click(); });
     Text24 = resultBox(page, "Text24", ui::rect(InputLeft, 1920, BoxW, BoxH));
     new Drawing(page, "Picture6", Drawing::Kind::ConeSlant, wideDrawing);
+    cone_ = addGroup({Text21, Text23}, {Text24});
 
     page = addPage(SSTab1, QStringLiteral("Sphere"));
     Text11 = measureBox(page, "Text11", ui::rect(InputLeft, Row1, BoxW, BoxH));
@@ -72,6 +73,7 @@ Form6::Form6() : calc::CalcWindow(QStringLiteral("Form6"), QStringLiteral("Area"
     connect(b, &QPushButton::clicked, this, [this] { Command3_Click(); });
     Text13 = resultBox(page, "Text13", ui::rect(InputLeft, 1320, BoxW, BoxH));
     new Drawing(page, "Picture3", Drawing::Kind::Sphere, wideDrawing);
+    sphere_ = addGroup({Text11}, {Text13});
 
     page = addPage(SSTab1, QStringLiteral("Cylinder"));
     Text14 = measureBox(page, "Text14", ui::rect(InputLeft, Row1, BoxW, BoxH), false);
@@ -82,6 +84,7 @@ Form6::Form6() : calc::CalcWindow(QStringLiteral("Form6"), QStringLiteral("Area"
     connect(b, &QPushButton::clicked, this, [this] { Command4_Click(); });
     Text16 = resultBox(page, "Text16", ui::rect(RightResultLeft, 1320, BoxW, BoxH));
     new Drawing(page, "Picture4", Drawing::Kind::Cylinder, narrowDrawing);
+    cylinder_ = addGroup({Text14, Text15}, {Text16});
 
     SSTab1->setCurrentIndex(2); // the circle
 
@@ -91,38 +94,50 @@ Form6::Form6() : calc::CalcWindow(QStringLiteral("Form6"), QStringLiteral("Area"
 
 void Form6::Command1_Click()
 {
-    showMeasure(Text3, val(Text1) * val(Text2), 3);
+    compute(rectangle_, [this] {
+        showMeasure(Text3, value(Text1) * value(Text2), 3, {Text1, Text2});
+    });
 }
 
 void Form6::Command2_Click()
 {
-    showMeasure(Text6, val(Text4) * val(Text5) * 0.5, 3);
+    compute(triangle_, [this] {
+        showMeasure(Text6, value(Text4) * value(Text5) * 0.5, 3, {Text4, Text5});
+    });
 }
 
 void Form6::Command5_Click()
 {
-    const double r = val(Text19);
-    showMeasure(Text20, r * r * 3.1416, 3);
+    compute(circle_, [this] {
+        const double r = value(Text19);
+        showMeasure(Text20, r * r * 3.1416, 3, {Text19});
+    });
 }
 
 void Form6::Command6_Click()
 {
-    const double s = val(Text21);
-    const double r = val(Text23);
-    showMeasure(Text24, r * r * 3.1416 + 3.1416 * r * s, 3);
+    compute(cone_, [this] {
+        const double s = value(Text21);
+        const double r = value(Text23);
+        showMeasure(Text24, r * r * 3.1416 + 3.1416 * r * s, 3, {Text21, Text23});
+    });
 }
 
 void Form6::Command3_Click()
 {
-    const double r = val(Text11);
-    showMeasure(Text13, r * r * 12.5664, 3);
+    compute(sphere_, [this] {
+        const double r = value(Text11);
+        showMeasure(Text13, r * r * 12.5664, 3, {Text11});
+    });
 }
 
 void Form6::Command4_Click()
 {
-    const double r = val(Text14);
-    const double h = val(Text15);
-    showMeasure(Text16, 6.2832 * r * h + r * r * 6.2832, 3);
+    compute(cylinder_, [this] {
+        const double r = value(Text14);
+        const double h = value(Text15);
+        showMeasure(Text16, 6.2832 * r * h + r * r * 6.2832, 3, {Text14, Text15});
+    });
 }
 
 void Form6::Command7_Click()

@@ -1,13 +1,13 @@
 #pragma once
 // The Area window: the area of six shapes, one page each.
-#include "common/calcwindow.h"
+#include "geometry/measurewindow.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
 
 namespace geometry {
 
-class Form6 : public calc::CalcWindow {
+class Form6 : public MeasureWindow {
     Q_OBJECT
 public:
     Form6();
@@ -28,6 +28,8 @@ private:
     QLineEdit *Text21, *Text23, *Text24; // cone: slant, radius, area
     QLineEdit *Text11, *Text13;          // sphere: radius, area
     QLineEdit *Text14, *Text15, *Text16; // cylinder: radius, height, area
+    // Each page is a group of its own: an edit on one page clears only that page's area.
+    int rectangle_, triangle_, circle_, cone_, sphere_, cylinder_;
 };
 
 } // namespace geometry

@@ -1,6 +1,5 @@
 #include "geometry/Form8.h"
 
-#include "common/numtext.h"
 #include "common/ui.h"
 #include "geometry/drawing.h"
 #include "geometry/shapetabs.h"
@@ -8,8 +7,6 @@
 namespace geometry {
 
 namespace {
-double val(const QLineEdit* box) { return calc::parse_val(box->text()); }
-
 // Page layout, in twips: up to three inputs in a column at the left with their captions beside
 // them, "Compute" and the result below, the drawing at the right.
 constexpr int InputLeft = 240, CaptionLeft = 1440;
@@ -46,7 +43,7 @@ Page buildPage(QTabWidget* tabs, const QString& caption,
 }
 } // namespace
 
-Form8::Form8() : calc::CalcWindow(QStringLiteral("Form8"), QStringLiteral("Volume"), 5925, 3705)
+Form8::Form8() : MeasureWindow(QStringLiteral("Form8"), QStringLiteral("Volume"), 5925, 3705)
 {
     setBackground(Background::Grey);
     setLoadPlacement(2400);
@@ -54,40 +51,55 @@ Form8::Form8() : calc::CalcWindow(QStringLiteral("Form8"), QStringLiteral("Volum
     // The tab control ends a little above the bottom edge, so that its frame shows all round.
     SSTab1 = shapeTabs(this, "SSTab1", ui::rect(0, 120, 5925, 3525));
 
+    // Each page's inputs and its volume make a group of their own.
+    auto pageGroup = [this](const Page& p) {
+        const int group = addGroup({}, {p.result});
+        for (QLineEdit* box : p.inputs)
+            if (box)
+                addInputs(group, {box});
+        return group;
+    };
+
     Page p = buildPage(SSTab1, QStringLiteral("Cube"), {{"Text21", "Label7"}, {"Text22", "Label8"}, {"Text23", "Label9"}},
                        {QStringLiteral("Length"), QStringLiteral("Height"), QStringLiteral("Width")},
                        "Command5", "Text24", "Picture5", Drawing::Kind::Box);
     Text21 = p.inputs[0], Text22 = p.inputs[1], Text23 = p.inputs[2], Text24 = p.result;
     connect(p.compute, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    cube_ = pageGroup(p);
 
     p = buildPage(SSTab1, QStringLiteral("Cone"), {{"Text16", "Label11"}, {"Text17", "Label10"}},
                   {QStringLiteral("Height"), QStringLiteral("Radius")}, "Command4", "Text18",
                   "Picture4", Drawing::Kind::ConeHeight);
     Text16 = p.inputs[0], Text17 = p.inputs[1], Text18 = p.result;
     connect(p.compute, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    cone_ = pageGroup(p);
 
     p = buildPage(SSTab1, QStringLiteral("Pyramid"), {{"Text9", "Label12"}, {"Text10", "Label13"}, {"Text11", "Label14"}},
                   {QStringLiteral("Height"), QStringLiteral("Length"), QStringLiteral("Width")},
                   "Command3", "Text12", "Picture3", Drawing::Kind::Pyramid);
     Text9 = p.inputs[0], Text10 = p.inputs[1], Text11 = p.inputs[2], Text12 = p.result;
     connect(p.compute, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    pyramid_ = pageGroup(p);
 
     p = buildPage(SSTab1, QStringLiteral("Cylinder"), {{"Text1", "Label5"}, {"Text2", "Label6"}},
                   {QStringLiteral("Radius"), QStringLiteral("Height")}, "Command1", "Text3",
                   "Picture1", Drawing::Kind::Cylinder);
     Text1 = p.inputs[0], Text2 = p.inputs[1], Text3 = p.result;
     connect(p.compute, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    cylinder_ = pageGroup(p);
 
     p = buildPage(SSTab1, QStringLiteral("Sphere"), {{"Text6", "Label4"}}, {QStringLiteral("Radius")},
                   "Command2", "Text7", "Picture2", Drawing::Kind::Sphere);
     Text6 = p.inputs[0], Text7 = p.result;
     connect(p.compute, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    sphere_ = pageGroup(p);
 
     p = buildPage(SSTab1, QStringLiteral("Hollow Cylinder"), {{"Text28", "Label1"}, {"Text29", "Label2"}, {"Text30", "Label3"}},
                   {QStringLiteral("Height"), QStringLiteral("Diameter"), QStringLiteral("Thickness")},
                   "Command7", "Text33", "Image1", Drawing::Kind::Tube);
     Text28 = p.inputs[0], Text29 = p.inputs[1], Text30 = p.inputs[2], Text33 = p.result;
     connect(p.compute, &QPushButton::clicked, this, [this] { Command7_Click(); });
+    tube_ = pageGroup(p);
 
     SSTab1->setCurrentIndex(5); // the hollow cylinder
 
@@ -97,43 +109,56 @@ Form8::Form8() : calc::CalcWindow(QStringLiteral("Form8"), QStringLiteral("Volum
 
 void Form8::Command5_Click()
 {
-    showMeasure(Text24, val(Text21) * val(Text22) * val(Text23), 3);
+    compute(cube_, [this] {
+        showMeasure(Text24, value(Text21) * value(Text22) * value(Text23), 3, {Text21, Text22, Text23});
+    });
 }
 
 void Form8::Command4_Click()
 {
-    const double h = val(Text16);
-    const double r = val(Text17);
-    showMeasure(Text18, r * r * 3.1416 * h / 3, 3);
+    compute(cone_, [this] {
+        const double h = value(Text16);
+        const double r = value(Text17);
+        showMeasure(Text18, r * r * 3.1416 * h / 3, 3, {Text16, Text17});
+    });
 }
 
 void Form8::Command3_Click()
 {
-    const double h = val(Text9);
-    const double length = val(Text10);
-    const double width = val(Text11);
-    showMeasure(Text12, length * width * h / 3, 3);
+    compute(pyramid_, [this] {
+        const double h = value(Text9);
+        const double length = value(Text10);
+        const double width = value(Text11);
+        showMeasure(Text12, length * width * h / 3, 3, {Text9, Text10, Text11});
+    });
 }
 
 void Form8::Command1_Click()
 {
-    const double r = val(Text1);
-    const double h = val(Text2);
-    showMeasure(Text3, r * r * 3.1416 * h, 3);
+    compute(cylinder_, [this] {
+        const double r = value(Text1);
+        const double h = value(Text2);
+        showMeasure(Text3, r * r * 3.1416 * h, 3, {Text1, Text2});
+    });
 }
 
 void Form8::Command2_Click()
 {
-    const double r = val(Text6);
-    showMeasure(Text7, r * r * r * 12.5664 / 3, 3);
+    compute(sphere_, [this] {
+        const double r = value(Text6);
+        showMeasure(Text7, r * r * r * 12.5664 / 3, 3, {Text6});
+    });
 }
 
 void Form8::Command7_Click()
 {
-    const double height = val(Text28);
-    const double diameter = val(Text29);
-    const double thickness = val(Text30);
-    showMeasure(Text33, (diameter - thickness) * thickness * height * 3.1416, 2);
+    compute(tube_, [this] {
+        const double height = value(Text28);
+        const double diameter = value(Text29);
+        const double thickness = value(Text30);
+        showMeasure(Text33, (diameter - thickness) * thickness * height * 3.1416, 2,
+                    {Text28, Text29, Text30});
+    });
 }
 
 void Form8::Command6_Click()

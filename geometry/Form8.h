@@ -1,13 +1,13 @@
 #pragma once
 // The Volume window: the volume of six solids, one page each.
-#include "common/calcwindow.h"
+#include "geometry/measurewindow.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
 
 namespace geometry {
 
-class Form8 : public calc::CalcWindow {
+class Form8 : public MeasureWindow {
     Q_OBJECT
 public:
     Form8();
@@ -28,6 +28,8 @@ private:
     QLineEdit *Text1, *Text2, *Text3;             // cylinder: radius, height, volume
     QLineEdit *Text6, *Text7;                     // sphere: radius, volume
     QLineEdit *Text28, *Text29, *Text30, *Text33; // tube: height, diameter, thickness, volume
+    // Each page is a group of its own: an edit on one page clears only that page's volume.
+    int cube_, cone_, pyramid_, cylinder_, sphere_, tube_;
 };
 
 } // namespace geometry

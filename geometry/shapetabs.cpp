@@ -1,7 +1,5 @@
 #include "geometry/shapetabs.h"
 
-#include "common/failure.h"
-#include "common/numtext.h"
 #include "common/ui.h"
 
 #include <QApplication>
@@ -69,11 +67,6 @@ QPushButton* tabsCloseButton(QWidget* form, const char* name, QRect r)
     ui::useSystemColours(b);
     b->raise();
     return b;
-}
-
-void showMeasure(QLineEdit* box, double value, int decimals)
-{
-    calc::trap([&] { box->setText(calc::format_grouped(calc::checked(value), decimals)); });
 }
 
 } // namespace geometry

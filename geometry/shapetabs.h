@@ -21,8 +21,4 @@ QLineEdit* resultBox(QWidget* page, const char* name, QRect r);
 // "Close", standing on top of the tab control.
 QPushButton* tabsCloseButton(QWidget* form, const char* name, QRect r);
 
-// Writes a measure with the given decimals; a value beyond the range of a double leaves the
-// box as it was.
-void showMeasure(QLineEdit* box, double value, int decimals);
-
 } // namespace geometry

@@ -1,4 +1,6 @@
 // The area, volume, perimeter and circumference windows, driven as a user drives them.
+#include "common/ui.h"
+#include "entry.h"
 #include "support/harness.h"
 #include "support/testmain.h"
 
@@ -7,6 +9,7 @@
 #include <QTabWidget>
 
 using namespace testsupport;
+using namespace geometrytest;
 
 namespace {
 // Brings a page to the front by clicking its tab.
@@ -33,17 +36,35 @@ QStringList tabCaptions(QWidget* w)
     return out;
 }
 
-// Types "box=text" pairs on a page, presses its button and returns its result.
+// Types (or pastes) "box=text" pairs on a page (none for a window without pages), presses its
+// button and returns its result, a box or a label.
 QString compute(QWidget* w, const QString& page, const QStringList& inputs, const QString& button,
-                const QString& result)
+                const QString& result, bool pasted = false)
 {
-    choosePage(w, page);
+    if (!page.isEmpty())
+        choosePage(w, page);
     for (const QString& in : inputs) {
         const int eq = in.indexOf(u'=');
-        type(get<QLineEdit>(w, in.left(eq)), in.mid(eq + 1));
+        enter(get<QLineEdit>(w, in.left(eq)), in.mid(eq + 1), pasted);
     }
     click(get<QPushButton>(w, button));
-    return text(get<QLineEdit>(w, result));
+    return text(get<QWidget>(w, result));
+}
+
+QString fault(QWidget* w, const QString& box)
+{
+    return get<QLineEdit>(w, box)->property(ui::FaultProperty).toString();
+}
+
+// The same columns for every shape window: its form, the page (empty for a window without
+// pages), the "box=text" inputs, the computing button and the result.
+void shapeColumns()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("result");
 }
 } // namespace
 
@@ -173,23 +194,6 @@ private slots:
         QCOMPARE(compute(w, page, inputs, button, result), shown);
     }
 
-    // Beyond the range of a double the result stays as it was; other pages are untouched.
-    void overflow_keeps_the_result()
-    {
-        Program p;
-        QWidget* area = p.open("Form6");
-        QCOMPARE(compute(area, "Rectangle", {"Text1=2", "Text2=3"}, "Command1", "Text3"), QString("6.000"));
-        QCOMPARE(compute(area, "Rectangle", {"Text1=1E+200", "Text2=1E+200"}, "Command1", "Text3"),
-                 QString("6.000"));
-        QCOMPARE(compute(area, "Cone", {"Text23=-1E+200", "Text21=1E+200"}, "Command6", "Text24"), QString());
-        QCOMPARE(text(get<QLineEdit>(area, "Text20")), QString());
-
-        QWidget* volume = p.open("Form8");
-        QCOMPARE(compute(volume, "Sphere", {"Text6=3"}, "Command2", "Text7"), QString("113.098"));
-        QCOMPARE(compute(volume, "Sphere", {"Text6=1E+103"}, "Command2", "Text7"), QString("113.098"));
-        QCOMPARE(text(get<QLineEdit>(volume, "Text33")), QString());
-    }
-
     void enter_computes_on_its_page()
     {
         Program p;
@@ -255,15 +259,12 @@ private slots:
         QCOMPARE(text(get<QLabel>(w, "Label2")), shown);
     }
 
-    void find_again_clear_and_overflow()
+    void find_again_and_clear()
     {
         Program p;
         QWidget* per = p.open("Form20");
         type(get<QLineEdit>(per, "Text1"), "12");
         type(get<QLineEdit>(per, "Text2"), "5.5");
-        click(get<QPushButton>(per, "Command1"));
-        type(get<QLineEdit>(per, "Text2"), "1E+308");
-        type(get<QLineEdit>(per, "Text1"), "1E+308");
         click(get<QPushButton>(per, "Command1"));
         QCOMPARE(text(get<QLabel>(per, "Label3")), QString("35.000"));
         click(get<QPushButton>(per, "Command3"));
@@ -285,6 +286,198 @@ private slots:
     }
 };
 
+// What the four shape windows share: numbers as the user writes them, results that belong to
+// the inputs shown, and a measure too big for the calculator.
+class ShapeWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { clearSettings(); }
+
+    void numbers_in_the_users_format_data()
+    {
+        shapeColumns();
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("shown");
+        auto row = [](const char* name, const char* form, const char* page, QStringList inputs,
+                      const char* button, const char* result, const char* locale, bool pasted,
+                      const char* shown) {
+            QTest::newRow(name) << form << page << inputs << button << result << locale << pasted
+                                << shown;
+        };
+        row("area, grouped", "Form6", "Rectangle", {"Text1=1,000", "Text2=2.5"}, "Command1", "Text3",
+            "en_US", false, "2,500.000");
+        row("area, pasted amount", "Form6", "Circle", {"Text19=$1,580.17"}, "Command5", "Text20",
+            "en_US", true, "7,844,377.998");
+        row("area, German", "Form6", "Triangle", {"Text4=2,5", "Text5=1.000"}, "Command2", "Text6",
+            "de_DE", false, "1.250,000");
+        row("volume, grouped", "Form8", "Cube", {"Text21=1,000", "Text22=1,000", "Text23=2.5"},
+            "Command5", "Text24", "en_US", false, "2,500,000.000");
+        row("volume, pasted amounts", "Form8", "Cylinder", {"Text1=$1.00", "Text2=$1,000.00"},
+            "Command1", "Text3", "en_US", true, "3,141.600");
+        row("volume, German", "Form8", "Hollow Cylinder", {"Text28=1.000", "Text29=10,5", "Text30=0,5"},
+            "Command7", "Text33", "de_DE", false, "15.708,00");
+        row("perimeter, grouped", "Form20", "", {"Text1=1,000", "Text2=2.5"}, "Command1", "Label3",
+            "en_US", false, "2,005.000");
+        row("perimeter, pasted amounts", "Form20", "", {"Text1=$1,580.17", "Text2=$19.83"},
+            "Command1", "Label3", "en_US", true, "3,200.000");
+        row("perimeter, German", "Form20", "", {"Text1=12,5", "Text2=5"}, "Command1", "Label3",
+            "de_DE", false, "35,000");
+        row("circumference, grouped", "Form19", "", {"Text1=1,000"}, "Command1", "Label2", "en_US",
+            false, "6,283.200");
+        row("circumference, pasted amount", "Form19", "", {"Text1=$1,000.00"}, "Command1", "Label2",
+            "en_US", true, "6,283.200");
+        row("circumference, German pasted amount", "Form19", "", {"Text1=1.000,50 €"}, "Command1",
+            "Label2", "de_DE", true, "6.286,342");
+    }
+    void numbers_in_the_users_format()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, page);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, button);
+        QFETCH(QString, result);
+        QFETCH(QString, locale);
+        QFETCH(bool, pasted);
+        QFETCH(QString, shown);
+        LocaleScope scope(locale);
+        Program p;
+        QWidget* w = p.open(form);
+        QCOMPARE(compute(w, page, inputs, button, result, pasted), shown);
+    }
+
+    // A user edit of an input clears the result computed from it at once; the results of other
+    // pages stay, and so does the result when the page is switched or Compute pressed again.
+    void an_edit_clears_the_result_data()
+    {
+        shapeColumns();
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("otherPage");
+        QTest::addColumn<QStringList>("otherInputs");
+        QTest::addColumn<QString>("otherButton");
+        QTest::addColumn<QString>("otherResult");
+        QTest::newRow("area") << "Form6" << "Rectangle" << QStringList{"Text1=2", "Text2=3"} << "Command1"
+                              << "Text3" << "6.000" << "Circle" << QStringList{"Text19=2"} << "Command5"
+                              << "Text20";
+        QTest::newRow("volume") << "Form8" << "Cube" << QStringList{"Text21=2", "Text22=3", "Text23=4"}
+                                << "Command5" << "Text24" << "24.000" << "Sphere"
+                                << QStringList{"Text6=3"} << "Command2" << "Text7";
+        QTest::newRow("perimeter") << "Form20" << "" << QStringList{"Text1=12", "Text2=5.5"} << "Command1"
+                                   << "Label3" << "35.000" << "" << QStringList{} << "" << "";
+        QTest::newRow("circumference") << "Form19" << "" << QStringList{"Text1=10"} << "Command1"
+                                       << "Label2" << "62.832" << "" << QStringList{} << "" << "";
+    }
+    void an_edit_clears_the_result()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, page);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, button);
+        QFETCH(QString, result);
+        QFETCH(QString, shown);
+        QFETCH(QString, otherPage);
+        QFETCH(QStringList, otherInputs);
+        QFETCH(QString, otherButton);
+        QFETCH(QString, otherResult);
+        Program p;
+        QWidget* w = p.open(form);
+        QString other;
+        if (!otherPage.isEmpty())
+            other = compute(w, otherPage, otherInputs, otherButton, otherResult);
+        QCOMPARE(compute(w, page, inputs, button, result), shown);
+        QCOMPARE(compute(w, page, {}, button, result), shown); // again, from the same inputs
+
+        // Every input, and every kind of edit: typing, deleting, pasting.
+        for (const QString& in : inputs) {
+            QLineEdit* box = get<QLineEdit>(w, in.left(in.indexOf(u'=')));
+            const QString was = box->text();
+            QTest::keyClick(box, Qt::Key_End);
+            QTest::keyClick(box, Qt::Key_0);
+            QCOMPARE(text(get<QWidget>(w, result)), QString());
+            box->setText(was); // a program write clears nothing
+            click(get<QPushButton>(w, button));
+            QCOMPARE(text(get<QWidget>(w, result)), shown);
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QCOMPARE(text(get<QWidget>(w, result)), QString());
+            paste(box, was);
+            click(get<QPushButton>(w, button));
+            QCOMPARE(text(get<QWidget>(w, result)), shown);
+        }
+        type(get<QLineEdit>(w, inputs.first().left(inputs.first().indexOf(u'='))), "1");
+        QCOMPARE(text(get<QWidget>(w, result)), QString());
+        if (!otherPage.isEmpty()) {
+            QVERIFY(!other.isEmpty());
+            choosePage(w, otherPage);
+            QCOMPARE(text(get<QWidget>(w, otherResult)), other);
+        }
+    }
+
+    // A measure beyond the range of a double: no "inf" and no earlier result, and the input too
+    // big for the calculator is marked until it is edited. Other pages keep their results.
+    void too_big_clears_the_result_and_marks_the_input_data()
+    {
+        shapeColumns();
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("huge");
+        QTest::newRow("area: rectangle") << "Form6" << "Rectangle" << QStringList{"Text1=2", "Text2=3"}
+                                         << "Command1" << "Text3" << "6.000" << "Text2";
+        QTest::newRow("area: cone, the slant larger") << "Form6" << "Cone" << QStringList{"Text23=1", "Text21=1"}
+                                      << "Command6" << "Text24" << "6.283" << "Text21";
+        QTest::newRow("volume: sphere") << "Form8" << "Sphere" << QStringList{"Text6=3"} << "Command2"
+                                        << "Text7" << "113.098" << "Text6";
+        QTest::newRow("volume: tube") << "Form8" << "Hollow Cylinder"
+                                      << QStringList{"Text28=100", "Text29=10", "Text30=1"} << "Command7"
+                                      << "Text33" << "2,827.44" << "Text28";
+        QTest::newRow("perimeter") << "Form20" << "" << QStringList{"Text1=12", "Text2=5.5"} << "Command1"
+                                   << "Label3" << "35.000" << "Text1";
+        QTest::newRow("circumference") << "Form19" << "" << QStringList{"Text1=10"} << "Command1"
+                                       << "Label2" << "62.832" << "Text1";
+    }
+    void too_big_clears_the_result_and_marks_the_input()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, page);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, button);
+        QFETCH(QString, result);
+        QFETCH(QString, shown);
+        QFETCH(QString, huge);
+        Program p;
+        QWidget* w = p.open(form);
+        QCOMPARE(compute(w, page, inputs, button, result), shown);
+        QLineEdit* box = get<QLineEdit>(w, huge);
+        const QString was = box->text();
+        QCOMPARE(compute(w, page, {huge + "=1E+308"}, button, result), QString());
+        QCOMPARE(fault(w, huge), QString("too big for this calculator"));
+        QCOMPARE(box->toolTip(), QString("too big for this calculator"));
+        for (const QString& in : inputs)
+            if (!in.startsWith(huge + "="))
+                QCOMPARE(fault(w, in.left(in.indexOf(u'='))), QString());
+        // Beyond a double, the box is just as much at fault.
+        QCOMPARE(compute(w, page, {huge + "=1E+400"}, button, result), QString());
+        QCOMPARE(fault(w, huge), QString("too big for this calculator"));
+
+        type(box, was);
+        QCOMPARE(fault(w, huge), QString());
+        click(get<QPushButton>(w, button));
+        QCOMPARE(text(get<QWidget>(w, result)), shown);
+    }
+
+    void other_pages_keep_their_results_after_a_failure()
+    {
+        Program p;
+        QWidget* w = p.open("Form6");
+        QCOMPARE(compute(w, "Circle", {"Text19=2"}, "Command5", "Text20"), QString("12.566"));
+        QCOMPARE(compute(w, "Rectangle", {"Text1=1E+200", "Text2=1E+200"}, "Command1", "Text3"),
+                 QString());
+        QCOMPARE(fault(w, "Text1"), QString("too big for this calculator"));
+        choosePage(w, "Circle");
+        QCOMPARE(text(get<QLineEdit>(w, "Text20")), QString("12.566"));
+        QCOMPARE(fault(w, "Text19"), QString());
+    }
+};
+
 NUMBRELLA_TEST(AreaVolumeTest)
 NUMBRELLA_TEST(PerimeterCircumferenceTest)
+NUMBRELLA_TEST(ShapeWindowsTest)
 #include "shapes_test.moc"
