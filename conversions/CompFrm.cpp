@@ -50,11 +50,12 @@ CompFrm::CompFrm()
     connect(ui::closeButton(this, "Command1", ui::rect(495, 3300, 1095, 375)), &QPushButton::clicked,
             this, &CompFrm::unload);
     buildOptions({QRect(2100, 0, 2445, 4425), 150, 240, 90, {4, 4, 4, 4}, bold});
+    setEntry(Text1, {Label4});
 }
 
 void CompFrm::Option_Click(const Conversion& row)
 {
-    Label4->setText(convert(row, Text1->text()));
+    Label4->setText(converted(row));
 }
 
 void CompFrm::Command2_Click()

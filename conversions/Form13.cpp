@@ -38,11 +38,12 @@ Form13::Form13()
             this, &Form13::unload);
     buildOptions({QRect(3255, 0, 2460, 3240), 180, 255, 105, {4, 2, 2, 2},
                   ui::font(QStringLiteral("MS Sans Serif"), 8.25, true)});
+    setEntry(Text1, {Label2});
 }
 
 void Form13::Option_Click(const Conversion& row)
 {
-    Label2->setText(convert(row, Text1->text()));
+    Label2->setText(converted(row));
 }
 
 void Form13::Command2_Click()

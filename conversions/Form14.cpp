@@ -35,11 +35,12 @@ Form14::Form14()
             this, &Form14::unload);
     buildOptions({QRect(3255, 0, 2385, 2595), 150, 240, 90, {4, 2, 2},
                   ui::font(QStringLiteral("MS Sans Serif"), 8.25, true)});
+    setEntry(Text1, {Label3});
 }
 
 void Form14::Option_Click(const Conversion& row)
 {
-    Label3->setText(convert(row, Text1->text()));
+    Label3->setText(converted(row));
 }
 
 void Form14::Command1_Click()

@@ -30,11 +30,12 @@ Form28::Form28()
     connect(ui::closeButton(this, "Command1", ui::rect(1920, 2250, 1095, 375)), &QPushButton::clicked,
             this, &Form28::unload);
     buildOptions({QRect(3450, 0, 1815, 2895), 165, 240, 0, {int(materialCount)}, caption});
+    setEntry(Text1, {Label3});
 }
 
 void Form28::Option_Click(const Conversion& row)
 {
-    Label3->setText(convert(row, Text1->text()));
+    Label3->setText(converted(row));
 }
 
 void Form28::Command2_Click()

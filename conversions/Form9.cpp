@@ -38,14 +38,15 @@ Form9::Form9()
     connect(ui::closeButton(this, "Command1", ui::rect(1920, 2370, 1095, 375)), &QPushButton::clicked,
             this, &Form9::unload);
     buildOptions({QRect(3570, 0, 1815, 2985), 180, 240, 0, {int(materialCount)}, caption});
+    setEntry(Text1, {Label4, Label5});
 }
 
 // The cubic inches come from the cubic feet as shown (four decimals), not from the exact quotient.
 void Form9::Option_Click(const Conversion& row)
 {
-    Label4->setText(convert(row, Text1->text()));
+    Label4->setText(converted(row));
     const double shownFeet = calc::parse_strict(Label4->text());
-    Label5->setText(calc::format_shortest(calc::mul(1728, shownFeet)));
+    Label5->setText(calc::format_shortest(blame(Text1, [&] { return calc::mul(1728, shownFeet); })));
 }
 
 void Form9::Command2_Click()

@@ -40,11 +40,12 @@ Liquid::Liquid()
     connect(ui::closeButton(this, "Command2", ui::rect(480, 3180, 1095, 375)), &QPushButton::clicked,
             this, &Liquid::unload);
     buildOptions({QRect(2070, 0, 2160, 3840), 255, 330, 0, {10}, caption});
+    setEntry(Text1, {Label3});
 }
 
 void Liquid::Option_Click(const Conversion& row)
 {
-    Label3->setText(convert(row, Text1->text()));
+    Label3->setText(converted(row));
 }
 
 void Liquid::Command1_Click()

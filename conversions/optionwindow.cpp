@@ -3,6 +3,7 @@
 #include "common/failure.h"
 #include "common/numtext.h"
 #include "common/ui.h"
+#include "conversions/faults.h"
 
 namespace conversions {
 
@@ -25,11 +26,6 @@ QString show(double value, int decimals)
                                 : calc::format_grouped(value, decimals);
 }
 
-QString convert(const Conversion& row, const QString& entry)
-{
-    return show(row.rule(calc::parse_val(entry)), row.decimals);
-}
-
 OptionWindow::OptionWindow(const QString& name, const QString& caption, int widthTwips,
                            int heightTwips, std::span<const Conversion> table)
     : calc::CalcWindow(name, caption, widthTwips, heightTwips), table_(table)
@@ -49,14 +45,41 @@ void OptionWindow::buildOptions(const OptionColumn& c)
                                          ui::rect(c.panel.x() + 120, y, c.panel.width() - 180, c.step),
                                          c.font);
             // A click converts, also on the option already chosen (the entry may have changed).
-            connect(o, &QRadioButton::clicked, this, [this, row] {
-                calc::trap([&] { Option_Click(table_[row]); });
-            });
+            connect(o, &QRadioButton::clicked, this, [this, row] { convertWith(row); });
             options_.push_back(o);
             y += c.step;
         }
         y += c.gap;
     }
+}
+
+void OptionWindow::setEntry(QLineEdit* entry, std::initializer_list<QWidget*> results)
+{
+    entry_ = entry;
+    group_ = addLiveGroup({entry}, results, [this] { entryEdited(); });
+}
+
+QString OptionWindow::converted(const Conversion& row)
+{
+    return blame(entry_, [&] { return conversions::show(row.rule(value(entry_)), row.decimals); });
+}
+
+void OptionWindow::convertWith(std::size_t row)
+{
+    compute(group_, [&] { Option_Click(table_[row]); });
+}
+
+// The entry changed under the user's hands: the chosen option converts it again.
+void OptionWindow::entryEdited()
+{
+    for (std::size_t row = 0; row < options_.size(); ++row) {
+        if (options_[row]->isChecked()) {
+            convertWith(row);
+            keepFaultMarks({entry_});
+            return;
+        }
+    }
+    clearResults(group_);
 }
 
 void uncheckAll(std::span<QRadioButton* const> options)

@@ -42,8 +42,6 @@ struct Conversion {
 
 // value written as the row's format says.
 QString show(double value, int decimals);
-// The row's result for the number in an entry text (read leniently: empty reads as 0).
-QString convert(const Conversion& row, const QString& entry);
 
 // The column of option buttons on a grey panel at the right of a window.
 struct OptionColumn {
@@ -56,13 +54,16 @@ struct OptionColumn {
     const char* panelName = "Shape1";
 };
 
-// A window whose options each convert the entry at once.
+// A window whose options each convert the entry at once. The conversion is live: while an
+// option is chosen, every edit of the entry converts again; with none chosen, an edit clears
+// the results.
 class OptionWindow : public calc::CalcWindow {
     Q_OBJECT
 public:
     const std::vector<QRadioButton*>& options() const { return options_; }
 
-    // The window's one handler: the user chose this row of the table.
+    // The window's one handler: the user chose this row of the table. It runs inside
+    // compute(): a failure clears the results it did not write and marks the entry.
     virtual void Option_Click(const Conversion& row) = 0;
 
 protected:
@@ -71,12 +72,22 @@ protected:
 
     // Builds the table's options top to bottom in the column.
     void buildOptions(const OptionColumn& column);
+    // The entry box and the results the options write.
+    void setEntry(QLineEdit* entry, std::initializer_list<QWidget*> results);
+    // Inside Option_Click: the row's result for the number in the entry (parse_val: empty reads
+    // as 0). A result beyond a double ends the handler with the entry marked.
+    QString converted(const Conversion& row);
     // Empties the fields and sets every option to not selected; computes nothing.
     void clearFields(std::initializer_list<QWidget*> fields);
 
 private:
+    void convertWith(std::size_t row);
+    void entryEdited();
+
     std::span<const Conversion> table_;
     std::vector<QRadioButton*> options_;
+    QLineEdit* entry_ = nullptr;
+    int group_ = -1;
 };
 
 // Sets a group of option buttons to none selected.

@@ -26,11 +26,12 @@ UnitWindow::UnitWindow(const UnitWindowLayout& layout, std::span<const Conversio
     connect(ui::closeButton(this, "Command1", ui::rect(540, 3540, 1095, 375)), &QPushButton::clicked,
             this, &UnitWindow::unload);
     buildOptions({layout.optionPanel, 165, 255, 105, {6, 4, 4, 1}, bold});
+    setEntry(Text1, {result_});
 }
 
 void UnitWindow::Option_Click(const Conversion& row)
 {
-    result_->setText(convert(row, Text1->text()));
+    result_->setText(converted(row));
 }
 
 void UnitWindow::Command2_Click()

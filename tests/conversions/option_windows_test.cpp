@@ -1,6 +1,7 @@
 // The conversion windows whose options convert the entry at once, driven as a user would.
 #include "support/harness.h"
 #include "support/testmain.h"
+#include "typing.h"
 
 #include <QLocale>
 #include <QPushButton>
@@ -80,7 +81,7 @@ private slots:
         QTest::newRow("kg to lb shortest") << "Form31" << "1000" << "Option14" << "Label2" << "2204.6";
         QTest::newRow("in to mm") << "Form30" << "2" << "Option1" << "Label3" << "50.8";
         QTest::newRow("qt to l") << "Form30" << "7" << "Option9" << "Label3" << "6.6241";
-        QTest::newRow("grouped entry reads to the comma") << "Form30" << "1,000" << "Option1" << "Label3" << "25.4";
+        QTest::newRow("grouped entry") << "Form30" << "1,000" << "Option1" << "Label3" << "25400";
         QTest::newRow("mile is 1609 m") << "Form30" << "2" << "Option5" << "Label3" << "3218";
         QTest::newRow("km to ft") << "Form31" << "2" << "Option5" << "Label2" << "6562";
         // Squared and cubic
@@ -208,58 +209,201 @@ private slots:
             QCOMPARE(text(get<QLabel>(w, r)), QString());
         QCOMPARE(checkedOptions(w), 0);
         QCOMPARE(p.find(form), w); // Clear keeps the window open
+        // With no option chosen, typing converts nothing.
+        type(get<QLineEdit>(w, "Text1"), "12");
+        for (const QString& r : results)
+            QCOMPARE(text(get<QLabel>(w, r)), QString());
 
+        type(get<QLineEdit>(w, "Text1"), QString());
         QCOMPARE(convertIn(w, QString(), option, results.first()), afterClear);
     }
 
-    // A result changes only when an option is clicked, the one already chosen included.
-    void converts_only_on_option_click()
-    {
-        Program p;
-        QWidget* w = p.choose("mnuEngMet");
-        QCOMPARE(convertIn(w, "2", "Option1", "Label3"), QString("50.8"));
-        type(get<QLineEdit>(w, "Text1"), "5");
-        QCOMPARE(text(get<QLabel>(w, "Label3")), QString("50.8"));
-        QCOMPARE(convertIn(w, QString(), "Option1", "Label3"), QString("127"));
-        // Another option of the same column takes over the choice.
-        QCOMPARE(convertIn(w, QString(), "Option2", "Label3"), QString("12.7"));
-        QVERIFY(!get<QRadioButton>(w, "Option1")->isChecked());
-        QCOMPARE(checkedOptions(w), 1);
-    }
-
-    // An entry so large that the result overflows leaves the result as it was, never "inf".
-    void overflow_keeps_result_data()
+    // With an option chosen, every edit of the entry converts again: the results are always
+    // those of the number shown.
+    void converts_as_the_entry_changes_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("option");
-        QTest::addColumn<QString>("result");
-        QTest::newRow("miles to meters") << "Form30" << "Option5" << "Label3";
-        QTest::newRow("cubic meter to decimeter") << "Form13" << "Option8" << "Label2";
-        QTest::newRow("gallon to pint") << "Liquid" << "Option10" << "Label3";
-        QTest::newRow("gigabyte to kilobyte") << "CompFrm" << "Option15" << "Label4";
-        QTest::newRow("lead by volume") << "Form28" << "Option8" << "Label3";
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<QStringList>("ofFive");
+        QTest::addColumn<QStringList>("ofTen");
+        QTest::newRow("miles to km") << "Form30" << "Option6" << QStringList{"Label3"} << QStringList{"8.045"}
+                                     << QStringList{"16.09"};
+        QTest::newRow("km to miles") << "Form31" << "Option6" << QStringList{"Label2"} << QStringList{"3.107"}
+                                     << QStringList{"6.214"};
+        QTest::newRow("sq ft to in") << "Form14" << "Option1" << QStringList{"Label3"} << QStringList{"720.000"}
+                                     << QStringList{"1,440.000"};
+        QTest::newRow("cu ft to gal") << "Form13" << "Option10" << QStringList{"Label2"} << QStringList{"37.400"}
+                                      << QStringList{"74.800"};
+        QTest::newRow("gal to pt") << "Liquid" << "Option10" << QStringList{"Label3"} << QStringList{"40"}
+                                   << QStringList{"80"};
+        QTest::newRow("byte to bit") << "CompFrm" << "Option2" << QStringList{"Label4"} << QStringList{"40"}
+                                     << QStringList{"80"};
+        QTest::newRow("water by volume") << "Form28" << "Option2" << QStringList{"Label3"}
+                                         << QStringList{"312.000"} << QStringList{"624.000"};
+        QTest::newRow("water by weight") << "Form9" << "Option5" << QStringList{"Label4", "Label5"}
+                                         << QStringList{"0.0801", "138.4128"} << QStringList{"0.1603", "276.9984"};
     }
-    void overflow_keeps_result()
+    void converts_as_the_entry_changes()
     {
         QFETCH(QString, form);
         QFETCH(QString, option);
-        QFETCH(QString, result);
+        QFETCH(QStringList, results);
+        QFETCH(QStringList, ofFive);
+        QFETCH(QStringList, ofTen);
         Program p;
         QWidget* w = p.open(form);
-        const QString before = convertIn(w, "1", option, result);
-        QVERIFY(!before.isEmpty());
-        QCOMPARE(convertIn(w, "1E308", option, result), before);
-        QCOMPARE(convertIn(w, "-1E308", option, result), before);
+        QVERIFY(w);
+        auto shown = [&] {
+            QStringList out;
+            for (const QString& r : results)
+                out << text(get<QLabel>(w, r));
+            return out;
+        };
+        convertIn(w, "5", option, results.first());
+        QCOMPARE(shown(), ofFive);
+        type(get<QLineEdit>(w, "Text1"), "10");
+        QCOMPARE(shown(), ofTen);
+        paste(get<QLineEdit>(w, "Text1"), "5");
+        QCOMPARE(shown(), ofFive);
+        QCOMPARE(checkedOptions(w), 1);
     }
 
-    // Air is light: 1E308 pounds is more cubic feet than a number can hold; both results stay.
-    void volume_by_weight_overflow_keeps_results()
+    // Another option of the same column takes over the choice, and the edits convert with it.
+    void another_option_takes_over()
+    {
+        Program p;
+        QWidget* w = p.choose("mnuEngMet");
+        QCOMPARE(convertIn(w, "5", "Option1", "Label3"), QString("127"));
+        QCOMPARE(convertIn(w, QString(), "Option2", "Label3"), QString("12.7"));
+        QVERIFY(!get<QRadioButton>(w, "Option1")->isChecked());
+        QCOMPARE(checkedOptions(w), 1);
+        type(get<QLineEdit>(w, "Text1"), "2");
+        QCOMPARE(text(get<QLabel>(w, "Label3")), QString("5.08"));
+        // Deleting the entry converts the empty entry, which reads as 0.
+        type(get<QLineEdit>(w, "Text1"), QString());
+        QCOMPARE(text(get<QLabel>(w, "Label3")), QString("0"));
+    }
+
+    // The entry is read the way the user writes numbers: grouping, currency copied from another
+    // window, the locale's decimal separator. A typed entry is converted by a click on the
+    // option; a pasted one is converted as it is pasted, the option already chosen.
+    void reads_numbers_as_the_user_writes_them_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("expected");
+        const QString euros = QStringLiteral("1.580,17\u00A0\u20AC");
+        QTest::newRow("grouped gallons") << "en_US" << "Form30" << "1,000" << false << "Option10" << "Label3"
+                                         << "3785.3";
+        QTest::newRow("grouped kilograms") << "en_US" << "Form31" << "1,000" << true << "Option14" << "Label2"
+                                           << "2204.6";
+        QTest::newRow("pasted dollars") << "en_US" << "Liquid" << "$1,580.17" << true << "Option8" << "Label3"
+                                        << "6320.68";
+        QTest::newRow("grouped kilobytes") << "en_US" << "CompFrm" << "1,024" << false << "Option4" << "Label4"
+                                           << "1048576";
+        QTest::newRow("pasted result") << "en_US" << "Form13" << "1,728.000" << true << "Option2" << "Label2"
+                                       << "1.000";
+        QTest::newRow("grouped cubic feet") << "en_US" << "Form28" << "1,000" << false << "Option2" << "Label3"
+                                            << "62,400.000";
+        QTest::newRow("pasted pounds") << "en_US" << "Form9" << "$1,580.17" << true << "Option5" << "Label4"
+                                       << "25.3232";
+        QTest::newRow("de gallons") << "de_DE" << "Form30" << "2,5" << false << "Option10" << "Label3"
+                                    << "9,46325";
+        QTest::newRow("de pasted gallons") << "de_DE" << "Liquid" << "2,5" << true << "Option10" << "Label3"
+                                           << "20";
+        QTest::newRow("de point decimal") << "de_DE" << "Form14" << "12.5" << false << "Option1" << "Label3"
+                                          << "1.800,000";
+        QTest::newRow("de grouped") << "de_DE" << "Form28" << "1.000,5" << false << "Option2" << "Label3"
+                                    << "62.431,200";
+        QTest::newRow("de pasted euros") << "de_DE" << "Form9" << euros << true << "Option5" << "Label4"
+                                         << "25,3232";
+    }
+    void reads_numbers_as_the_user_writes_them()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, form);
+        QFETCH(QString, entry);
+        QFETCH(bool, pasted);
+        QFETCH(QString, option);
+        QFETCH(QString, result);
+        QFETCH(QString, expected);
+        LocaleScope scope(locale);
+        Program p;
+        QWidget* w = p.open(form);
+        QVERIFY(w);
+        if (pasted) {
+            click(get<QRadioButton>(w, option));
+            paste(get<QLineEdit>(w, "Text1"), entry);
+        } else {
+            type(get<QLineEdit>(w, "Text1"), entry);
+            click(get<QRadioButton>(w, option));
+        }
+        QCOMPARE(text(get<QLabel>(w, result)), expected);
+    }
+
+    // An entry so large that the result overflows clears the results, never "inf" nor the
+    // answer of the entry before, and marks the entry until it is edited.
+    void overflow_clears_and_marks_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("miles to meters") << "Form30" << "Option5" << QStringList{"Label3"} << "1E308";
+        QTest::newRow("negative miles") << "Form30" << "Option5" << QStringList{"Label3"} << "-1E308";
+        QTest::newRow("cubic meter to decimeter") << "Form13" << "Option8" << QStringList{"Label2"} << "1E308";
+        QTest::newRow("gallon to pint") << "Liquid" << "Option10" << QStringList{"Label3"} << "1E308";
+        QTest::newRow("gigabyte to kilobyte") << "CompFrm" << "Option15" << QStringList{"Label4"} << "1E308";
+        QTest::newRow("lead by volume") << "Form28" << "Option8" << QStringList{"Label3"} << "-1E308";
+        // Air is light: 1E308 pounds is more cubic feet than a number can hold.
+        QTest::newRow("air by weight") << "Form9" << "Option8" << QStringList{"Label4", "Label5"} << "1E308";
+    }
+    void overflow_clears_and_marks()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, option);
+        QFETCH(QStringList, results);
+        QFETCH(QString, entry);
+        Program p;
+        QWidget* w = p.open(form);
+        auto* box = get<QLineEdit>(w, "Text1");
+        const QString before = convertIn(w, "1", option, results.first());
+        QVERIFY(!before.isEmpty());
+
+        type(box, entry); // the option chosen converts as the user types
+        for (const QString& r : results)
+            QCOMPARE(text(get<QLabel>(w, r)), QString());
+        QCOMPARE(fault(box), QString("too big for this calculator"));
+        QCOMPARE(box->toolTip(), QString("too big for this calculator"));
+
+        click(get<QRadioButton>(w, option)); // a click fails the same way
+        for (const QString& r : results)
+            QCOMPARE(text(get<QLabel>(w, r)), QString());
+        QCOMPARE(fault(box), QString("too big for this calculator"));
+
+        type(box, "1");
+        QCOMPARE(text(get<QLabel>(w, results.first())), before);
+        QCOMPARE(fault(box), QString());
+        QCOMPARE(box->toolTip(), QString());
+    }
+
+    // Water is heavy enough for the cubic feet of 1E307 pounds, but not for the cubic inches:
+    // the cubic feet written belong to the entry and stay, the cubic inches of 1 pound go.
+    void volume_by_weight_keeps_the_feet_written()
     {
         Program p;
         QWidget* w = p.open("Form9");
-        QCOMPARE(convertIn(w, "1", "Option8", "Label4"), QString("12.3916"));
-        QCOMPARE(convertIn(w, "1E308", "Option8", "Label4"), QString("12.3916"));
-        QCOMPARE(text(get<QLabel>(w, "Label5")), QString("21412.6848"));
+        QCOMPARE(convertIn(w, "1", "Option5", "Label4"), QString("0.0160"));
+        QCOMPARE(text(get<QLabel>(w, "Label5")), QString("27.648"));
+        type(get<QLineEdit>(w, "Text1"), "1E307");
+        QVERIFY(text(get<QLabel>(w, "Label4")).startsWith("160,256,410,256,409,990,"));
+        QCOMPARE(text(get<QLabel>(w, "Label5")), QString());
+        QCOMPARE(fault(get<QLineEdit>(w, "Text1")), QString("too big for this calculator"));
     }
 
     void close_and_reopen_starts_empty()
