@@ -3,6 +3,7 @@
 #include "common/failure.h"
 #include "common/numtext.h"
 #include "common/ui.h"
+#include "conversions/faults.h"
 #include "conversions/look.h"
 #include "conversions/rowtabs.h"
 
@@ -43,9 +44,8 @@ Form26::Form26()
             top += 480;
             return e;
         };
-        row(page.length, page.captions[0], "Length(inches)");
-        if (page.girth)
-            row(page.girth, page.captions[1], "Girth(inches)");
+        QLineEdit* length = row(page.length, page.captions[0], "Length(inches)");
+        QLineEdit* girth = page.girth ? row(page.girth, page.captions[1], "Girth(inches)") : nullptr;
         QLineEdit* result = row(page.result, page.captions[2], "Pounds");
         result->setEnabled(false);
         QPalette p = result->palette();
@@ -55,10 +55,14 @@ Form26::Form26()
             result->setFont(ui::font(QStringLiteral("Arial"), 9.75, true));
         }
         result->setPalette(p);
-        QPushButton* compute = ui::button(w, page.button, QStringLiteral("Compute"),
-                                          ui::rect(3720, 180, 1095, 375), ui::Icon::None, true);
-        connect(compute, &QPushButton::clicked, this, [this, &page] {
-            calc::trap([&] { Compute_Click(page); });
+        // Each page's result belongs to its own boxes.
+        const int group = addGroup({length}, {result});
+        if (girth)
+            addInputs(group, {girth});
+        QPushButton* button = ui::button(w, page.button, QStringLiteral("Compute"),
+                                         ui::rect(3720, 180, 1095, 375), ui::Icon::None, true);
+        connect(button, &QPushButton::clicked, this, [this, &page, group] {
+            compute(group, [&] { Compute_Click(page); });
         });
         SSTab1->addTab(w, QLatin1String(page.tab));
     }
@@ -74,10 +78,13 @@ Form26::Form26()
 void Form26::Compute_Click(const FishPage& page)
 {
     auto box = [this](const char* name) { return findChild<QLineEdit*>(QLatin1String(name)); };
-    const double length = calc::parse_val(box(page.length)->text());
-    const double other = page.girth ? calc::parse_val(box(page.girth)->text()) : length;
-    const double weight = calc::div(calc::mul(calc::mul(length, length), other), page.divisor);
-    box(page.result)->setText(calc::format_grouped(weight, 2));
+    const QLineEdit* lengthBox = box(page.length);
+    const QLineEdit* otherBox = page.girth ? box(page.girth) : lengthBox;
+    const double length = value(lengthBox);
+    const double other = value(otherBox);
+    const double square = blame(lengthBox, [&] { return calc::mul(length, length); });
+    const double product = blame(larger(lengthBox, otherBox), [&] { return calc::mul(square, other); });
+    box(page.result)->setText(calc::format_grouped(calc::div(product, page.divisor), 2));
 }
 
 } // namespace conversions

@@ -3,6 +3,7 @@
 #include "common/failure.h"
 #include "common/numtext.h"
 #include "common/ui.h"
+#include "conversions/faults.h"
 #include "conversions/look.h"
 
 #include <QLineEdit>
@@ -84,15 +85,14 @@ Form7::Form7()
         result->setEnabled(false);
         ui::caption(w, tab.resultLabel, QLatin1String(tab.resultCaption), ui::rect(1515, 1725, 2115, 300), result,
                     bold);
+        pageGroups_.push_back(addLiveGroup({size, change}, {result}, [this, &tab] { pageEdited(tab); }));
 
         int top = 150;
         for (const Coefficient& m : tab.materials) {
             QRadioButton* o = ui::option(w, m.option, QLatin1String(m.caption), ui::rect(3780, top, 1860, 300),
                                          ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
             materials_->addButton(o);
-            connect(o, &QRadioButton::clicked, this, [this, &tab, &m] {
-                calc::trap([&] { Option_Click(tab, m); });
-            });
+            connect(o, &QRadioButton::clicked, this, [this, &tab, &m] { computeWith(tab, m); });
             top += 345;
         }
         SSTab1->addTab(w, QLatin1String(tab.tab));
@@ -109,10 +109,38 @@ Form7::Form7()
 void Form7::Option_Click(const ExpansionTab& tab, const Coefficient& material)
 {
     auto box = [this](const char* name) { return findChild<QLineEdit*>(QLatin1String(name)); };
-    const double size = calc::parse_val(box(tab.sizeBox)->text());
-    const double change = calc::parse_val(box(tab.changeBox)->text());
-    const double growth = calc::mul(calc::mul(material.perDegree, size), change);
-    box(tab.resultBox)->setText(calc::format_grouped(calc::add(size, growth), 3));
+    const QLineEdit* sizeBox = box(tab.sizeBox);
+    const QLineEdit* changeBox = box(tab.changeBox);
+    const double size = value(sizeBox);
+    const double change = value(changeBox);
+    const double newSize = blame(larger(sizeBox, changeBox), [&] {
+        return calc::add(size, calc::mul(calc::mul(material.perDegree, size), change));
+    });
+    box(tab.resultBox)->setText(calc::format_grouped(newSize, 3));
+}
+
+int Form7::groupOf(const ExpansionTab& tab) const
+{
+    return pageGroups_[std::size_t(&tab - tabs)];
+}
+
+void Form7::computeWith(const ExpansionTab& tab, const Coefficient& material)
+{
+    compute(groupOf(tab), [&] { Option_Click(tab, material); });
+}
+
+// A box of the page changed under the user's hands: the page's chosen material computes again.
+void Form7::pageEdited(const ExpansionTab& tab)
+{
+    for (const Coefficient& m : tab.materials) {
+        if (findChild<QRadioButton*>(QLatin1String(m.option))->isChecked()) {
+            computeWith(tab, m);
+            keepFaultMarks({findChild<QLineEdit*>(QLatin1String(tab.sizeBox)),
+                            findChild<QLineEdit*>(QLatin1String(tab.changeBox))});
+            return;
+        }
+    }
+    clearResults(groupOf(tab));
 }
 
 } // namespace conversions

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 
 #include <span>
+#include <vector>
 
 namespace conversions {
 
@@ -32,17 +33,24 @@ struct ExpansionTab {
 
 // Expansion: the new length, area or volume of an object, or volume of a liquid, after a
 // change of temperature. Choosing a material computes; the options of all four pages form
-// one group.
+// one group. While a material of a page is chosen, editing the page's boxes computes again;
+// otherwise it clears the page's result.
 class Form7 : public calc::CalcWindow {
     Q_OBJECT
 public:
     Form7();
-    // The one handler of the 31 material options.
+    // The one handler of the 31 material options. It runs inside compute(): a failure clears
+    // the page's result and marks the box at fault.
     void Option_Click(const ExpansionTab& tab, const Coefficient& material);
 
 private:
+    void computeWith(const ExpansionTab& tab, const Coefficient& material);
+    void pageEdited(const ExpansionTab& tab);
+    int groupOf(const ExpansionTab& tab) const;
+
     QTabWidget* SSTab1;
     QButtonGroup* materials_;
+    std::vector<int> pageGroups_; // in the order of the pages
 };
 
 } // namespace conversions
