@@ -1,46 +1,52 @@
-// The prime test and the fraction library: the prime verdict for the largest 16-bit numbers
-// must come at once, on its own and through the window's Find handler.
+// The prime test and the fraction library. The prime verdict must come within microseconds for
+// every 64-bit number, the largest prime below 2^63 included: on its own, through the window's
+// Find handler, and as the whole click on the shown window until it has repainted.
+#include "guibench.h"
 #include "numbers/clsMath.h"
 #include "numbers/frmPrime.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 
-#include <memory>
+#include <chrono>
+#include <cstdint>
 
 namespace {
 
 QApplication* application()
 {
-    static std::unique_ptr<QApplication> app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "bench_numbers";
-        static char* argv[] = {name, nullptr};
-        auto a = std::make_unique<QApplication>(argc, argv);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        return a;
-    }();
-    return app.get();
+    return &guibench::application("bench_numbers");
 }
 
+// 32,749 and 40,009 (small primes), 2^61 - 1, the strong pseudoprime to the first nine prime
+// bases 3,825,123,056,546,413,051 (every base is tried), the largest prime below 2^63, and
+// 2^63 - 1 (a factor 7 ends it at once).
 void BM_PrimeVerdict(benchmark::State& state)
 {
-    const auto n = static_cast<std::int32_t>(state.range(0));
+    const std::int64_t n = state.range(0);
+    bool prime = false;
     for (auto _ : state) {
-        std::int32_t v = n;
+        std::int64_t v = n;
         benchmark::DoNotOptimize(v);
-        benchmark::DoNotOptimize(numbers::isPrime(v));
+        prime = numbers::isPrime(v);
+        benchmark::DoNotOptimize(prime);
     }
+    state.SetLabel(prime ? "prime" : "not prime");
 }
-BENCHMARK(BM_PrimeVerdict)->Arg(32749)->Arg(32767)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_PrimeVerdict)
+    ->Arg(32749)
+    ->Arg(40009)
+    ->Arg(2305843009213693951LL)
+    ->Arg(3825123056546413051LL)
+    ->Arg(9223372036854775783LL)
+    ->Arg(9223372036854775807LL)
+    ->Unit(benchmark::kNanosecond);
 
-// The whole Find click: read the entry, round it, test it, write the verdict.
+// The Find handler: read the entry's digits, round, test, write the verdict.
 void BM_PrimeFindClick(benchmark::State& state)
 {
     application();
@@ -55,7 +61,40 @@ void BM_PrimeFindClick(benchmark::State& state)
     }
     state.SetLabel(verdict->text().toStdString());
 }
-BENCHMARK(BM_PrimeFindClick)->Arg(32749)->Arg(32767)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrimeFindClick)
+    ->Arg(32749)
+    ->Arg(9223372036854775783LL)
+    ->Unit(benchmark::kMicrosecond);
+
+// The whole click on the shown window: the button's click, the handler, and the repaint of what
+// it wrote. Before each click (untimed) the verdict is emptied, so each click writes it anew.
+void BM_PrimeFindShown(benchmark::State& state)
+{
+    application();
+    numbers::frmPrime window;
+    window.show();
+    guibench::waitShown(&window);
+    auto* entry = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* verdict = window.findChild<QLabel*>(QStringLiteral("Label2"));
+    auto* find = window.findChild<QAbstractButton*>(QStringLiteral("Command1"));
+    entry->setText(QString::number(state.range(0)));
+    for (auto _ : state) {
+        verdict->clear();
+        guibench::settle();
+        const auto t0 = std::chrono::steady_clock::now();
+        find->click();
+        QCoreApplication::processEvents();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    state.SetLabel(verdict->text().toStdString());
+}
+BENCHMARK(BM_PrimeFindShown)
+    ->Arg(32749)
+    ->Arg(9223372036854775783LL)
+    ->Iterations(500)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_Num2Frac(benchmark::State& state)
 {
