@@ -251,6 +251,7 @@ namespace {
 constexpr const char* SavedTipProperty = "numbrellaFaultSavedTip";
 constexpr const char* SavedSheetProperty = "numbrellaFaultSavedSheet";
 constexpr const char* WatchedProperty = "numbrellaFaultWatched";
+constexpr const char* MarkedTextProperty = "numbrellaFaultText";
 } // namespace
 
 void markFault(QLineEdit* box, const QString& reason)
@@ -262,12 +263,18 @@ void markFault(QLineEdit* box, const QString& reason)
         box->setProperty(SavedSheetProperty, box->styleSheet());
     }
     box->setProperty(FaultProperty, reason);
+    box->setProperty(MarkedTextProperty, box->text());
     box->setToolTip(reason);
     box->setAccessibleDescription(reason);
     box->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #C00000; }"));
     if (!box->property(WatchedProperty).toBool()) {
         box->setProperty(WatchedProperty, true);
-        QObject::connect(box, &QLineEdit::textChanged, box, [box] { unmarkFault(box); });
+        // Only a change of the text takes the mark away: a computation that runs as the user
+        // types marks the box before its textChanged arrives with the very text that failed.
+        QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+            if (text != box->property(MarkedTextProperty).toString())
+                unmarkFault(box);
+        });
     }
 }
 
@@ -281,6 +288,7 @@ void unmarkFault(QLineEdit* box)
     box->setProperty(FaultProperty, QVariant());
     box->setProperty(SavedTipProperty, QVariant());
     box->setProperty(SavedSheetProperty, QVariant());
+    box->setProperty(MarkedTextProperty, QVariant());
 }
 
 QString shownText(const QWidget* w)

@@ -27,8 +27,10 @@ public:
         group = addGroup({a, b}, {sum, quotient, twice});
         live = ui::input(this, "live", QString(), ui::rect(100, 1300, 1000, 300));
         liveResult = ui::output(this, "liveResult", ui::rect(2000, 1300, 1000, 300));
-        addLiveGroup({live}, {liveResult}, [this] {
-            liveResult->setText(calc::format_shortest(value(live) * 2));
+        liveGroup = addLiveGroup({live}, {liveResult}, [this] {
+            compute(liveGroup, [this] {
+                liveResult->setText(calc::format_shortest(blame(live, [this] { return calc::mul(value(live), 2); })));
+            });
         });
         for (int i = 0; i < 3; ++i)
             boxes[i] = ui::input(this, qPrintable(QStringLiteral("box%1").arg(i)), QString(),
@@ -68,7 +70,7 @@ public:
     QLineEdit *a, *b, *live, *boxes[3];
     QLabel *sum, *quotient, *liveResult;
     QLineEdit* twice;
-    int group = 0, solver = 0;
+    int group = 0, solver = 0, liveGroup = 0;
 };
 
 QString fault(const QLineEdit* box) { return box->property(ui::FaultProperty).toString(); }
@@ -178,6 +180,13 @@ private slots:
         QCOMPARE(w.liveResult->text(), QStringLiteral("10"));
         QTest::keyClicks(w.live, QStringLiteral("0"));
         QCOMPARE(w.liveResult->text(), QStringLiteral("100"));
+        // A conversion that fails as the user types marks the entry at once.
+        type(w.live, QStringLiteral("1E308"));
+        QCOMPARE(w.liveResult->text(), QString());
+        QCOMPARE(fault(w.live), QStringLiteral("too big for this calculator"));
+        QTest::keyClick(w.live, Qt::Key_Backspace);
+        QCOMPARE(fault(w.live), QString());
+        QCOMPARE(w.liveResult->text(), QStringLiteral("2E+30"));
     }
 
     void solverForgetsTheBoxesItFilled()
