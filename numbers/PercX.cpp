@@ -49,12 +49,15 @@ PercX::PercX()
 
 // Each step fills its box only when that box is exactly empty, reading the other boxes as they
 // are at that moment, so a later step sees what an earlier one wrote. The boxes a step fills are
-// remembered: a user edit of another box empties them again, so the next Find solves from what
-// the user gave and never overwrites a box the user typed into.
+// remembered: a user edit of another box empties them again, and each Find solves them anew from
+// what the user gave, so a box the user typed into is never overwritten.
 void PercX::Command2_Click()
 {
     compute(sentence, [&] {
-        QList<QLineEdit*> solved = filled(sentence);
+        for (QLineEdit* box : filled(sentence))
+            box->clear();
+        QList<QLineEdit*> solved;
+        setFilled(sentence, solved);
         auto write = [&](QLineEdit* box, double v) {
             box->setText(calc::format_shortest(v));
             solved.append(box);

@@ -340,6 +340,8 @@ private slots:
         type(whole, "80");
         click(find);
         QCOMPARE(text(part), QString("12"));
+        click(find); // the same givens give the same answer
+        QCOMPARE(text(part), QString("12"));
 
         type(whole, "200");
         QCOMPARE(text(part), QString());
@@ -393,9 +395,14 @@ private slots:
         for (int i = 0; i < 3; ++i)
             type(get<QLineEdit>(w, boxes[i]), given[i]);
         click(get<QPushButton>(w, "Command2"));
-        for (int i = 0; i < 3; ++i) {
-            QCOMPARE(text(get<QLineEdit>(w, boxes[i])), expected[i]);
-            QCOMPARE(fault(get<QLineEdit>(w, boxes[i])), faults[i]);
+        // A second click solves again from the same givens and shows the same.
+        for (int click2 = 0; click2 < 2; ++click2) {
+            if (click2)
+                click(get<QPushButton>(w, "Command2"));
+            for (int i = 0; i < 3; ++i) {
+                QCOMPARE(text(get<QLineEdit>(w, boxes[i])), expected[i]);
+                QCOMPARE(fault(get<QLineEdit>(w, boxes[i])), faults[i]);
+            }
         }
         // The next good Find unmarks the boxes.
         type(get<QLineEdit>(w, "Text1"), "1");
