@@ -1,6 +1,5 @@
 #include "geometry/trianglewindow.h"
 
-#include "common/failure.h"
 #include "common/ui.h"
 
 #include <QApplication>
@@ -65,6 +64,12 @@ void TriangleWindow::addButtons(int top, int left, int step)
 
 void TriangleWindow::findTriangle(const triangle::Table& table, triangle::ObtuseFlags obtuse)
 {
+    // Each Find solves anew from what the user gave: the boxes an earlier Find filled are
+    // emptied first, so a repeated Find shows the same.
+    for (QLineEdit* box : filled(boxesGroup_))
+        box->clear();
+    setFilled(boxesGroup_, {});
+
     QStringList texts;
     for (QLineEdit* box : boxes_)
         texts.append(box->text());
@@ -73,20 +78,17 @@ void TriangleWindow::findTriangle(const triangle::Table& table, triangle::Obtuse
         warning_->show();
         QApplication::beep();
     }
-    // Boxes that an earlier Find filled still belong to the givens shown (an edit would have
-    // emptied them): a Find that fails keeps them. Only empty boxes are ever written.
-    QList<QLineEdit*> filled = this->filled(boxesGroup_);
-    setFilled(boxesGroup_, {});
-    auto show = [&] {
-        for (size_t i = 0; i < boxes_.size(); ++i)
-            if (boxes_[i]->text() != texts[qsizetype(i)]) {
-                boxes_[i]->setText(texts[qsizetype(i)]);
-                filled.append(boxes_[i]);
-            }
-        setFilled(boxesGroup_, filled);
-    };
     compute(boxesGroup_, [&] {
-        const auto shown = qScopeGuard(show); // what the run wrote, also when a step fails
+        // What the run wrote shows, also when a step fails, and is remembered as filled.
+        const auto show = qScopeGuard([&] {
+            QList<QLineEdit*> solved;
+            for (size_t i = 0; i < boxes_.size(); ++i)
+                if (boxes_[i]->text() != texts[qsizetype(i)]) {
+                    boxes_[i]->setText(texts[qsizetype(i)]);
+                    solved.append(boxes_[i]);
+                }
+            setFilled(boxesGroup_, solved);
+        });
         triangle::solve(table, texts, obtuse);
     });
 }

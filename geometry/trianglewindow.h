@@ -34,9 +34,10 @@ protected:
     // Find, Clear and Close in one row along the bottom.
     void addButtons(int top, int left, int step);
 
-    // Runs the table over the boxes, fills the empty boxes it solves (the first failing step
-    // ends it, the boxes written before stay) and remembers them as filled. With a warning
-    // label and no side typed, the warning shows and the window beeps first.
+    // Empties the boxes the last Find filled, runs the table over the boxes the user gave and
+    // fills the empty boxes it solves (the first failing step ends it, the boxes written before
+    // stay), remembering them as filled. With a warning label and no side given, the warning
+    // shows and the window beeps first.
     void findTriangle(const triangle::Table& table, triangle::ObtuseFlags obtuse = {});
     // Empties every box, in order, and hides the warning.
     void clearBoxes();

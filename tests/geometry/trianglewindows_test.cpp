@@ -256,6 +256,13 @@ private slots:
         click(get<QPushButton>(w, "Command1"));
         QVERIFY(warning->isVisible());
         QCOMPARE(boxes(w, 6), QStringList({"", "", "", "0.00", "", ""}));
+
+        // Find again solves anew from what the user gave (nothing): the same, warning included.
+        click(get<QLineEdit>(w, "Text5"));
+        QVERIFY(warning->isHidden());
+        click(get<QPushButton>(w, "Command1"));
+        QVERIFY(warning->isVisible());
+        QCOMPARE(boxes(w, 6), QStringList({"", "", "", "0.00", "", ""}));
         click(get<QPushButton>(w, "Command2"));
         QVERIFY(warning->isHidden());
         QCOMPARE(boxes(w, 6), QStringList({"", "", "", "", "", ""}));
