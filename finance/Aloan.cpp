@@ -19,14 +19,15 @@ Aloan::Aloan()
     ui::frame(this, "Label13", ui::rect(120, 120, 5790, 2295));
     auto row = [](int i) { return 300 + i * 510; };
     const int boxW = 1080, boxH = 315;
-    txtMonth = ui::input(this, "txtMonth", QStringLiteral("12"), ui::rect(1920, row(0), boxW, boxH));
-    txtYear = ui::input(this, "txtYear", QStringLiteral("0"), ui::rect(1920, row(1), boxW, boxH));
-    txtInterest = ui::input(this, "txtInterest", QStringLiteral("8.0"), ui::rect(1920, row(2), boxW, boxH));
-    txtPrinciple = ui::input(this, "txtPrinciple", QStringLiteral("0"), ui::rect(1920, row(3), boxW, boxH));
-    Text1 = ui::input(this, "Text1", QStringLiteral("0"), ui::rect(4620, row(0), boxW, boxH));
-    Text2 = ui::input(this, "Text2", QStringLiteral("0"), ui::rect(4620, row(1), boxW, boxH));
-    Text3 = ui::input(this, "Text3", QStringLiteral("0"), ui::rect(4620, row(2), boxW, boxH));
-    Text4 = ui::input(this, "Text4", QStringLiteral("0"), ui::rect(4620, row(3), boxW, boxH));
+    // The presets in the user's locale: "8,0" in German reads as 8 %.
+    txtMonth = ui::input(this, "txtMonth", finance::preset(12), ui::rect(1920, row(0), boxW, boxH));
+    txtYear = ui::input(this, "txtYear", finance::preset(0), ui::rect(1920, row(1), boxW, boxH));
+    txtInterest = ui::input(this, "txtInterest", finance::preset(8.0, 1), ui::rect(1920, row(2), boxW, boxH));
+    txtPrinciple = ui::input(this, "txtPrinciple", finance::preset(0), ui::rect(1920, row(3), boxW, boxH));
+    Text1 = ui::input(this, "Text1", finance::preset(0), ui::rect(4620, row(0), boxW, boxH));
+    Text2 = ui::input(this, "Text2", finance::preset(0), ui::rect(4620, row(1), boxW, boxH));
+    Text3 = ui::input(this, "Text3", finance::preset(0), ui::rect(4620, row(2), boxW, boxH));
+    Text4 = ui::input(this, "Text4", finance::preset(0), ui::rect(4620, row(3), boxW, boxH));
 
     // Results below the frame: payments over payment on the left, interest over total on the right.
     const int out0 = 2640, out1 = 3150;
@@ -63,24 +64,36 @@ Aloan::Aloan()
     connect(cmdCalculate, &QPushButton::clicked, this, &Aloan::cmdCalculate_Click);
     connect(cmdClear, &QPushButton::clicked, this, &Aloan::cmdClear_Click);
     connect(cmdExit, &QPushButton::clicked, this, &Aloan::cmdExit_Click);
+
+    addGroup({txtMonth, txtYear, txtInterest, txtPrinciple, Text1, Text2, Text3, Text4},
+             {lblNumPay2, lblMonthlyPay, lblTotalInterest, lblTotalDue});
 }
 
 void Aloan::cmdCalculate_Click()
 {
-    trap([&] {
-        const double tax = parse_val(Text1->text());
-        const double down = parse_val(Text2->text());
-        const double tradeIn = parse_val(Text3->text());
-        const double rebates = parse_val(Text4->text());
+    // Whatever this run does not write belongs to earlier inputs, even where it would write
+    // the same text again (a second Find after a failure).
+    clearResults(0);
+    compute([&] {
+        const double tax = value(Text1);
+        const double down = value(Text2);
+        const double tradeIn = value(Text3);
+        const double rebates = value(Text4);
         const double credits = add(add(down, tradeIn), rebates);
-        const double financed = sub(add(parse_strict(txtPrinciple->text()), tax), credits);
+        const double cost = blame(txtPrinciple, [&] { return finance::entry(txtPrinciple->text()); });
+        const double financed = sub(add(cost, tax), credits);
 
-        const double perYear = parse_val(txtMonth->text());
-        const double n = mul(parse_val(txtYear->text()), perYear);
+        const double perYear = value(txtMonth);
+        const double years = value(txtYear);
+        const double n = blame(txtYear, [&] { return mul(years, perYear); });
         lblNumPay2->setText(format_shortest(n));
 
-        const double rate = parse_strict(txtInterest->text());
+        const double rate = blame(txtInterest, [&] { return finance::entry(txtInterest->text()); });
+        if (perYear == 0.0) // no payments per year: no rate per payment
+            fail(txtMonth, DivisionByZero);
         const double g = finance::loan::growth(rate, perYear, parse_strict(lblNumPay2->text()));
+        if (g == 1.0) // no payments, or no interest: the payment formula divides by zero
+            fail(n == 0.0 ? txtYear : txtInterest, DivisionByZero);
         lblMonthlyPay->setText(format_shortest(finance::loan::payment(financed, rate, perYear, g)));
 
         const double due = mul(parse_strict(lblMonthlyPay->text()), parse_strict(lblNumPay2->text()));
@@ -90,14 +103,14 @@ void Aloan::cmdCalculate_Click()
         lblTotalInterest->setText(format_currency(parse_strict(lblTotalInterest->text())));
         lblTotalDue->setText(format_currency(parse_strict(lblTotalDue->text())));
         lblMonthlyPay->setText(format_currency(parse_strict(lblMonthlyPay->text())));
-        txtPrinciple->setText(format_currency(parse_strict(txtPrinciple->text())));
+        txtPrinciple->setText(format_currency(cost));
     });
 }
 
 void Aloan::cmdClear_Click()
 {
     for (QLineEdit* e : {Text1, Text2, Text3, Text4})
-        e->setText(QStringLiteral("0"));
+        e->setText(finance::preset(0));
     txtInterest->clear();
     txtPrinciple->clear();
     txtYear->clear();

@@ -3,6 +3,7 @@
 #include "common/failure.h"
 #include "common/numtext.h"
 #include "common/ui.h"
+#include "finance/controls.h"
 #include "finance/loan.h"
 
 using namespace calc;
@@ -18,10 +19,11 @@ Amour::Amour()
     // Inputs down the left, outputs down the right.
     const int rowTop = 330, pitch = 540, rowH = 315;
     auto row = [&](int i) { return rowTop + i * pitch; };
-    txtMonth = ui::input(this, "txtMonth", QStringLiteral("12"), ui::rect(1800, row(0), 1140, rowH));
-    txtYear = ui::input(this, "txtYear", QStringLiteral("0"), ui::rect(1800, row(1), 1140, rowH));
-    txtInterest = ui::input(this, "txtInterest", QStringLiteral("8.0"), ui::rect(1800, row(2), 1140, rowH));
-    txtPrinciple = ui::input(this, "txtPrinciple", QStringLiteral("0"), ui::rect(1800, row(3), 1140, rowH));
+    // The presets in the user's locale: "8,0" in German reads as 8 %.
+    txtMonth = ui::input(this, "txtMonth", finance::preset(12), ui::rect(1800, row(0), 1140, rowH));
+    txtYear = ui::input(this, "txtYear", finance::preset(0), ui::rect(1800, row(1), 1140, rowH));
+    txtInterest = ui::input(this, "txtInterest", finance::preset(8.0, 1), ui::rect(1800, row(2), 1140, rowH));
+    txtPrinciple = ui::input(this, "txtPrinciple", finance::preset(0), ui::rect(1800, row(3), 1140, rowH));
     lblNumPay2 = ui::output(this, "lblNumPay2", ui::rect(4800, row(0), 1215, rowH), ui::font(), Qt::AlignCenter);
     lblMonthlyPay = ui::output(this, "lblMonthlyPay", ui::rect(4800, row(1), 1215, rowH), ui::font(), Qt::AlignCenter);
     lblTotalInterest = ui::output(this, "lblTotalInterest", ui::rect(4800, row(2), 1215, rowH), ui::font(), Qt::AlignCenter);
@@ -51,31 +53,43 @@ Amour::Amour()
     connect(cmdCalculate, &QPushButton::clicked, this, &Amour::cmdCalculate_Click);
     connect(cmdClear, &QPushButton::clicked, this, &Amour::cmdClear_Click);
     connect(cmdExit, &QPushButton::clicked, this, &Amour::cmdExit_Click);
+
+    addGroup({txtMonth, txtYear, txtInterest, txtPrinciple},
+             {lblNumPay2, lblMonthlyPay, lblTotalInterest, lblTotalDue});
 }
 
 void Amour::cmdCalculate_Click()
 {
-    trap([&] {
-        const double perYear = parse_val(txtMonth->text());
-        const double n = mul(parse_val(txtYear->text()), perYear);
+    // Whatever this run does not write belongs to earlier inputs, even where it would write
+    // the same text again (a second Find after a failure).
+    clearResults(0);
+    compute([&] {
+        const double perYear = value(txtMonth);
+        const double years = value(txtYear);
+        const double n = blame(txtYear, [&] { return mul(years, perYear); });
         lblNumPay2->setText(format_shortest(n));
 
-        const double rate = parse_strict(txtInterest->text());
+        const double rate = blame(txtInterest, [&] { return finance::entry(txtInterest->text()); });
+        const double principal = blame(txtPrinciple, [&] { return finance::entry(txtPrinciple->text()); });
+        if (perYear == 0.0) // no payments per year: no rate per payment
+            fail(txtMonth, DivisionByZero);
         const double g = finance::loan::growth(rate, perYear, parse_strict(lblNumPay2->text()));
-        const double principal = parse_strict(txtPrinciple->text());
+        if (g == 1.0) // no payments, or no interest: the payment formula divides by zero
+            fail(n == 0.0 ? txtYear : txtInterest, DivisionByZero);
         lblMonthlyPay->setText(format_shortest(finance::loan::payment(principal, rate, perYear, g)));
 
         // The totals work from the texts just shown, not from rounded cents.
         const double due = mul(parse_strict(lblMonthlyPay->text()), parse_strict(lblNumPay2->text()));
         lblTotalDue->setText(format_shortest(due));
-        const double interest = sub(parse_strict(lblTotalDue->text()), parse_strict(txtPrinciple->text()));
+        const double interest = sub(parse_strict(lblTotalDue->text()), principal);
         lblTotalInterest->setText(format_shortest(interest));
 
-        // Money in the user's currency form; the principal box reads back on the next Find.
+        // Money in the user's currency form; the principal box reads back on the next Find. Its
+        // rewrite is the program's, not an edit, so the results stay.
         lblTotalInterest->setText(format_currency(parse_strict(lblTotalInterest->text())));
         lblTotalDue->setText(format_currency(parse_strict(lblTotalDue->text())));
         lblMonthlyPay->setText(format_currency(parse_strict(lblMonthlyPay->text())));
-        txtPrinciple->setText(format_currency(parse_strict(txtPrinciple->text())));
+        txtPrinciple->setText(format_currency(principal));
     });
 }
 

@@ -1,6 +1,7 @@
 // Home loan and auto loan: the shared payment and both windows, driven as a user does.
 #include "support/harness.h"
 #include "support/testmain.h"
+#include "entry.h"
 
 #include "common/failure.h"
 #include "common/numtext.h"
@@ -12,11 +13,6 @@
 using namespace testsupport;
 
 namespace {
-
-struct LocaleGuard {
-    explicit LocaleGuard(const QLocale& l) { QLocale::setDefault(l); }
-    ~LocaleGuard() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-};
 
 struct LoanView {
     QWidget* w;
@@ -129,40 +125,131 @@ private slots:
         QCOMPARE(v.all(), first);
     }
 
-    // A step that fails ends Find: Number of Payments has changed, the rest keeps its old text.
-    void failed_find_keeps_earlier_results_data()
+    // A step that fails ends Find: Number of Payments shows the new count, the money results of
+    // the earlier inputs are gone, and the box at fault is marked.
+    void failed_find_clears_what_it_did_not_write_data()
     {
+        QTest::addColumn<QString>("perYear");
         QTest::addColumn<QString>("years");
         QTest::addColumn<QString>("rate");
         QTest::addColumn<QString>("principal");
         QTest::addColumn<QString>("payments");
-        QTest::newRow("no years") << "0" << "8.0" << "100000" << "0";
-        QTest::newRow("rate 0, no straight-line fallback") << "30" << "0" << "100000" << "360";
-        QTest::newRow("empty rate") << "30" << "" << "100000" << "360";
-        QTest::newRow("text rate") << "30" << "eight" << "100000" << "360";
-        QTest::newRow("empty principal") << "15" << "8.0" << "" << "180";
-        QTest::newRow("huge number of payments") << "1E+300" << "8.0" << "100000" << "1.2E+301";
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no years") << "12" << "0" << "8.0" << "100000" << "0" << "txtYear" << "cannot divide by zero";
+        QTest::newRow("no payments per year")
+            << "0" << "30" << "8.0" << "100000" << "0" << "txtMonth" << "cannot divide by zero";
+        QTest::newRow("rate 0, no straight-line fallback")
+            << "12" << "30" << "0" << "100000" << "360" << "txtInterest" << "cannot divide by zero";
+        QTest::newRow("empty rate") << "12" << "30" << "" << "100000" << "360" << "txtInterest" << "not a number";
+        QTest::newRow("text rate") << "12" << "30" << "abc" << "100000" << "360" << "txtInterest" << "not a number";
+        QTest::newRow("rate grouped the wrong way")
+            << "12" << "30" << "8,0" << "100000" << "360" << "txtInterest" << "not a number";
+        QTest::newRow("empty principal") << "12" << "15" << "8.0" << "" << "180" << "txtPrinciple" << "not a number";
+        QTest::newRow("huge number of payments") << "12" << "1E+300" << "8.0" << "100000" << "1.2E+301" << "" << "";
     }
-    void failed_find_keeps_earlier_results()
+    void failed_find_clears_what_it_did_not_write()
     {
+        QFETCH(QString, perYear);
         QFETCH(QString, years);
         QFETCH(QString, rate);
         QFETCH(QString, principal);
         QFETCH(QString, payments);
+        QFETCH(QString, box);
+        QFETCH(QString, reason);
         Program p;
         LoanView v{p.open("Amour")};
         v.set("txtYear", "30");
         v.set("txtPrinciple", "100000");
         v.find();
+        v.set("txtMonth", perYear);
         v.set("txtYear", years);
         v.set("txtInterest", rate);
         v.set("txtPrinciple", principal);
         v.find();
-        QCOMPARE(v.pay(), payments);
+        QCOMPARE(v.all(), (QStringList{payments, "", "", "", principal}));
+        for (const char* input : {"txtMonth", "txtYear", "txtInterest", "txtPrinciple"})
+            QCOMPARE(fault(v.w, input), QLatin1String(input) == box ? reason : QString());
+        if (!box.isEmpty())
+            QCOMPARE(get<QLineEdit>(v.w, box)->toolTip(), reason);
+        v.find(); // again: the same view
+        QCOMPARE(v.all(), (QStringList{payments, "", "", "", principal}));
+    }
+
+    // Inputs the program wrote (not edits, so nothing was cleared before Find): the failed Find
+    // itself takes away the results of the earlier inputs.
+    void failed_find_after_program_writes()
+    {
+        Program p;
+        LoanView v{p.open("Amour")};
+        v.set("txtYear", "30");
+        v.set("txtPrinciple", "100000");
+        v.find();
+        get<QLineEdit>(v.w, "txtYear")->setText("15");
+        get<QLineEdit>(v.w, "txtInterest")->setText("abc");
         QCOMPARE(v.monthly(), QString("$733.76"));
-        QCOMPARE(v.due(), QString("$264,155.25"));
-        QCOMPARE(v.interest(), QString("$164,155.25"));
-        QCOMPARE(v.principal(), principal);
+        v.find();
+        QCOMPARE(v.all(), (QStringList{"180", "", "", "", "$100,000.00"}));
+        QCOMPARE(fault(v.w, "txtInterest"), QString("not a number"));
+        v.set("txtInterest", "8");
+        QCOMPARE(fault(v.w, "txtInterest"), QString());
+    }
+
+    // Typing clears the results at once; the Find that rewrites the principal in currency form
+    // is the program's own write and keeps them.
+    void edit_clears_results_rewrite_does_not()
+    {
+        Program p;
+        LoanView v{p.open("Amour")};
+        v.set("txtYear", "30");
+        v.set("txtPrinciple", "100000");
+        v.find();
+        QCOMPARE(v.all(), (QStringList{"360", "$733.76", "$264,155.25", "$164,155.25", "$100,000.00"}));
+        for (const char* box : {"txtMonth", "txtYear", "txtInterest", "txtPrinciple"}) {
+            v.find();
+            QCOMPARE(v.monthly(), QString("$733.76"));
+            const QString was = text(get<QLineEdit>(v.w, box));
+            QTest::keyClick(get<QLineEdit>(v.w, box), Qt::Key_End);
+            QTest::keyClick(get<QLineEdit>(v.w, box), Qt::Key_Backspace); // one character less
+            QCOMPARE(v.all().mid(0, 4), (QStringList{"", "", "", ""}));
+            type(get<QLineEdit>(v.w, box), was);
+        }
+    }
+
+    // The rate preset and typed rates in a German locale: "8,0" is 8 %, and "6,5" and "6.5" are
+    // both 6.5 %.
+    void rates_in_german_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("rate"); // empty: the preset
+        QTest::addColumn<double>("payment");
+        QTest::newRow("home loan preset") << "Amour" << "" << 733.76;
+        QTest::newRow("home loan 6,5") << "Amour" << "6,5" << 632.07;
+        QTest::newRow("home loan 6.5") << "Amour" << "6.5" << 632.07;
+        QTest::newRow("auto loan preset") << "Aloan" << "" << 733.76;
+        QTest::newRow("auto loan 6,5") << "Aloan" << "6,5" << 632.07;
+        QTest::newRow("auto loan 6.5") << "Aloan" << "6.5" << 632.07;
+    }
+    void rates_in_german()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, rate);
+        QFETCH(double, payment);
+        LocaleGuard guard(QLocale(QLocale::German, QLocale::Germany));
+        Program p;
+        LoanView v{p.open(form)};
+        QCOMPARE(text(get<QLineEdit>(v.w, "txtInterest")), QString("8,0"));
+        if (!rate.isEmpty())
+            v.set("txtInterest", rate);
+        v.set("txtYear", "30");
+        v.set("txtPrinciple", "100.000");
+        v.find();
+        QCOMPARE(v.pay(), QString("360"));
+        QCOMPARE(v.monthly(), calc::format_currency(payment));
+        QCOMPARE(fault(v.w, "txtInterest"), QString());
+        const QStringList first = v.all();
+        v.find();
+        QCOMPARE(v.all(), first);
     }
 
     void initial_texts_show_zero_payments_only()
@@ -289,13 +376,13 @@ private slots:
             QCOMPARE(text(get<QLineEdit>(v.w, box)), QString(typed));
     }
 
-    // The adjustments read only their leading number: "$500" is 0 and "1,500" is 1.
-    void adjustments_read_leading_number()
+    // The adjustments are amounts of money: "$500" is 500 and "1,500" is 1500.
+    void adjustments_read_as_money()
     {
         Program p;
         LoanView v{p.open("Aloan")};
         v.set("txtYear", "5");
-        v.set("txtPrinciple", "15701");
+        v.set("txtPrinciple", "17700");
         v.set("Text2", "$500");
         v.set("Text3", "1,500");
         v.find(); // financed 15,700 as in the worked example
@@ -303,17 +390,21 @@ private slots:
         QCOMPARE(v.interest(), QString("$3,400.36"));
     }
 
+    // A failed Find shows no result of the earlier inputs and marks the box at fault; a bad cost
+    // stops it before anything is written.
     void failed_find_data()
     {
         QTest::addColumn<QString>("cost");
         QTest::addColumn<QString>("years");
         QTest::addColumn<QString>("rate");
         QTest::addColumn<QString>("payments");
-        QTest::newRow("empty cost: nothing changes") << "" << "3" << "8.0" << "60";
-        QTest::newRow("text cost: nothing changes") << "car" << "3" << "8.0" << "60";
-        QTest::newRow("no years") << "20000" << "0" << "8.0" << "0";
-        QTest::newRow("rate 0") << "20000" << "3" << "0" << "36";
-        QTest::newRow("empty rate") << "20000" << "3" << "" << "36";
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty cost: nothing shown") << "" << "3" << "8.0" << "" << "txtPrinciple" << "not a number";
+        QTest::newRow("text cost: nothing shown") << "car" << "3" << "8.0" << "" << "txtPrinciple" << "not a number";
+        QTest::newRow("no years") << "20000" << "0" << "8.0" << "0" << "txtYear" << "cannot divide by zero";
+        QTest::newRow("rate 0") << "20000" << "3" << "0" << "36" << "txtInterest" << "cannot divide by zero";
+        QTest::newRow("empty rate") << "20000" << "3" << "" << "36" << "txtInterest" << "not a number";
     }
     void failed_find()
     {
@@ -321,6 +412,8 @@ private slots:
         QFETCH(QString, years);
         QFETCH(QString, rate);
         QFETCH(QString, payments);
+        QFETCH(QString, box);
+        QFETCH(QString, reason);
         Program p;
         LoanView v{p.open("Aloan")};
         v.set("txtYear", "5");
@@ -330,9 +423,8 @@ private slots:
         v.set("txtYear", years);
         v.set("txtInterest", rate);
         v.find();
-        QCOMPARE(v.pay(), payments);
-        QCOMPARE((QStringList{v.monthly(), v.due(), v.interest(), v.principal()}),
-                 (QStringList{"$318.34", "$19,100.36", "$3,400.36", cost}));
+        QCOMPARE(v.all(), (QStringList{payments, "", "", "", cost}));
+        QCOMPARE(fault(v.w, box), reason);
     }
 
     void initial_texts_show_zero_payments_only()
