@@ -85,24 +85,46 @@ DLtime::DLtime()
     Option[5] = ui::option(panel, "Option6", QStringLiteral("Option6"), ui::rect(300, 2925, 1440, 60), bold);
     Option[5]->setChecked(true);
     Option[5]->hide();
+
+    // The time follows the size as it is typed while a speed is chosen.
+    addLiveGroup({Text1}, {Text2, Text3}, [this] { recompute(); });
 }
 
+void DLtime::recompute()
+{
+    if (const int speed = finance::chosen({Option[0], Option[1], Option[2], Option[3], Option[4]}))
+        Option_Click(speed);
+    else
+        clearResults(0);
+}
+
+// The unit is an input too: the time shown follows it.
 void DLtime::Check1_Click()
 {
     Check2->setEnabled(!Check1->isChecked());
+    recompute();
 }
 
 void DLtime::Option_Click(int index)
 {
-    trap([&] {
+    // Keeps the whole part of x; false when x shows as a whole number already (DecNum raises).
+    auto dropFraction = [](double& x) {
+        try {
+            DecNum(x);
+            return true;
+        } catch (const CalcError&) {
+            return false;
+        }
+    };
+    compute([&] {
         Text2->clear();
         Text3->clear();
         const double speed = rate(index);
         if (Check1->isChecked()) {
-            const double seconds = div(div(parse_val(Text1->text()), 1024.0), speed);
+            const double seconds = div(div(value(Text1), 1024.0), speed);
             Text2->setText(format_shortest(seconds));
         } else {
-            Text2->setText(format_grouped(div(parse_val(Text1->text()), speed), 0));
+            Text2->setText(format_grouped(div(value(Text1), speed), 0));
         }
 
         // The time as shown, grouping and all.
@@ -110,17 +132,17 @@ void DLtime::Option_Click(int index)
         if (!(shown > 60.0))
             return;
         double minutes = div(shown, 60.0);
-        if (!trap([&] { DecNum(minutes); })) {
+        if (!dropFraction(minutes)) {
             Text2->setText(format_shortest(shown)); // a whole number of minutes: no split
             return;
         }
         Text3->setText(format_shortest(minutes));
         double left = sub(shown, mul(60.0, minutes));
-        const double whole = left;
-        if (trap([&] { DecNum(left); }))
+        const double exact = left;
+        if (dropFraction(left))
             Text2->setText(format_shortest(left));
         else
-            Text2->setText(format_shortest(whole));
+            Text2->setText(format_shortest(exact));
     });
 }
 

@@ -15,7 +15,7 @@ public:
 
     // The whole part of a number as shown (truncated toward zero: 8.68 gives 8, -2.5 gives -2),
     // also stored back into the argument. A number that shows as a whole number has no fraction
-    // to drop and raises CalcError, which the caller's trap handles.
+    // to drop and raises CalcError, which the caller handles.
     static double DecNum(double& number);
 
     void Check1_Click();
@@ -28,6 +28,9 @@ public:
     static double rate(int index);
 
 private:
+    // Runs the chosen speed's computation again, or empties the time when none is chosen.
+    void recompute();
+
     QLineEdit* Text1; // file size
     QLineEdit* Text2; // seconds
     QLineEdit* Text3; // minutes

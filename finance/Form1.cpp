@@ -45,15 +45,18 @@ Form1::Form1()
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+
+    addGroup({Text1, Text2}, {Label5, Label6});
 }
 
 // The total adds the unrounded tax, so the two amounts shown need not add up to the cent.
 void Form1::Command1_Click()
 {
-    trap([&] {
-        const double rate = mul(parse_val(Text2->text()), 0.01);
-        const double tax = mul(parse_val(Text1->text()), rate);
-        const double total = add(parse_val(Text1->text()), tax);
+    clearResults(0); // what this run does not write belongs to earlier inputs
+    compute([&] {
+        const double rate = mul(value(Text2), 0.01);
+        const double tax = mul(value(Text1), rate);
+        const double total = add(value(Text1), tax);
         Label6->setText(QLatin1Char('$') + format_grouped(total, 2));
         Label5->setText(QLatin1Char('$') + format_grouped(tax, 2));
     });

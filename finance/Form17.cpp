@@ -23,7 +23,7 @@ Form17::Form17()
         const int top = 255 + i * 465;
         const QByteArray box = "Text" + QByteArray::number(i + 1);
         const QByteArray cap = "Label" + QByteArray::number(i + 1);
-        Text[i] = ui::input(this, box.constData(), QStringLiteral("0"), ui::rect(3060, top, 1095, 315),
+        Text[i] = ui::input(this, box.constData(), finance::preset(0), ui::rect(3060, top, 1095, 315),
                             i == 0 ? ui::font(QStringLiteral("Arial"), 9.75, true) : ui::font());
         QLabel* l = ui::caption(this, cap.constData(), QString::fromLatin1(rows[i].caption),
                                 ui::rect(180, top - 60, 2790, 435), Text[i], captionFont, darkRed);
@@ -48,19 +48,24 @@ Form17::Form17()
     connect(Command3, &QPushButton::clicked, this, &Form17::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form17::Command4_Click);
     connect(Command2, &QPushButton::clicked, this, &Form17::Command2_Click);
+
+    addGroup({Text[0], Text[1], Text[2], Text[3], Text[4], Text[5], Text[6], Text[7]}, {Label11});
 }
 
-// No hours worked (as with the initial zeros) leaves the result as it was.
+// No hours worked (as with the initial zeros) gives no rate: the hours box is marked, since
+// the hours worked are the hours per week less the hours lost.
 void Form17::Command1_Click()
 {
-    trap([&] {
-        auto v = [&](int n) { return parse_val(Text[n - 1]->text()); };
+    clearResults(0); // what this run does not write belongs to earlier inputs
+    compute([&] {
+        auto v = [&](int n) { return value(Text[n - 1]); };
         // Weekly compensation: bonus spread over the year, pay, retirement, insurance.
         const double pay = add(add(add(div(v(2), 52.0), v(1)), v(3)), v(4));
         // Hours lost each week: vacation spread over the year, idle hours, five days of breaks.
         const double lost = add(add(div(v(7), 52.0), v(8)), mul(5.0, v(5)));
         const double worked = sub(v(6), lost);
-        Label11->setText(QLatin1Char('$') + format_grouped(div(pay, worked), 2));
+        const double rate = blame(Text[5], [&] { return finance::quotient(pay, worked); });
+        Label11->setText(QLatin1Char('$') + format_grouped(rate, 2));
     });
 }
 
@@ -73,7 +78,7 @@ void Form17::Command3_Click()
 void Form17::Command4_Click()
 {
     for (QLineEdit* e : Text)
-        e->setText(QStringLiteral("0"));
+        e->setText(finance::preset(0));
     Label11->clear();
 }
 

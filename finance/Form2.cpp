@@ -36,13 +36,16 @@ Form2::Form2()
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
+
+    addGroup({Text1, Text2}, {Label3});
 }
 
 void Form2::Command1_Click()
 {
-    trap([&] {
-        const double rate = mul(parse_val(Text2->text()), 0.01);
-        const double price = parse_val(Text1->text());
+    clearResults(0); // what this run does not write belongs to earlier inputs
+    compute([&] {
+        const double rate = mul(value(Text2), 0.01);
+        const double price = value(Text1);
         Label3->setText(QLatin1Char('$') + format_grouped(sub(price, mul(price, rate)), 2));
     });
 }

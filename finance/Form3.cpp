@@ -70,15 +70,24 @@ Form3::Form3()
     Option[6] = ui::option(panel, "Option7", QString(), ui::rect(240, 2565, 300, 150));
     Option[6]->setChecked(true);
     Option[6]->hide();
+
+    // The value follows the amounts as they are typed while a project is chosen.
+    addLiveGroup({Text1, Text2}, {Label1}, [this] {
+        if (const int project = finance::chosen({Option[0], Option[1], Option[2], Option[3], Option[4], Option[5]}))
+            Option_Click(project);
+        else
+            clearResults(0);
+    });
 }
 
 void Form3::Option_Click(int index)
 {
-    trap([&] {
-        const double value = parse_val(Text1->text());
-        const double cost = parse_val(Text2->text());
+    clearResults(0); // what this run does not write belongs to earlier inputs
+    compute([&] {
+        const double present = value(Text1);
+        const double cost = value(Text2);
         const double added = sub(cost, mul(cost, factor(index)));
-        Label1->setText(QLatin1Char('$') + format_grouped(add(value, added), 2));
+        Label1->setText(QLatin1Char('$') + format_grouped(add(present, added), 2));
     });
 }
 

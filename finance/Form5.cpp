@@ -78,24 +78,30 @@ Form5::Form5()
     connect(Command1, &QPushButton::clicked, this, &Form5::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &Form5::Command3_Click);
     connect(Command2, &QPushButton::clicked, this, &Form5::Command2_Click);
+
+    addGroup({Text1, Text2, Text3, Text4, Text5, Text6, Text7}, {Label13, Label12, Label14});
 }
 
+// A divisor of 0 (no MPG, no miles, no years) ends Find with its box marked.
 void Form5::Command1_Click()
 {
-    trap([&] {
-        const double price = parse_val(Text1->text());
-        const double tradeIn = parse_val(Text2->text());
-        const double miles = parse_val(Text3->text());
-        const double upkeep = parse_val(Text4->text());
-        const double years = parse_val(Text5->text());
-        const double fuel = parse_val(Text6->text());
-        const double mpg = parse_val(Text7->text());
+    clearResults(0); // what this run does not write belongs to earlier inputs
+    compute([&] {
+        const double price = value(Text1);
+        const double tradeIn = value(Text2);
+        const double miles = value(Text3);
+        const double upkeep = value(Text4);
+        const double years = value(Text5);
+        const double fuel = value(Text6);
+        const double mpg = value(Text7);
 
-        const double fuelPerMile = div(fuel, mpg);
-        const double upkeepPerMile = div(upkeep, miles);
+        const double fuelPerMile = blame(Text7, [&] { return finance::quotient(fuel, mpg); });
+        const double upkeepPerMile = blame(Text3, [&] { return finance::quotient(upkeep, miles); });
         const double net = sub(price, tradeIn);
-        const double distance = mul(miles, years);
-        const double perMile = add(div(net, distance), add(upkeepPerMile, fuelPerMile));
+        const double distance = blame(Text5, [&] { return mul(miles, years); });
+        // The miles are not 0 by now: no distance means no years.
+        const double perMile = add(blame(Text5, [&] { return finance::quotient(net, distance); }),
+                                   add(upkeepPerMile, fuelPerMile));
         Label14->setText(QLatin1Char('$') + format_grouped(perMile, 2));
         Label12->setText(QLatin1Char('$') + format_grouped(mul(fuel, div(distance, mpg)), 2));
         // From the unrounded cost per mile.

@@ -3,6 +3,7 @@
 #include "common/failure.h"
 #include "common/numtext.h"
 #include "common/ui.h"
+#include "finance/controls.h"
 
 using namespace calc;
 
@@ -19,7 +20,7 @@ Pay::Pay()
     ui::frame(this, "Label16", ui::rect(120, 120, 5175, 3615));
 
     const int boxLeft = 1860, boxW = 1215, boxH = 315, shareLeft = 3420, shareW = 1455;
-    Text1 = ui::input(this, "Text1", QStringLiteral("0"), ui::rect(boxLeft, 300, boxW, boxH));
+    Text1 = ui::input(this, "Text1", finance::preset(0), ui::rect(boxLeft, 300, boxW, boxH));
     ui::caption(this, "Label1", QStringLiteral("Gross Earnings"), ui::rect(180, 315, 1590, 285), Text1,
                 captionFont, darkRed)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -43,7 +44,7 @@ Pay::Pay()
     QLabel* shares[5];
     for (int i = 0; i < 5; ++i) {
         const int top = 1200 + i * 400;
-        boxes[i] = ui::input(this, rows[i].box, QStringLiteral("0"), ui::rect(boxLeft, top, boxW, boxH));
+        boxes[i] = ui::input(this, rows[i].box, finance::preset(0), ui::rect(boxLeft, top, boxW, boxH));
         shares[i] = ui::output(this, rows[i].share, ui::rect(shareLeft, top, shareW, boxH), outFont, Qt::AlignCenter);
         ui::caption(this, rows[i].caption, QString::fromLatin1(rows[i].text), ui::rect(180, top + 15, 1590, 285),
                     boxes[i], captionFont, darkRed)
@@ -71,17 +72,22 @@ Pay::Pay()
     connect(Calc1, &QPushButton::clicked, this, &Pay::Calc1_Click);
     connect(Command1, &QPushButton::clicked, this, &Pay::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Pay::Command2_Click);
+
+    addGroup({Text1, Text2, Text3, Text4, Text5, Text6}, {Label8, Label12, Label13, Label14, Label15, Label10});
 }
 
+// Without a gross there are no shares: the gross box is marked.
 void Pay::Calc1_Click()
 {
-    trap([&] {
-        const double gross = parse_val(Text1->text());
+    clearResults(0); // what this run does not write belongs to earlier inputs
+    compute([&] {
+        const double gross = value(Text1);
         const std::pair<QLineEdit*, QLabel*> rows[] = {
             {Text2, Label8}, {Text3, Label12}, {Text4, Label13}, {Text5, Label14}, {Text6, Label15}};
         double total = 0.0;
         for (const auto& [box, share] : rows) {
-            const double percent = mul(div(parse_val(box->text()), gross), 100.0);
+            const double part = value(box);
+            const double percent = mul(blame(Text1, [&] { return finance::quotient(part, gross); }), 100.0);
             share->setText(format_grouped(percent, 3) + QLatin1Char('%'));
             total = add(total, percent);
         }
@@ -92,7 +98,7 @@ void Pay::Calc1_Click()
 void Pay::Command1_Click()
 {
     for (QLineEdit* e : {Text1, Text2, Text3, Text4, Text5, Text6})
-        e->setText(QStringLiteral("0"));
+        e->setText(finance::preset(0));
     for (QLabel* l : {Label8, Label12, Label13, Label14, Label15, Label10})
         l->clear();
 }

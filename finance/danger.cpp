@@ -3,6 +3,7 @@
 #include "common/failure.h"
 #include "common/numtext.h"
 #include "common/ui.h"
+#include "finance/controls.h"
 
 #include <QMessageBox>
 
@@ -68,6 +69,11 @@ danger::danger()
     connect(Command3, &QPushButton::clicked, this, &danger::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &danger::Command4_Click);
     connect(Command2, &QPushButton::clicked, this, &danger::Command2_Click);
+
+    // The gauge is the result: an edit of either amount hides it, as a failed Find does.
+    addGroup({Text1, Text2}, {});
+    for (QLineEdit* box : {Text1, Text2})
+        connect(box, &QLineEdit::textEdited, this, &danger::hideGauge);
 }
 
 // Band b (1..10) takes the open interval (3(b-1), 3(b-1)+4): the first has no lower bound, the
@@ -90,12 +96,15 @@ void danger::hideGauge()
         l->hide();
 }
 
-// Without an income there is no share to show, and the gauge stays as it was.
+// Each Find shows its own result only; without an income there is no share to show, and the
+// income box is marked.
 void danger::Command1_Click()
 {
-    trap([&] {
-        const double r = div(mul(parse_val(Text1->text()), 100.0), parse_val(Text2->text()));
-        hideGauge();
+    hideGauge();
+    compute([&] {
+        const double percentOf = blame(Text1, [&] { return mul(value(Text1), 100.0); });
+        const double income = value(Text2);
+        const double r = blame(Text2, [&] { return finance::quotient(percentOf, income); });
         const auto in = bands(r);
         for (int b = 1; b <= 10; ++b) {
             if (!in[b - 1])

@@ -1,6 +1,7 @@
 // The cost of driving a car and its years-owned help dialog.
 #include "support/harness.h"
 #include "support/testmain.h"
+#include "entry.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -11,7 +12,7 @@ using namespace testsupport;
 
 namespace {
 // price, trade-in, miles, maintenance, years, fuel, mpg: the boxes Text1 .. Text7.
-void fill(QWidget* w, const QStringList& values)
+void fillBoxes(QWidget* w, const QStringList& values)
 {
     for (int i = 0; i < values.size(); ++i)
         type(get<QLineEdit>(w, QStringLiteral("Text%1").arg(i + 1)), values[i]);
@@ -56,37 +57,45 @@ private slots:
         QWidget* w = p.choose("mnuAuto");
         QVERIFY(w);
         QCOMPARE(w->objectName(), QString("Form5"));
-        fill(w, boxes);
+        fillBoxes(w, boxes);
         click(get<QPushButton>(w, "Command1"));
         QCOMPARE(results(w), expected);
     }
 
-    // A zero divisor ends Find before any result changes.
-    void zero_divisor_changes_nothing_data()
+    // A zero divisor ends Find before any result is written: none of the earlier ones stays,
+    // and the box holding the divisor is marked.
+    void zero_divisor_marks_its_box_data()
     {
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("all empty") << QStringList{"", "", "", "", "", "", ""};
-        QTest::newRow("no mpg") << QStringList{"25000", "5000", "12000", "600", "5", "3", "0"};
-        QTest::newRow("no miles") << QStringList{"25000", "5000", "", "600", "5", "3", "25"};
-        QTest::newRow("no years") << QStringList{"25000", "5000", "12000", "600", "0", "3", "25"};
+        QTest::addColumn<QString>("box");
+        QTest::newRow("all empty") << QStringList{"", "", "", "", "", "", ""} << "Text7";
+        QTest::newRow("no mpg") << QStringList{"25000", "5000", "12000", "600", "5", "3", "0"} << "Text7";
+        QTest::newRow("no mpg, no fuel") << QStringList{"25000", "5000", "12000", "600", "5", "", ""} << "Text7";
+        QTest::newRow("no miles") << QStringList{"25000", "5000", "", "600", "5", "3", "25"} << "Text3";
+        QTest::newRow("no years") << QStringList{"25000", "5000", "12000", "600", "0", "3", "25"} << "Text5";
     }
-    void zero_divisor_changes_nothing()
+    void zero_divisor_marks_its_box()
     {
         QFETCH(QStringList, boxes);
+        QFETCH(QString, box);
         Program p;
         QWidget* w = p.open("Form5");
-        fill(w, {"25000", "5000", "12000", "600", "5", "3", "25"});
+        fillBoxes(w, {"25000", "5000", "12000", "600", "5", "3", "25"});
         click(get<QPushButton>(w, "Command1"));
-        fill(w, boxes);
+        fillBoxes(w, boxes);
         click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(results(w), (QStringList{"$0.50", "$7,200.00", "$30,200.00"}));
+        QCOMPARE(results(w), (QStringList{"", "", ""}));
+        for (int i = 1; i <= 7; ++i) {
+            const QString name = QStringLiteral("Text%1").arg(i);
+            QCOMPARE(fault(w, name), name == box ? QString("cannot divide by zero") : QString());
+        }
     }
 
     void clear_empties_everything()
     {
         Program p;
         QWidget* w = p.open("Form5");
-        fill(w, {"25000", "5000", "12000", "600", "5", "3", "25"});
+        fillBoxes(w, {"25000", "5000", "12000", "600", "5", "3", "25"});
         click(get<QPushButton>(w, "Command1"));
         click(get<QPushButton>(w, "Command3"));
         for (int i = 1; i <= 7; ++i)

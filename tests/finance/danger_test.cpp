@@ -1,6 +1,7 @@
 // The debt indicator's bands, gauge and help message.
 #include "support/harness.h"
 #include "support/testmain.h"
+#include "entry.h"
 
 #include "finance/danger.h"
 
@@ -128,21 +129,65 @@ private slots:
         QCOMPARE(ratings(w), QString("S"));
     }
 
-    void no_income_changes_nothing_data()
+    // Without an income there is no share: the gauge of the earlier amounts goes and the income
+    // box is marked (payments 0 too: 0 / 0 is no share, not a number too big).
+    void no_income_hides_the_gauge_data()
     {
+        QTest::addColumn<QString>("payments");
         QTest::addColumn<QString>("income");
-        QTest::newRow("zero") << "0";
-        QTest::newRow("empty") << "";
-        QTest::newRow("text") << "plenty";
+        QTest::newRow("zero") << "300" << "0";
+        QTest::newRow("zero of zero") << "0" << "0";
+        QTest::newRow("empty") << "300" << "";
+        QTest::newRow("text") << "300" << "plenty";
     }
-    void no_income_changes_nothing()
+    void no_income_hides_the_gauge()
     {
+        QFETCH(QString, payments);
         QFETCH(QString, income);
         Program p;
         QWidget* w = p.open("danger");
         find(w, "300", "2000");
-        find(w, "0", income);
         QCOMPARE(segments(w), 5);
+        get<QLineEdit>(w, "Text1")->setText(payments); // not edits: only the failed Find hides
+        get<QLineEdit>(w, "Text2")->setText(income);
+        click(get<QPushButton>(w, "Command1"));
+        QCOMPARE(segments(w), 0);
+        QCOMPARE(ratings(w), QString());
+        QCOMPARE(fault(w, "Text2"), QString("cannot divide by zero"));
+        QCOMPARE(fault(w, "Text1"), QString());
+        find(w, "300", "2000");
+        QCOMPARE(segments(w), 5);
+        QCOMPARE(fault(w, "Text2"), QString());
+    }
+
+    // The gauge belongs to the amounts it was found from: an edit of either hides it.
+    void edit_hides_the_gauge_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("payments") << "Text1";
+        QTest::newRow("income") << "Text2";
+    }
+    void edit_hides_the_gauge()
+    {
+        QFETCH(QString, box);
+        Program p;
+        QWidget* w = p.open("danger");
+        find(w, "430", "2000");
+        QCOMPARE(segments(w), 8);
+        QTest::keyClick(get<QLineEdit>(w, box), Qt::Key_0);
+        QCOMPARE(segments(w), 0);
+        QCOMPARE(ratings(w), QString());
+    }
+
+    // Amounts as a user writes them: grouped, or pasted in currency form.
+    void grouped_and_pasted_amounts()
+    {
+        Program p;
+        QWidget* w = p.open("danger");
+        paste(get<QLineEdit>(w, "Text1"), "$310.00");
+        type(get<QLineEdit>(w, "Text2"), "2,000");
+        click(get<QPushButton>(w, "Command1"));
+        QCOMPARE(segments(w), 6); // 15.5 %
         QCOMPARE(ratings(w), QString("M"));
     }
 

@@ -1,6 +1,7 @@
 // Download times: the whole-part helper and the minute split.
 #include "support/harness.h"
 #include "support/testmain.h"
+#include "entry.h"
 
 #include "common/failure.h"
 #include "finance/DLtime.h"
@@ -10,13 +11,6 @@
 #include <QRadioButton>
 
 using namespace testsupport;
-
-namespace {
-struct LocaleGuard {
-    explicit LocaleGuard(const QLocale& l) { QLocale::setDefault(l); }
-    ~LocaleGuard() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-};
-} // namespace
 
 class DownloadTimeTest : public QObject {
     Q_OBJECT
@@ -136,9 +130,6 @@ private slots:
         click(get<QRadioButton>(w, "Option1"));
         QCOMPARE(text(get<QLineEdit>(w, "Text2")), QString("53"));
 
-        // A changed size waits for a speed to be chosen.
-        type(get<QLineEdit>(w, "Text1"), "1000");
-        QCOMPARE(text(get<QLineEdit>(w, "Text2")), QString("53"));
 
         click(get<QPushButton>(w, "Command1"));
         for (const char* box : {"Text1", "Text2", "Text3"})
@@ -146,6 +137,35 @@ private slots:
         for (int i = 1; i <= 5; ++i)
             QVERIFY(!get<QRadioButton>(w, QStringLiteral("Option%1").arg(i))->isChecked());
         QVERIFY(!mb->isChecked()); // the unit boxes stay as they were
+    }
+
+    // While a speed is chosen the time follows the size as it is typed and the unit as it is
+    // ticked; with none chosen (at load, after Clear) typing shows nothing.
+    void time_follows_size_and_unit()
+    {
+        Program p;
+        QWidget* w = p.open("DLtime");
+        auto* size = get<QLineEdit>(w, "Text1");
+        type(size, "1000");
+        QCOMPARE(shown(w, {"Text3", "Text2"}), (QStringList{"", ""}));
+        click(get<QRadioButton>(w, "Option1"));
+        QCOMPARE(shown(w, {"Text3", "Text2"}), (QStringList{"8", "53"}));
+        type(size, "200"); // 106.67 seconds, shown as 107
+        QCOMPARE(shown(w, {"Text3", "Text2"}), (QStringList{"1", "47"}));
+        QTest::keyClick(size, Qt::Key_Backspace); // 20
+        QCOMPARE(shown(w, {"Text3", "Text2"}), (QStringList{"", "11"}));
+        click(get<QCheckBox>(w, "Check1")); // 20 kilobytes
+        QCOMPARE(shown(w, {"Text3", "Text2"}), (QStringList{"", "0.0104166666666667"}));
+        click(get<QCheckBox>(w, "Check1"));
+        QCOMPARE(shown(w, {"Text3", "Text2"}), (QStringList{"", "11"}));
+        click(get<QRadioButton>(w, "Option5"));
+        QCOMPARE(shown(w, {"Text3", "Text2"}), (QStringList{"", "0"}));
+
+        click(get<QPushButton>(w, "Command1"));
+        type(size, "1000");
+        QCOMPARE(shown(w, {"Text3", "Text2"}), (QStringList{"", ""}));
+        click(get<QCheckBox>(w, "Check1"));
+        QCOMPARE(shown(w, {"Text3", "Text2"}), (QStringList{"", ""}));
     }
 };
 

@@ -1,6 +1,7 @@
 // Wage statistics, actual hourly pay and its help page.
 #include "support/harness.h"
 #include "support/testmain.h"
+#include "entry.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -18,7 +19,7 @@ QStringList shares(QWidget* w)
     return out;
 }
 
-void fill(QWidget* w, const QStringList& values)
+void fillBoxes(QWidget* w, const QStringList& values)
 {
     for (int i = 0; i < values.size(); ++i)
         type(get<QLineEdit>(w, QStringLiteral("Text%1").arg(i + 1)), values[i]);
@@ -49,23 +50,30 @@ private slots:
         QWidget* w = p.choose("mnuWage");
         QVERIFY(w);
         QCOMPARE(w->objectName(), QString("Pay"));
-        fill(w, boxes);
+        fillBoxes(w, boxes);
         click(get<QPushButton>(w, "Calc1"));
         QCOMPARE(::shares(w), expected);
     }
 
-    void no_gross_changes_nothing()
+    // Without a gross there are no shares: none of the earlier ones stays, and the gross box is
+    // marked (the initial zeros too: 0 / 0 is no share, not a number too big).
+    void no_gross_marks_the_gross()
     {
         Program p;
         QWidget* w = p.open("Pay");
         click(get<QPushButton>(w, "Calc1")); // the initial zeros
         QCOMPARE(::shares(w), QStringList(6, QString()));
-        fill(w, {"1000", "150", "50", "76.5", "30", "10"});
-        click(get<QPushButton>(w, "Calc1"));
-        type(get<QLineEdit>(w, "Text1"), "");
-        type(get<QLineEdit>(w, "Text2"), "300");
+        QCOMPARE(fault(w, "Text1"), QString("cannot divide by zero"));
+        fillBoxes(w, {"1000", "150", "50", "76.5", "30", "10"});
+        QCOMPARE(fault(w, "Text1"), QString());
         click(get<QPushButton>(w, "Calc1"));
         QCOMPARE(::shares(w), (QStringList{"15.000%", "5.000%", "7.650%", "3.000%", "1.000%", "31.650%"}));
+        get<QLineEdit>(w, "Text1")->setText(""); // not an edit: only the failed Find clears
+        click(get<QPushButton>(w, "Calc1"));
+        QCOMPARE(::shares(w), QStringList(6, QString()));
+        QCOMPARE(fault(w, "Text1"), QString("cannot divide by zero"));
+        for (const char* other : {"Text2", "Text3", "Text4", "Text5", "Text6"})
+            QCOMPARE(fault(w, other), QString());
     }
 
     void clear_restores_zeros_and_placement()
@@ -73,7 +81,7 @@ private slots:
         Program p;
         QWidget* w = p.open("Pay");
         QCOMPARE(w->parentWidget()->x(), 163); // 2,450 twips
-        fill(w, {"1000", "150", "50", "76.5", "30", "10"});
+        fillBoxes(w, {"1000", "150", "50", "76.5", "30", "10"});
         click(get<QPushButton>(w, "Calc1"));
         click(get<QPushButton>(w, "Command1"));
         for (int i = 1; i <= 6; ++i)
@@ -106,23 +114,28 @@ private slots:
         QWidget* w = p.choose("mnuSluff");
         QVERIFY(w);
         QCOMPARE(w->objectName(), QString("Form17"));
-        fill(w, boxes);
+        fillBoxes(w, boxes);
         click(get<QPushButton>(w, "Command1"));
         QCOMPARE(text(get<QLabel>(w, "Label11")), expected);
     }
 
-    // No hours worked: no rate to show, the result keeps its text.
-    void no_hours_worked_changes_nothing()
+    // No hours worked: no rate to show, none of the earlier ones stays, and the hours box is
+    // marked. Clear puts the zeros back.
+    void no_hours_worked_marks_the_hours()
     {
         Program p;
         QWidget* w = p.open("Form17");
         click(get<QPushButton>(w, "Command1")); // the initial zeros: 0 / 0
         QCOMPARE(text(get<QLabel>(w, "Label11")), QString());
-        fill(w, {"800", "0", "0", "0", "0", "40", "0", "0"});
-        click(get<QPushButton>(w, "Command1"));
-        type(get<QLineEdit>(w, "Text8"), "40");
+        QCOMPARE(fault(w, "Text6"), QString("cannot divide by zero"));
+        fillBoxes(w, {"800", "0", "0", "0", "0", "40", "0", "0"});
         click(get<QPushButton>(w, "Command1"));
         QCOMPARE(text(get<QLabel>(w, "Label11")), QString("$20.00"));
+        QCOMPARE(fault(w, "Text6"), QString());
+        get<QLineEdit>(w, "Text8")->setText("40"); // not an edit: only the failed Find clears
+        click(get<QPushButton>(w, "Command1"));
+        QCOMPARE(text(get<QLabel>(w, "Label11")), QString());
+        QCOMPARE(fault(w, "Text6"), QString("cannot divide by zero"));
 
         click(get<QPushButton>(w, "Command4"));
         for (int i = 1; i <= 8; ++i)

@@ -145,7 +145,9 @@ private slots:
         QCOMPARE(text(get<QLabel>(w, "Label1")), value);
     }
 
-    void result_follows_option_clicks_only()
+    // While a project is chosen the value follows the amounts as they are typed; with none
+    // chosen (at load, after Clear) typing shows nothing.
+    void result_follows_amounts_while_a_project_is_chosen()
     {
         Program p;
         QWidget* w = p.open("Form3");
@@ -153,11 +155,15 @@ private slots:
             QVERIFY(!get<QRadioButton>(w, QStringLiteral("Option%1").arg(i))->isChecked());
         type(get<QLineEdit>(w, "Text1"), "150000");
         type(get<QLineEdit>(w, "Text2"), "20000");
+        QCOMPARE(text(get<QLabel>(w, "Label1")), QString());
         click(get<QRadioButton>(w, "Option1"));
-        type(get<QLineEdit>(w, "Text2"), "40000");
         QCOMPARE(text(get<QLabel>(w, "Label1")), QString("$167,400.00"));
-        click(get<QRadioButton>(w, "Option1")); // choosing it again works with the new cost
+        type(get<QLineEdit>(w, "Text2"), "40000");
         QCOMPARE(text(get<QLabel>(w, "Label1")), QString("$184,800.00"));
+        QTest::keyClick(get<QLineEdit>(w, "Text1"), Qt::Key_Backspace); // 15000
+        QCOMPARE(text(get<QLabel>(w, "Label1")), QString("$49,800.00"));
+        click(get<QRadioButton>(w, "Option2"));
+        QCOMPARE(text(get<QLabel>(w, "Label1")), QString("$52,640.00"));
 
         click(get<QPushButton>(w, "Command2"));
         QCOMPARE(text(get<QLineEdit>(w, "Text1")), QString());
@@ -165,9 +171,11 @@ private slots:
         QCOMPARE(text(get<QLabel>(w, "Label1")), QString());
         for (int i = 1; i <= 6; ++i)
             QVERIFY(!get<QRadioButton>(w, QStringLiteral("Option%1").arg(i))->isChecked());
+        type(get<QLineEdit>(w, "Text1"), "150000");
+        QCOMPARE(text(get<QLabel>(w, "Label1")), QString());
         click(get<QRadioButton>(w, "Option2"));
         QVERIFY(get<QRadioButton>(w, "Option2")->isChecked());
-        QCOMPARE(text(get<QLabel>(w, "Label1")), QString("$0.00"));
+        QCOMPARE(text(get<QLabel>(w, "Label1")), QString("$150,000.00"));
     }
 };
 
