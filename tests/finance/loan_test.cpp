@@ -216,17 +216,15 @@ private slots:
         }
     }
 
-    // The rate preset and typed rates in a German locale: "8,0" is 8 %, and "6,5" and "6.5" are
-    // both 6.5 %.
+    // Typed rates in a German locale, where the preset reads "8,0": "6,5" and "6.5" are both
+    // 6.5 %.
     void rates_in_german_data()
     {
         QTest::addColumn<QString>("form");
-        QTest::addColumn<QString>("rate"); // empty: the preset
+        QTest::addColumn<QString>("rate");
         QTest::addColumn<double>("payment");
-        QTest::newRow("home loan preset") << "Amour" << "" << 733.76;
         QTest::newRow("home loan 6,5") << "Amour" << "6,5" << 632.07;
         QTest::newRow("home loan 6.5") << "Amour" << "6.5" << 632.07;
-        QTest::newRow("auto loan preset") << "Aloan" << "" << 733.76;
         QTest::newRow("auto loan 6,5") << "Aloan" << "6,5" << 632.07;
         QTest::newRow("auto loan 6.5") << "Aloan" << "6.5" << 632.07;
     }
@@ -239,8 +237,7 @@ private slots:
         Program p;
         LoanView v{p.open(form)};
         QCOMPARE(text(get<QLineEdit>(v.w, "txtInterest")), QString("8,0"));
-        if (!rate.isEmpty())
-            v.set("txtInterest", rate);
+        v.set("txtInterest", rate);
         v.set("txtYear", "30");
         v.set("txtPrinciple", "100.000");
         v.find();
@@ -250,6 +247,31 @@ private slots:
         const QStringList first = v.all();
         v.find();
         QCOMPARE(v.all(), first);
+    }
+
+    // The presets read back as what they say in every locale: Find with the preset rate and
+    // payments per year gives the worked example.
+    void presets_in_each_locale_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QLocale>("locale");
+        for (const char* form : {"Amour", "Aloan"})
+            for (const char* name : {"en_US", "de_DE", "fr_FR", "de_CH", "hi_IN", "ar_EG"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(form, name))) << form << QLocale(name);
+    }
+    void presets_in_each_locale()
+    {
+        QFETCH(QString, form);
+        QFETCH(QLocale, locale);
+        LocaleGuard guard(locale);
+        Program p;
+        LoanView v{p.open(form)};
+        QCOMPARE(text(get<QLineEdit>(v.w, "txtInterest")), calc::format_grouped(8.0, 1));
+        v.set("txtYear", calc::format_shortest(30));
+        v.set("txtPrinciple", calc::format_shortest(100000));
+        v.find();
+        QCOMPARE(v.pay(), calc::format_shortest(360));
+        QCOMPARE(v.monthly(), calc::format_currency(733.76));
     }
 
     void initial_texts_show_zero_payments_only()
