@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace calc {
 
 namespace {
@@ -21,6 +23,20 @@ void setShown(QWidget* w, const QString& text)
         e->setText(text);
 }
 } // namespace
+
+const QLineEdit* largestShare(std::span<const Share> shares)
+{
+    const QLineEdit* box = nullptr;
+    double most = -1;
+    for (const auto& [b, share] : shares) {
+        const double m = std::isnan(share) ? HUGE_VAL : std::fabs(share);
+        if (!box || m > most) {
+            box = b;
+            most = m;
+        }
+    }
+    return box;
+}
 
 CalcWindow::CalcWindow(const QString& name, const QString& caption, int widthTwips,
                        int heightTwips, QWidget* parent)
@@ -259,9 +275,20 @@ void CalcWindow::fail(const QLineEdit* box, int error)
     calc::raise(error);
 }
 
-// Enter in an input presses the computing button of the nearest enclosing page or form.
+// Enter in an input presses the computing button of the nearest enclosing page or form; a
+// Clear button takes the fault marks off the inputs beside it (emptying an empty box changes
+// no text, which would otherwise leave its mark).
 void CalcWindow::wireEnterKeys()
 {
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        if (!b->property(ui::ClearsProperty).toBool())
+            continue;
+        connect(b, &QPushButton::clicked, this, [b] {
+            if (QWidget* page = b->parentWidget())
+                for (QLineEdit* edit : page->findChildren<QLineEdit*>())
+                    ui::unmarkFault(edit);
+        });
+    }
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
         if (edit->isReadOnly())
             continue;

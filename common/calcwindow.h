@@ -12,8 +12,25 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
+#include <utility>
 
 namespace calc {
+
+// A box and its share of a step that combines typed numbers: its number, or that number times a
+// fixed factor (a meter dial's place value).
+using Share = std::pair<const QLineEdit*, double>;
+// The box at fault where such a step goes beyond what a calculator handles: the one whose share
+// is largest in size (a share that is not a number counts as largest); the first of equal ones.
+const QLineEdit* largestShare(std::span<const Share> shares);
+inline const QLineEdit* largestShare(std::initializer_list<Share> shares)
+{
+    return largestShare(std::span<const Share>(shares.begin(), shares.size()));
+}
+inline const QLineEdit* largestShare(const QList<Share>& shares)
+{
+    return largestShare(std::span<const Share>(shares.constData(), size_t(shares.size())));
+}
 
 class CalcWindow : public QWidget {
     Q_OBJECT

@@ -165,6 +165,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, QRec
     b->setAutoDefault(false);
     if (computes)
         b->setProperty(ComputesProperty, true);
+    if (icon == Icon::Clear)
+        b->setProperty(ClearsProperty, true);
     return b;
 }
 

@@ -107,7 +107,8 @@ inline constexpr const char* FaultProperty = "numbrellaFault";
 QString shownText(const QWidget* w);
 void clearShown(QWidget* w);
 
-// The property that marks computing buttons.
+// The properties that mark computing buttons and Clear buttons (those with the Clear picture).
 inline constexpr const char* ComputesProperty = "numbrellaComputes";
+inline constexpr const char* ClearsProperty = "numbrellaClears";
 
 } // namespace ui

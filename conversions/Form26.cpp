@@ -3,7 +3,6 @@
 #include "common/failure.h"
 #include "common/numtext.h"
 #include "common/ui.h"
-#include "conversions/faults.h"
 #include "conversions/look.h"
 #include "conversions/rowtabs.h"
 
@@ -83,7 +82,7 @@ void Form26::Compute_Click(const FishPage& page)
     const double length = value(lengthBox);
     const double other = value(otherBox);
     const double square = blame(lengthBox, [&] { return calc::mul(length, length); });
-    const double product = blame(larger(lengthBox, otherBox), [&] { return calc::mul(square, other); });
+    const double product = blame(calc::largestShare({{lengthBox, length}, {otherBox, other}}), [&] { return calc::mul(square, other); });
     box(page.result)->setText(calc::format_grouped(calc::div(product, page.divisor), 2));
 }
 

@@ -3,7 +3,6 @@
 #include "common/failure.h"
 #include "common/numtext.h"
 #include "common/ui.h"
-#include "conversions/faults.h"
 #include "conversions/look.h"
 
 #include <QLineEdit>
@@ -113,7 +112,7 @@ void Form7::Option_Click(const ExpansionTab& tab, const Coefficient& material)
     const QLineEdit* changeBox = box(tab.changeBox);
     const double size = value(sizeBox);
     const double change = value(changeBox);
-    const double newSize = blame(larger(sizeBox, changeBox), [&] {
+    const double newSize = blame(calc::largestShare({{sizeBox, size}, {changeBox, change}}), [&] {
         return calc::add(size, calc::mul(calc::mul(material.perDegree, size), change));
     });
     box(tab.resultBox)->setText(calc::format_grouped(newSize, 3));
@@ -135,8 +134,6 @@ void Form7::pageEdited(const ExpansionTab& tab)
     for (const Coefficient& m : tab.materials) {
         if (findChild<QRadioButton*>(QLatin1String(m.option))->isChecked()) {
             computeWith(tab, m);
-            keepFaultMarks({findChild<QLineEdit*>(QLatin1String(tab.sizeBox)),
-                            findChild<QLineEdit*>(QLatin1String(tab.changeBox))});
             return;
         }
     }

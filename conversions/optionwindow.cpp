@@ -3,7 +3,6 @@
 #include "common/failure.h"
 #include "common/numtext.h"
 #include "common/ui.h"
-#include "conversions/faults.h"
 
 namespace conversions {
 
@@ -75,7 +74,6 @@ void OptionWindow::entryEdited()
     for (std::size_t row = 0; row < options_.size(); ++row) {
         if (options_[row]->isChecked()) {
             convertWith(row);
-            keepFaultMarks({entry_});
             return;
         }
     }

@@ -1,7 +1,5 @@
 #include "energy/Form12.h"
 
-#include "energy/largest.h"
-
 #include "common/failure.h"
 #include "common/numtext.h"
 #include "common/ui.h"
@@ -94,12 +92,12 @@ void Form12::Command1_Click()
         const double hours = value(Text4);
         const double rate = value(Text3);
         const double kw = watts / 1000;
-        const QLineEdit* running = largest({{Text2, kw}, {Text4, hours}, {Text3, rate}});
-        const double kwh = blame(largest({{Text2, kw}, {Text4, hours}}),
+        const QLineEdit* running = calc::largestShare({{Text2, kw}, {Text4, hours}, {Text3, rate}});
+        const double kwh = blame(calc::largestShare({{Text2, kw}, {Text4, hours}}),
                                  [&] { return calc::mul(kw, hours); });
         const double energy = blame(running, [&] { return calc::mul(kwh, rate); });
         const double purchase = value(Text1) / LifeMonths;
-        const double cost = blame(largest({{Text1, purchase}, {running, energy}}),
+        const double cost = blame(calc::largestShare({{Text1, purchase}, {running, energy}}),
                                   [&] { return calc::add(purchase, energy); });
         Label1->setText(QStringLiteral("$") + calc::format_grouped(cost, 2));
     });

@@ -79,9 +79,7 @@ HeatCost::HeatCost()
 void HeatCost::Command1_Click()
 {
     // Written in table order; an overflowing row ends the handler, the rows before it keep
-    // their new costs and the rows after it stay empty. Emptied first, so that a row written
-    // again with the cost it showed counts as written.
-    clearResults(0);
+    // their new costs and the rows after it are emptied.
     compute([&] {
         for (int i = 0; i < 4; ++i) {
             const double price = value(price_[i]);

@@ -1,7 +1,5 @@
 #include "energy/Meter.h"
 
-#include "energy/largest.h"
-
 #include "common/failure.h"
 #include "common/numtext.h"
 #include "common/ui.h"
@@ -154,24 +152,24 @@ void Meter::Command1_Click()
         // Each dial box's share of the reading: its number times its place value, so a 12 in
         // the thousands box counts 12,000. A step beyond a double is the fault of the box with
         // the largest share.
-        QList<Share> current, previous;
-        auto reading = [&](QLineEdit* const (&dials)[5], QList<Share>& shares) {
+        QList<calc::Share> current, previous;
+        auto reading = [&](QLineEdit* const (&dials)[5], QList<calc::Share>& shares) {
             double sum = 0;
             double place = 10000;
             for (QLineEdit* d : dials) {
                 const double term = blame(d, [&] { return calc::mul(place, value(d)); });
                 shares.append({d, term});
-                sum = blame(largest(shares), [&] { return calc::add(sum, term); });
+                sum = blame(calc::largestShare(shares), [&] { return calc::add(sum, term); });
                 place /= 10;
             }
             return sum;
         };
         const double c = reading(current_, current);
         const double r = reading(previous_, previous);
-        const QLineEdit* biggest = largest(current + previous);
+        const QLineEdit* biggest = calc::largestShare(current + previous);
         const double usage = blame(biggest, [&] { return calc::sub(c, r); });
         const double rate = value(Text11);
-        const double cost = blame(largest({{Text11, rate}, {biggest, usage}}),
+        const double cost = blame(calc::largestShare({{Text11, rate}, {biggest, usage}}),
                                   [&] { return calc::mul(rate, usage); });
         Label4->setText(QStringLiteral("$") + calc::format_grouped(cost, 2));
     });

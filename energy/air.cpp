@@ -1,7 +1,5 @@
 #include "energy/air.h"
 
-#include "energy/largest.h"
-
 #include "common/failure.h"
 #include "common/numtext.h"
 #include "common/ui.h"
@@ -67,7 +65,7 @@ void air::Command1_Click()
     compute([&] {
         const double length = value(Text2);
         const double width = value(Text1);
-        const QLineEdit* bigger = largest({{Text2, length}, {Text1, width}});
+        const QLineEdit* bigger = calc::largestShare({{Text2, length}, {Text1, width}});
         const double area = blame(bigger, [&] { return calc::mul(length, width); });
         Label5->setText(blame(bigger, [&] { return recommendation(area); }));
     });

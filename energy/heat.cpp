@@ -1,7 +1,5 @@
 #include "energy/heat.h"
 
-#include "energy/largest.h"
-
 #include "common/failure.h"
 #include "common/numtext.h"
 #include "common/ui.h"
@@ -73,10 +71,10 @@ void heat::Command1_Click()
         const double outside = value(Text3);
         // Percent saved: 1.4 per degree the thermostat is lowered, plus a quarter of the
         // average outside temperature (which lowers the saving when it is below zero).
-        const QLineEdit* setting = largest({{Text1, normal}, {Text2, lower}});
+        const QLineEdit* setting = calc::largestShare({{Text1, normal}, {Text2, lower}});
         const double lowered = blame(setting, [&] { return calc::mul(1.4, calc::sub(normal, lower)); });
         const double weather = blame(Text3, [&] { return calc::mul(0.25, outside); });
-        const double saving = blame(largest({{setting, lowered}, {Text3, weather}}),
+        const double saving = blame(calc::largestShare({{setting, lowered}, {Text3, weather}}),
                                     [&] { return calc::add(lowered, weather); });
         Label7->setText(calc::format_grouped(saving, 1) + QStringLiteral("%"));
     });

@@ -71,9 +71,6 @@ Aloan::Aloan()
 
 void Aloan::cmdCalculate_Click()
 {
-    // Whatever this run does not write belongs to earlier inputs, even where it would write
-    // the same text again (a second Find after a failure).
-    clearResults(0);
     compute([&] {
         const double tax = value(Text1);
         const double down = value(Text2);

@@ -60,9 +60,6 @@ Amour::Amour()
 
 void Amour::cmdCalculate_Click()
 {
-    // Whatever this run does not write belongs to earlier inputs, even where it would write
-    // the same text again (a second Find after a failure).
-    clearResults(0);
     compute([&] {
         const double perYear = value(txtMonth);
         const double years = value(txtYear);

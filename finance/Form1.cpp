@@ -52,7 +52,6 @@ Form1::Form1()
 // The total adds the unrounded tax, so the two amounts shown need not add up to the cent.
 void Form1::Command1_Click()
 {
-    clearResults(0); // what this run does not write belongs to earlier inputs
     compute([&] {
         const double rate = mul(value(Text2), 0.01);
         const double tax = mul(value(Text1), rate);

@@ -56,7 +56,6 @@ Form17::Form17()
 // the hours worked are the hours per week less the hours lost.
 void Form17::Command1_Click()
 {
-    clearResults(0); // what this run does not write belongs to earlier inputs
     compute([&] {
         auto v = [&](int n) { return value(Text[n - 1]); };
         // Weekly compensation: bonus spread over the year, pay, retirement, insurance.

@@ -42,7 +42,6 @@ Form2::Form2()
 
 void Form2::Command1_Click()
 {
-    clearResults(0); // what this run does not write belongs to earlier inputs
     compute([&] {
         const double rate = mul(value(Text2), 0.01);
         const double price = value(Text1);

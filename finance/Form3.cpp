@@ -82,7 +82,6 @@ Form3::Form3()
 
 void Form3::Option_Click(int index)
 {
-    clearResults(0); // what this run does not write belongs to earlier inputs
     compute([&] {
         const double present = value(Text1);
         const double cost = value(Text2);

@@ -85,7 +85,6 @@ Form5::Form5()
 // A divisor of 0 (no MPG, no miles, no years) ends Find with its box marked.
 void Form5::Command1_Click()
 {
-    clearResults(0); // what this run does not write belongs to earlier inputs
     compute([&] {
         const double price = value(Text1);
         const double tradeIn = value(Text2);

@@ -79,7 +79,6 @@ Pay::Pay()
 // Without a gross there are no shares: the gross box is marked.
 void Pay::Calc1_Click()
 {
-    clearResults(0); // what this run does not write belongs to earlier inputs
     compute([&] {
         const double gross = value(Text1);
         const std::pair<QLineEdit*, QLabel*> rows[] = {

@@ -12,15 +12,10 @@ namespace geometry {
 void MeasureWindow::showMeasure(QWidget* result, double measure, int decimals,
                                 std::initializer_list<const QLineEdit*> from)
 {
-    const QLineEdit* largest = nullptr;
-    double size = -1.0;
-    for (const QLineEdit* box : from) {
-        const double s = std::abs(value(box));
-        if (s > size) {
-            size = s;
-            largest = box;
-        }
-    }
+    QList<calc::Share> shares;
+    for (const QLineEdit* box : from)
+        shares.append({box, value(box)});
+    const QLineEdit* largest = calc::largestShare(shares);
     const QString shown =
         calc::format_grouped(blame(largest, [&] { return calc::checked(measure); }), decimals);
     if (auto* label = qobject_cast<QLabel*>(result))

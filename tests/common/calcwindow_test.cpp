@@ -36,6 +36,12 @@ public:
             boxes[i] = ui::input(this, qPrintable(QStringLiteral("box%1").arg(i)), QString(),
                                  ui::rect(4000, 100 + 400 * i, 1000, 300));
         solver = addSolverGroup({boxes[0], boxes[1], boxes[2]});
+        clear = ui::clearButton(this, "clear", ui::rect(100, 2000, 1095, 375));
+        connect(clear, &QPushButton::clicked, this, [this] {
+            a->clear();
+            b->clear();
+            clearResults(group);
+        });
     }
 
     bool find()
@@ -70,10 +76,9 @@ public:
     QLineEdit *a, *b, *live, *boxes[3];
     QLabel *sum, *quotient, *liveResult;
     QLineEdit* twice;
+    QPushButton* clear;
     int group = 0, solver = 0, liveGroup = 0;
 };
-
-QString fault(const QLineEdit* box) { return box->property(ui::FaultProperty).toString(); }
 
 } // namespace
 
@@ -154,6 +159,19 @@ private slots:
         QVERIFY(w.a->toolTip().isEmpty());
         QVERIFY(w.find());
         QCOMPARE(w.twice->text(), QStringLiteral("10"));
+    }
+
+    // Clear takes the mark off a box it empties, also one that was empty already.
+    void clearTakesMarksAway()
+    {
+        Fixture w;
+        w.show();
+        type(w.b, QStringLiteral("2"));
+        QVERIFY(!w.find());
+        QCOMPARE(fault(w.a), QStringLiteral("not a number"));
+        click(w.clear);
+        QCOMPARE(fault(w.a), QString());
+        QVERIFY(w.a->styleSheet().isEmpty());
     }
 
     void userEditClearsResultsProgramWriteDoesNot()

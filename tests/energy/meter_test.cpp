@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(get<QLineEdit>(w, "Text1")->toolTip(), QString("too big for this calculator"));
         // Editing the box takes the mark away; a sound reading computes again.
         type(get<QLineEdit>(w, "Text1"), "1");
-        QCOMPARE(get<QLineEdit>(w, "Text1")->property(ui::FaultProperty).toString(), QString());
+        QCOMPARE(fault(w, "Text1"), QString());
         click(get<QPushButton>(w, "Command1"));
         QCOMPARE(text(get<QLabel>(w, "Label4")), QString("$30.43"));
     }

@@ -12,24 +12,6 @@ using namespace testsupport;
 
 namespace {
 
-// The locale of a case, set before the program starts (presets are written when a window is
-// built); en_US again afterwards.
-struct LocaleScope {
-    explicit LocaleScope(const QString& name) { QLocale::setDefault(QLocale(name)); }
-    ~LocaleScope() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-    LocaleScope(const LocaleScope&) = delete;
-    LocaleScope& operator=(const LocaleScope&) = delete;
-};
-
-// Replaces a box's text by pasting it from the clipboard, as a user pasting a copied result.
-void paste(QLineEdit* box, const QString& text)
-{
-    QGuiApplication::clipboard()->setText(text);
-    box->setFocus();
-    box->selectAll();
-    box->paste();
-}
-
 // Entries "Text3=0.1" typed into the named boxes, "Text1<$1,800.00" pasted.
 bool fill(QWidget* w, const QStringList& entries)
 {
@@ -47,11 +29,6 @@ bool fill(QWidget* w, const QStringList& entries)
             return false;
     }
     return true;
-}
-
-QString fault(const QWidget* w, const QString& box)
-{
-    return w->findChild<QLineEdit*>(box)->property(ui::FaultProperty).toString();
 }
 
 const QStringList Worked{"Text1=1", "Text2=2", "Text3=3", "Text4=4", "Text5=5",

@@ -76,10 +76,7 @@ private slots:
     // its decimal point in every locale.
     void editingTheExpressionClearsTheSum()
     {
-        struct German {
-            German() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-            ~German() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-        } german;
+        LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
         Program p;
         QWidget* w = p.open(QStringLiteral("frmEvalTest"));
         auto* t = get<QLineEdit>(w, "Text1");

@@ -94,7 +94,7 @@ private slots:
     // The seconds are split off whatever the locale writes as its decimal separator.
     void split_in_comma_locale()
     {
-        LocaleGuard guard(QLocale(QLocale::German, QLocale::Germany));
+        LocaleScope guard(QLocale(QLocale::German, QLocale::Germany));
         Program p;
         QWidget* w = p.open("DLtime");
         type(get<QLineEdit>(w, "Text1"), "1000000");

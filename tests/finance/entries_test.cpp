@@ -22,7 +22,7 @@ QStringList marked(const QWidget* w)
 {
     QStringList out;
     for (const QLineEdit* e : w->findChildren<QLineEdit*>()) {
-        const QString reason = e->property(ui::FaultProperty).toString();
+        const QString reason = fault(e);
         if (!reason.isEmpty())
             out << e->objectName() + QStringLiteral(": ") + reason;
     }
@@ -103,7 +103,7 @@ private slots:
     void copied_result_reads_as_itself()
     {
         QFETCH(QLocale, locale);
-        LocaleGuard guard(locale);
+        LocaleScope guard(locale);
         Program p;
         QWidget* loan = p.open("Amour");
         fill(loan, {"txtYear=30", "txtPrinciple=100000"});

@@ -108,7 +108,7 @@ private slots:
     void second_find_in_other_locales()
     {
         QFETCH(QLocale, locale);
-        LocaleGuard guard(locale);
+        LocaleScope guard(locale);
         Program p;
         LoanView v{p.open("Amour")};
         v.set("txtYear", "30");
@@ -233,7 +233,7 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QString, rate);
         QFETCH(double, payment);
-        LocaleGuard guard(QLocale(QLocale::German, QLocale::Germany));
+        LocaleScope guard(QLocale(QLocale::German, QLocale::Germany));
         Program p;
         LoanView v{p.open(form)};
         QCOMPARE(text(get<QLineEdit>(v.w, "txtInterest")), QString("8,0"));
@@ -263,7 +263,7 @@ private slots:
     {
         QFETCH(QString, form);
         QFETCH(QLocale, locale);
-        LocaleGuard guard(locale);
+        LocaleScope guard(locale);
         Program p;
         LoanView v{p.open(form)};
         QCOMPARE(text(get<QLineEdit>(v.w, "txtInterest")), calc::format_grouped(8.0, 1));

@@ -51,11 +51,6 @@ QString compute(QWidget* w, const QString& page, const QStringList& inputs, cons
     return text(get<QWidget>(w, result));
 }
 
-QString fault(QWidget* w, const QString& box)
-{
-    return get<QLineEdit>(w, box)->property(ui::FaultProperty).toString();
-}
-
 // The same columns for every shape window: its form, the page (empty for a window without
 // pages), the "box=text" inputs, the computing button and the result.
 void shapeColumns()

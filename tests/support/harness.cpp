@@ -1,5 +1,10 @@
 #include "support/harness.h"
 
+#include "common/ui.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <QApplication>
 #include <QDir>
 #include <QMdiArea>
@@ -95,6 +100,43 @@ void type(QWidget* input, const QString& text)
         if (e->text() != text) // characters the keyboard cannot send
             e->setText(text);
     }
+}
+
+void paste(QLineEdit* box, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    box->setFocus();
+    box->selectAll();
+    QTest::keySequence(box, QKeySequence::Paste);
+    QCOMPARE(box->text(), text);
+}
+
+void enter(QLineEdit* box, const QString& text, bool pasted)
+{
+    if (pasted)
+        paste(box, text);
+    else
+        type(box, text);
+}
+
+void typeOrPaste(QLineEdit* box, const QString& text)
+{
+    for (QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E) {
+            paste(box, text);
+            return;
+        }
+    type(box, text);
+}
+
+QString fault(const QWidget* box)
+{
+    return box ? box->property(ui::FaultProperty).toString() : QString();
+}
+
+QString fault(const QWidget* window, const QString& box)
+{
+    return fault(get<QLineEdit>(window, box));
 }
 
 void click(QWidget* w)

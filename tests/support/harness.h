@@ -53,6 +53,28 @@ T* get(const QObject* parent, const QString& name)
 
 // Replaces the text of an input as a user does: select all, type.
 void type(QWidget* input, const QString& text);
+// Replaces the text of an input with the clipboard's, as Ctrl+V over a selection does (a result
+// copied from another window, or characters the test keyboard cannot send).
+void paste(QLineEdit* box, const QString& text);
+// Types or pastes, as the case says.
+void enter(QLineEdit* box, const QString& text, bool pasted);
+// Types a text, or pastes it when it holds characters the test keyboard cannot send (currency
+// symbols, non-breaking blanks, other scripts' digits).
+void typeOrPaste(QLineEdit* box, const QString& text);
+// What the fault mark of a box says ("not a number"); empty when the box is not marked.
+QString fault(const QWidget* box);
+// The same for the box of this name in a window.
+QString fault(const QWidget* window, const QString& box);
+
+// The program's number format for the length of a scope (set it before a window is built: its
+// presets are written in it); en_US again at the end.
+struct LocaleScope {
+    explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
+    explicit LocaleScope(const QString& name) : LocaleScope(QLocale(name)) {}
+    ~LocaleScope() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    LocaleScope(const LocaleScope&) = delete;
+    LocaleScope& operator=(const LocaleScope&) = delete;
+};
 // Clicks a button, option, check box or clickable label with the mouse.
 void click(QWidget* w);
 // The text a control shows: a label's caption or a box's text.
