@@ -14,14 +14,7 @@ using namespace testsupport;
 using numbertests::fault;
 using numbertests::LocaleScope;
 
-namespace {
-// The text a money result shows in a locale (what a user copies from a loan window).
-QString money(const char* locale, double amount)
-{
-    LocaleScope scope{QString::fromLatin1(locale)};
-    return calc::format_currency(amount);
-}
-} // namespace
+using numbertests::money;
 
 class ConvertersTest : public QObject {
     Q_OBJECT

@@ -17,13 +17,9 @@ using namespace testsupport;
 using numbertests::fault;
 using numbertests::LocaleScope;
 
+using numbertests::money;
+
 namespace {
-// The text a money result shows in a locale (what a user copies from a loan window).
-QString money(const char* locale, double amount)
-{
-    LocaleScope scope{QString::fromLatin1(locale)};
-    return calc::format_currency(amount);
-}
 
 // Clicks a button; a message box it shows is read and closed. Returns the box's text and icon,
 // or an empty text when no box came up.
