@@ -260,7 +260,7 @@ bool CalcWindow::compute(int group, const std::function<void()>& handler)
 
 double CalcWindow::number(const QLineEdit* box)
 {
-    return blame(box, [box] { return parse_strict(box->text()); });
+    return blame(box, [box] { return parse_entry(box->text()); });
 }
 
 double CalcWindow::value(const QLineEdit* box)

@@ -101,8 +101,9 @@ protected:
     // The same for a window of one group (group 0).
     bool compute(const std::function<void()>& handler) { return compute(0, handler); }
 
-    // Inside compute(): the whole text of a box as a number (parse_strict). A text that is not
-    // a number raises CalcError 13 and marks the box "not a number".
+    // Inside compute(): the whole text of a box as a number (parse_entry: the locale's form, or
+    // a plain number with "." as its decimal point). A text that is not a number raises
+    // CalcError 13 and marks the box "not a number".
     double number(const QLineEdit* box);
     // Inside compute(): the leading number of a box's text (parse_val); never fails.
     static double value(const QLineEdit* box);

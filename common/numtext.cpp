@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cfloat>
 #include <algorithm>
@@ -558,6 +559,24 @@ double parse_strict(const QString& text)
     if (!c)
         raise(TypeMismatch);
     const double v = toDoubleC(*c);
+    if (std::isinf(v))
+        raise(Overflow);
+    return v;
+}
+
+double parse_entry(const QString& text)
+{
+    try {
+        return parse_strict(text);
+    } catch (const CalcError& e) {
+        if (e.number() != TypeMismatch)
+            throw;
+    }
+    static const QRegularExpression plain(
+        QStringLiteral(R"(^\s*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?\s*$)"));
+    if (!plain.match(text).hasMatch())
+        raise(TypeMismatch);
+    const double v = toDoubleC(text.trimmed().toStdString());
     if (std::isinf(v))
         raise(Overflow);
     return v;

@@ -21,6 +21,11 @@ QString parse_val_text(const QString& text);
 // part such as E-05. Never fails, like parse_val.
 double parse_plain_val(const QString& text);
 
+// A typed entry read whole: the locale's form (parse_strict), or else a plain number with "."
+// as its decimal point, as parse_val reads it ("6.5" is 6.5 in German, where "1.500" is 1500
+// and "8,0" is 8). Raises CalcError 13 when it is neither, 6 when it is beyond a double.
+double parse_entry(const QString& text);
+
 // The whole text as a number in the locale's format: blanks, sign, decimal separator, digit
 // grouping only where the locale places it ("8.0" is not a number in German), currency symbol,
 // the accounting form in parentheses, native digits, exponent form. Raises CalcError 13 on an

@@ -77,7 +77,7 @@ void Aloan::cmdCalculate_Click()
         const double tradeIn = value(Text3);
         const double rebates = value(Text4);
         const double credits = add(add(down, tradeIn), rebates);
-        const double cost = blame(txtPrinciple, [&] { return finance::entry(txtPrinciple->text()); });
+        const double cost = number(txtPrinciple);
         const double financed = sub(add(cost, tax), credits);
 
         const double perYear = value(txtMonth);
@@ -85,7 +85,7 @@ void Aloan::cmdCalculate_Click()
         const double n = blame(txtYear, [&] { return mul(years, perYear); });
         lblNumPay2->setText(format_shortest(n));
 
-        const double rate = blame(txtInterest, [&] { return finance::entry(txtInterest->text()); });
+        const double rate = number(txtInterest);
         if (perYear == 0.0) // no payments per year: no rate per payment
             fail(txtMonth, DivisionByZero);
         const double g = finance::loan::growth(rate, perYear, parse_strict(lblNumPay2->text()));

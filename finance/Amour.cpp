@@ -66,8 +66,8 @@ void Amour::cmdCalculate_Click()
         const double n = blame(txtYear, [&] { return mul(years, perYear); });
         lblNumPay2->setText(format_shortest(n));
 
-        const double rate = blame(txtInterest, [&] { return finance::entry(txtInterest->text()); });
-        const double principal = blame(txtPrinciple, [&] { return finance::entry(txtPrinciple->text()); });
+        const double rate = number(txtInterest);
+        const double principal = number(txtPrinciple);
         if (perYear == 0.0) // no payments per year: no rate per payment
             fail(txtMonth, DivisionByZero);
         const double g = finance::loan::growth(rate, perYear, parse_strict(lblNumPay2->text()));

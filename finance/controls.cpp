@@ -4,9 +4,7 @@
 #include "common/numtext.h"
 
 #include <QRadioButton>
-#include <QRegularExpression>
 
-#include <cfloat>
 #include <cmath>
 
 namespace finance {
@@ -37,25 +35,6 @@ int chosen(std::initializer_list<const QRadioButton*> options)
 QString preset(double x, int decimals)
 {
     return calc::format_grouped(x, decimals);
-}
-
-double entry(const QString& text)
-{
-    try {
-        return calc::parse_strict(text);
-    } catch (const calc::CalcError& e) {
-        if (e.number() != calc::TypeMismatch)
-            throw;
-    }
-    static const QRegularExpression plain(
-        QStringLiteral(R"(^\s*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?\s*$)"));
-    if (!plain.match(text).hasMatch())
-        calc::raise(calc::TypeMismatch);
-    // parse_plain_val gives the largest double for a number beyond one.
-    const double v = calc::parse_plain_val(text);
-    if (std::fabs(v) == DBL_MAX)
-        calc::raise(calc::Overflow);
-    return v;
 }
 
 double quotient(double a, double b)

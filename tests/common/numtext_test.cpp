@@ -160,6 +160,49 @@ private slots:
             QCOMPARE(parse_strict(text), value);
     }
 
+    // A typed entry: the locale's form, or a plain number with "." as the decimal point.
+    void parseEntry_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value"); // NaN: not a number
+        const double no = std::nan("");
+        auto row = [](const char* loc, const QString& text, double value) {
+            QTest::addRow("%s %s", loc, qPrintable(text)) << QString(loc) << text << value;
+        };
+        row("de_DE", "6,5", 6.5);
+        row("de_DE", "6.5", 6.5);
+        row("de_DE", "8.0", 8.0);
+        row("de_DE", "1.500", 1500.0);
+        row("de_DE", "1.580,17 \u20AC", 1580.17);
+        row("de_DE", "6.5%", no);
+        row("en_US", "8,0", no);
+        row("en_US", "$1,580.17", 1580.17);
+        row("en_US", " 2.5E-3 ", 0.0025);
+        row("en_US", "abc", no);
+        row("en_US", "", no);
+    }
+    void parseEntry()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        LocaleScope scope{QLocale(locale)};
+        int error = 0;
+        double got = 0;
+        try {
+            got = parse_entry(text);
+        } catch (const CalcError& e) {
+            error = e.number();
+        }
+        if (std::isnan(value)) {
+            QCOMPARE(error, 13);
+        } else {
+            QCOMPARE(error, 0);
+            QCOMPARE(got, value);
+        }
+    }
+
     // The expression language reads "." as its decimal point whatever the locale.
     void parsePlainValIgnoresLocale()
     {

@@ -61,6 +61,8 @@ private slots:
         QTest::newRow("de 0,375") << "de_DE" << "0,375" << " 3/8" << "";
         QTest::newRow("de 10,25") << "de_DE" << "10,25" << "10 1/4" << "";
         QTest::newRow("de 0,3333") << "de_DE" << "0,3333" << " 1/3" << "";
+        QTest::newRow("de 10.25 with a point") << "de_DE" << "10.25" << "10 1/4" << "";
+        QTest::newRow("de 0.3333 with a point") << "de_DE" << "0.3333" << " 1/3" << "";
         QTest::newRow("de grouped 1.000,5") << "de_DE" << "1.000,5" << "1000 1/2" << "";
         QTest::newRow("de pasted money") << "de_DE" << money("de_DE", 1580.17) << "1580 17/100" << "";
         QTest::newRow("fr 0,375") << "fr_FR" << "0,375" << " 3/8" << "";
