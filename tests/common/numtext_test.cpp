@@ -125,81 +125,60 @@ private slots:
         QCOMPARE(parse_val(text), value);
     }
 
-    // The strict reading accepts digit grouping only where the locale places it.
-    void parseStrictInLocales_data()
+    // The whole-text readings: parse_strict accepts digit grouping only where the locale places
+    // it; parse_entry (typed boxes) also takes a plain number with "." as its decimal point.
+    void wholeTextReadings_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("value"); // NaN: not a number
+        QTest::addColumn<double>("strict"); // NaN: not a number
+        QTest::addColumn<double>("entry");
         const double no = std::nan("");
-        auto row = [](const char* loc, const QString& text, double value) {
-            QTest::addRow("%s %s", loc, qPrintable(text)) << QString(loc) << text << value;
+        auto row = [](const char* loc, const QString& text, double strict, double entry) {
+            QTest::addRow("%s %s", loc, qPrintable(text)) << QString(loc) << text << strict << entry;
         };
-        row("en_US", "1,000", 1000.0);
-        row("en_US", "1,00", no);
-        row("en_US", "10,00.5", no);
-        row("en_US", "1000,000", no);
-        row("de_DE", "8.0", no);
-        row("de_DE", "8,0", 8.0);
-        row("de_DE", "1.500", 1500.0);
-        row("de_DE", "1.500,25 \u20AC", 1500.25);
-        row("de_DE", "12.5", no);
-        row("de_CH", "1'000.25", 1000.25);
-        row("fr_FR", "1 000,25", 1000.25);
-        row("hi_IN", "12,34,567", 1234567.0);
+        row("en_US", "1,000", 1000.0, 1000.0);
+        row("en_US", "1,00", no, no);
+        row("en_US", "10,00.5", no, no);
+        row("en_US", "1000,000", no, no);
+        row("en_US", "8,0", no, no);
+        row("en_US", "$1,580.17", 1580.17, 1580.17);
+        row("en_US", " 2.5E-3 ", 0.0025, 0.0025);
+        row("en_US", "abc", no, no);
+        row("en_US", "", no, no);
+        row("de_DE", "8.0", no, 8.0);
+        row("de_DE", "6.5", no, 6.5);
+        row("de_DE", "12.5", no, 12.5);
+        row("de_DE", "8,0", 8.0, 8.0);
+        row("de_DE", "6,5", 6.5, 6.5);
+        row("de_DE", "1.500", 1500.0, 1500.0);
+        row("de_DE", "1.500,25 \u20AC", 1500.25, 1500.25);
+        row("de_DE", "6.5%", no, no);
+        row("de_CH", "1'000.25", 1000.25, 1000.25);
+        row("fr_FR", "1 000,25", 1000.25, 1000.25);
+        row("hi_IN", "12,34,567", 1234567.0, 1234567.0);
     }
-    void parseStrictInLocales()
+    void wholeTextReadings()
     {
         QFETCH(QString, locale);
         QFETCH(QString, text);
-        QFETCH(double, value);
+        QFETCH(double, strict);
+        QFETCH(double, entry);
         LocaleScope scope{QLocale(locale)};
-        if (std::isnan(value))
-            QCOMPARE(errorOf(text), 13);
-        else
-            QCOMPARE(parse_strict(text), value);
-    }
-
-    // A typed entry: the locale's form, or a plain number with "." as the decimal point.
-    void parseEntry_data()
-    {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("value"); // NaN: not a number
-        const double no = std::nan("");
-        auto row = [](const char* loc, const QString& text, double value) {
-            QTest::addRow("%s %s", loc, qPrintable(text)) << QString(loc) << text << value;
-        };
-        row("de_DE", "6,5", 6.5);
-        row("de_DE", "6.5", 6.5);
-        row("de_DE", "8.0", 8.0);
-        row("de_DE", "1.500", 1500.0);
-        row("de_DE", "1.580,17 \u20AC", 1580.17);
-        row("de_DE", "6.5%", no);
-        row("en_US", "8,0", no);
-        row("en_US", "$1,580.17", 1580.17);
-        row("en_US", " 2.5E-3 ", 0.0025);
-        row("en_US", "abc", no);
-        row("en_US", "", no);
-    }
-    void parseEntry()
-    {
-        QFETCH(QString, locale);
-        QFETCH(QString, text);
-        QFETCH(double, value);
-        LocaleScope scope{QLocale(locale)};
-        int error = 0;
-        double got = 0;
-        try {
-            got = parse_entry(text);
-        } catch (const CalcError& e) {
-            error = e.number();
-        }
-        if (std::isnan(value)) {
-            QCOMPARE(error, 13);
-        } else {
-            QCOMPARE(error, 0);
-            QCOMPARE(got, value);
+        for (const auto& [read, expected] : {std::pair{&parse_strict, strict}, std::pair{&parse_entry, entry}}) {
+            int error = 0;
+            double got = 0;
+            try {
+                got = read(text);
+            } catch (const CalcError& e) {
+                error = e.number();
+            }
+            if (std::isnan(expected)) {
+                QCOMPARE(error, 13);
+            } else {
+                QCOMPARE(error, 0);
+                QCOMPARE(got, expected);
+            }
         }
     }
 
