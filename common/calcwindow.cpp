@@ -116,6 +116,24 @@ int CalcWindow::addLiveGroup(std::initializer_list<QLineEdit*> inputs,
     return addGroupOf(Group::Kind::Live, inputs, results, std::move(onEdit));
 }
 
+int CalcWindow::addOptionGroup(std::initializer_list<QLineEdit*> inputs,
+                               std::initializer_list<QWidget*> results,
+                               const QList<QAbstractButton*>& options, std::function<void(int)> onChosen)
+{
+    const int id = int(groups_.size());
+    QList<QPointer<QAbstractButton>> buttons;
+    for (QAbstractButton* b : options)
+        buttons.append(b);
+    return addLiveGroup(inputs, results, [this, id, buttons, onChosen = std::move(onChosen)] {
+        for (qsizetype i = 0; i < buttons.size(); ++i)
+            if (buttons[i] && buttons[i]->isChecked()) {
+                onChosen(int(i));
+                return;
+            }
+        clearResults(id);
+    });
+}
+
 int CalcWindow::addSolverGroup(std::initializer_list<QLineEdit*> boxes,
                                std::initializer_list<QWidget*> results)
 {
@@ -266,6 +284,13 @@ double CalcWindow::number(const QLineEdit* box)
 double CalcWindow::value(const QLineEdit* box)
 {
     return parse_val(box->text());
+}
+
+double CalcWindow::divideBy(double a, const QLineEdit* box, double divisor)
+{
+    if (divisor == 0.0)
+        fail(box, DivisionByZero);
+    return blame(box, [&] { return div(a, divisor); });
 }
 
 void CalcWindow::fail(const QLineEdit* box, int error)

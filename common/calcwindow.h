@@ -4,6 +4,7 @@
 // it (caption, fixed size in twips, border kind, load placement) and the common look.
 #include "common/failure.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QList>
 #include <QPointer>
@@ -78,6 +79,15 @@ protected:
     // instead of clearing. onEdit decides itself whether there is anything to compute.
     int addLiveGroup(std::initializer_list<QLineEdit*> inputs,
                      std::initializer_list<QWidget*> results, std::function<void()> onEdit);
+    // An option group: a live group whose computation is the one of the option chosen. A user
+    // edit runs `onChosen` with the place of the chosen option (0 for the first), or clears the
+    // results when none is chosen.
+    int addOptionGroup(std::initializer_list<QLineEdit*> inputs,
+                       std::initializer_list<QWidget*> results,
+                       const QList<QAbstractButton*>& options, std::function<void(int)> onChosen);
+    // Runs what a user edit of the group's inputs runs: for an input that is not a box (a check
+    // box that changes a unit, say).
+    void inputsChanged(int group) { userEdited(group, nullptr); }
     // A solver group: boxes that are both inputs and results (a triangle's sides and angles),
     // and further results. A computation says which boxes it filled (setFilled); a user edit of
     // any box clears the filled ones but the box being edited, and the further results, so the
@@ -122,6 +132,9 @@ protected:
     }
     // Inside compute(): ends the handler with this error, the fault of this box.
     [[noreturn]] void fail(const QLineEdit* box, int error);
+    // Inside compute(): a divided by the number read from a box. A divisor of 0 is that box's
+    // fault, "cannot divide by zero" (0 / 0 included), as is a quotient beyond a double.
+    double divideBy(double a, const QLineEdit* box, double divisor);
 
     void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;

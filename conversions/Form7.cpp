@@ -84,16 +84,20 @@ Form7::Form7()
         result->setEnabled(false);
         ui::caption(w, tab.resultLabel, QLatin1String(tab.resultCaption), ui::rect(1515, 1725, 2115, 300), result,
                     bold);
-        pageGroups_.push_back(addLiveGroup({size, change}, {result}, [this, &tab] { pageEdited(tab); }));
-
         int top = 150;
+        QList<QAbstractButton*> options;
         for (const Coefficient& m : tab.materials) {
             QRadioButton* o = ui::option(w, m.option, QLatin1String(m.caption), ui::rect(3780, top, 1860, 300),
                                          ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
             materials_->addButton(o);
             connect(o, &QRadioButton::clicked, this, [this, &tab, &m] { computeWith(tab, m); });
+            options.append(o);
             top += 345;
         }
+        // A box of the page changed under the user's hands: the page's chosen material computes
+        // again; with none of the page's chosen, its result goes.
+        pageGroups_.push_back(addOptionGroup({size, change}, {result}, options,
+                                             [this, &tab](int m) { computeWith(tab, tab.materials[std::size_t(m)]); }));
         SSTab1->addTab(w, QLatin1String(tab.tab));
     }
     SSTab1->setCurrentIndex(0);
@@ -126,18 +130,6 @@ int Form7::groupOf(const ExpansionTab& tab) const
 void Form7::computeWith(const ExpansionTab& tab, const Coefficient& material)
 {
     compute(groupOf(tab), [&] { Option_Click(tab, material); });
-}
-
-// A box of the page changed under the user's hands: the page's chosen material computes again.
-void Form7::pageEdited(const ExpansionTab& tab)
-{
-    for (const Coefficient& m : tab.materials) {
-        if (findChild<QRadioButton*>(QLatin1String(m.option))->isChecked()) {
-            computeWith(tab, m);
-            return;
-        }
-    }
-    clearResults(groupOf(tab));
 }
 
 } // namespace conversions

@@ -45,7 +45,6 @@ public:
 
 private:
     void computeWith(const ExpansionTab& tab, const Coefficient& material);
-    void pageEdited(const ExpansionTab& tab);
     int groupOf(const ExpansionTab& tab) const;
 
     QTabWidget* SSTab1;

@@ -55,7 +55,8 @@ void OptionWindow::buildOptions(const OptionColumn& c)
 void OptionWindow::setEntry(QLineEdit* entry, std::initializer_list<QWidget*> results)
 {
     entry_ = entry;
-    group_ = addLiveGroup({entry}, results, [this] { entryEdited(); });
+    group_ = addOptionGroup({entry}, results, QList<QAbstractButton*>(options_.begin(), options_.end()),
+                            [this](int row) { convertWith(std::size_t(row)); });
 }
 
 QString OptionWindow::converted(const Conversion& row)
@@ -66,18 +67,6 @@ QString OptionWindow::converted(const Conversion& row)
 void OptionWindow::convertWith(std::size_t row)
 {
     compute(group_, [&] { Option_Click(table_[row]); });
-}
-
-// The entry changed under the user's hands: the chosen option converts it again.
-void OptionWindow::entryEdited()
-{
-    for (std::size_t row = 0; row < options_.size(); ++row) {
-        if (options_[row]->isChecked()) {
-            convertWith(row);
-            return;
-        }
-    }
-    clearResults(group_);
 }
 
 void uncheckAll(std::span<QRadioButton* const> options)

@@ -82,7 +82,6 @@ protected:
 
 private:
     void convertWith(std::size_t row);
-    void entryEdited();
 
     std::span<const Conversion> table_;
     std::vector<QRadioButton*> options_;

@@ -87,22 +87,15 @@ DLtime::DLtime()
     Option[5]->hide();
 
     // The time follows the size as it is typed while a speed is chosen.
-    addLiveGroup({Text1}, {Text2, Text3}, [this] { recompute(); });
-}
-
-void DLtime::recompute()
-{
-    if (const int speed = finance::chosen({Option[0], Option[1], Option[2], Option[3], Option[4]}))
-        Option_Click(speed);
-    else
-        clearResults(0);
+    addOptionGroup({Text1}, {Text2, Text3}, {Option[0], Option[1], Option[2], Option[3], Option[4]},
+                   [this](int speed) { Option_Click(speed + 1); });
 }
 
 // The unit is an input too: the time shown follows it.
 void DLtime::Check1_Click()
 {
     Check2->setEnabled(!Check1->isChecked());
-    recompute();
+    inputsChanged(0);
 }
 
 void DLtime::Option_Click(int index)

@@ -28,8 +28,6 @@ public:
     static double rate(int index);
 
 private:
-    // Runs the chosen speed's computation again, or empties the time when none is chosen.
-    void recompute();
 
     QLineEdit* Text1; // file size
     QLineEdit* Text2; // seconds

@@ -63,7 +63,7 @@ void Form17::Command1_Click()
         // Hours lost each week: vacation spread over the year, idle hours, five days of breaks.
         const double lost = add(add(div(v(7), 52.0), v(8)), mul(5.0, v(5)));
         const double worked = sub(v(6), lost);
-        const double rate = blame(Text[5], [&] { return finance::quotient(pay, worked); });
+        const double rate = divideBy(pay, Text[5], worked);
         Label11->setText(QLatin1Char('$') + format_grouped(rate, 2));
     });
 }

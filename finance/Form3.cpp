@@ -72,12 +72,9 @@ Form3::Form3()
     Option[6]->hide();
 
     // The value follows the amounts as they are typed while a project is chosen.
-    addLiveGroup({Text1, Text2}, {Label1}, [this] {
-        if (const int project = finance::chosen({Option[0], Option[1], Option[2], Option[3], Option[4], Option[5]}))
-            Option_Click(project);
-        else
-            clearResults(0);
-    });
+    addOptionGroup({Text1, Text2}, {Label1},
+                   {Option[0], Option[1], Option[2], Option[3], Option[4], Option[5]},
+                   [this](int project) { Option_Click(project + 1); });
 }
 
 void Form3::Option_Click(int index)

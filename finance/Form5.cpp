@@ -94,12 +94,12 @@ void Form5::Command1_Click()
         const double fuel = value(Text6);
         const double mpg = value(Text7);
 
-        const double fuelPerMile = blame(Text7, [&] { return finance::quotient(fuel, mpg); });
-        const double upkeepPerMile = blame(Text3, [&] { return finance::quotient(upkeep, miles); });
+        const double fuelPerMile = divideBy(fuel, Text7, mpg);
+        const double upkeepPerMile = divideBy(upkeep, Text3, miles);
         const double net = sub(price, tradeIn);
         const double distance = blame(Text5, [&] { return mul(miles, years); });
         // The miles are not 0 by now: no distance means no years.
-        const double perMile = add(blame(Text5, [&] { return finance::quotient(net, distance); }),
+        const double perMile = add(divideBy(net, Text5, distance),
                                    add(upkeepPerMile, fuelPerMile));
         Label14->setText(QLatin1Char('$') + format_grouped(perMile, 2));
         Label12->setText(QLatin1Char('$') + format_grouped(mul(fuel, div(distance, mpg)), 2));

@@ -86,7 +86,7 @@ void Pay::Calc1_Click()
         double total = 0.0;
         for (const auto& [box, share] : rows) {
             const double part = value(box);
-            const double percent = mul(blame(Text1, [&] { return finance::quotient(part, gross); }), 100.0);
+            const double percent = mul(divideBy(part, Text1, gross), 100.0);
             share->setText(format_grouped(percent, 3) + QLatin1Char('%'));
             total = add(total, percent);
         }

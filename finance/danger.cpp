@@ -104,7 +104,7 @@ void danger::Command1_Click()
     compute([&] {
         const double percentOf = blame(Text1, [&] { return mul(value(Text1), 100.0); });
         const double income = value(Text2);
-        const double r = blame(Text2, [&] { return finance::quotient(percentOf, income); });
+        const double r = divideBy(percentOf, Text2, income);
         const auto in = bands(r);
         for (int b = 1; b <= 10; ++b) {
             if (!in[b - 1])

@@ -39,9 +39,7 @@ void Form11::Command2_Click()
     compute([&] {
         const double numerator = value(Text1);
         const double denominator = value(Text2);
-        if (denominator == 0.0)
-            fail(Text2, calc::DivisionByZero);
-        const double q = blame(Text2, [&] { return calc::div(numerator, denominator); });
+        const double q = divideBy(numerator, Text2, denominator);
         Label3->setText(calc::format_grouped(q, 6));
     });
 }

@@ -11,7 +11,6 @@
 #include <QRadioButton>
 
 #include <cmath>
-#include <optional>
 
 namespace numbers {
 
@@ -139,12 +138,9 @@ Form15::Form15()
     ui::setForeground(Label4, darkBlue);
 
     // Typing into a fraction computes again with the operation chosen.
-    fractions = addLiveGroup({Text1, Text2, Text3, Text4}, {Label3, Label4}, [this] {
-        if (const auto op = chosen())
-            compute(*op);
-        else
-            clearResults(fractions);
-    });
+    fractions = addOptionGroup({Text1, Text2, Text3, Text4}, {Label3, Label4},
+                               {Option1, Option2, Option3, Option4},
+                               [this](int op) { compute(Operation(op)); });
 
     auto* clear = ui::clearButton(this, "Command2", ui::rect(2565, 1860, 1095, 375));
     auto* close = ui::closeButton(this, "Command1", ui::rect(2565, 2340, 1095, 375));
@@ -162,20 +158,6 @@ void Form15::Option2_Click() { compute(Operation::Subtract); }
 void Form15::Option3_Click() { compute(Operation::Multiply); }
 void Form15::Option4_Click() { compute(Operation::Divide); }
 
-// The operation chosen, if any (the hidden Option5 stands for none).
-std::optional<Form15::Operation> Form15::chosen() const
-{
-    if (Option1->isChecked())
-        return Operation::Add;
-    if (Option2->isChecked())
-        return Operation::Subtract;
-    if (Option3->isChecked())
-        return Operation::Multiply;
-    if (Option4->isChecked())
-        return Operation::Divide;
-    return std::nullopt;
-}
-
 void Form15::compute(Operation op)
 {
     CalcWindow::compute(fractions, [&] {
@@ -185,12 +167,8 @@ void Form15::compute(Operation op)
         const double d2 = value(Text4);
         // A denominator that reads as 0 (typed or left empty) is that box's fault, and so is the
         // numerator that makes the divisor fraction 0.
-        if (d1 == 0.0)
-            fail(Text2, calc::DivisionByZero);
-        if (d2 == 0.0)
-            fail(Text4, calc::DivisionByZero);
-        const double a = blame(Text2, [&] { return calc::div(n1, d1); });
-        const double b = blame(Text4, [&] { return calc::div(n2, d2); });
+        const double a = divideBy(n1, Text2, d1);
+        const double b = divideBy(n2, Text4, d2);
         double r = 0.0;
         switch (op) {
         case Operation::Add: r = calc::add(a, b); break;

@@ -4,7 +4,6 @@
 // while one is chosen.
 #include "common/calcwindow.h"
 
-#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -26,7 +25,6 @@ public:
 private:
     enum class Operation { Add, Subtract, Multiply, Divide };
     void compute(Operation op);
-    std::optional<Operation> chosen() const;
 
     QLineEdit* Text1;
     QLineEdit* Text2;

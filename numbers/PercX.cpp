@@ -63,16 +63,12 @@ void PercX::Command2_Click()
             solved.append(box);
             setFilled(sentence, solved);
         };
-        // A division by a box that reads as 0 (typed or left empty) is that box's fault.
-        auto divide = [&](double a, QLineEdit* byBox, double by) {
-            if (by == 0.0)
-                fail(byBox, calc::DivisionByZero);
-            return blame(byBox, [&] { return calc::div(a, by); });
-        };
+        // Each division is by a box's number: one that reads as 0 (typed or left empty) is that
+        // box's fault.
         if (Text3->text().isEmpty()) {
             const double part = value(Text1);
             const double whole = value(Text2);
-            write(Text3, calc::mul(100.0, divide(part, Text2, whole)));
+            write(Text3, calc::mul(100.0, divideBy(part, Text2, whole)));
         }
         if (Text1->text().isEmpty()) {
             const double whole = value(Text2);
@@ -82,7 +78,7 @@ void PercX::Command2_Click()
         if (Text2->text().isEmpty()) {
             const double part = value(Text1);
             const double percent = value(Text3);
-            write(Text2, divide(part, Text3, calc::div(percent, 100.0)));
+            write(Text2, divideBy(part, Text3, calc::div(percent, 100.0)));
         }
     });
 }
