@@ -1,7 +1,7 @@
 #include "common/calcwindow.h"
 
 #include "common/art.h"
-#include "common/numtext.h"
+#include "core/number_text.h"
 #include "common/ui.h"
 
 #include <QLabel>
@@ -40,10 +40,15 @@ const QLineEdit* largestShare(std::span<const Share> shares)
 
 CalcWindow::CalcWindow(const QString& name, const QString& caption, int widthTwips,
                        int heightTwips, QWidget* parent)
-    : QWidget(parent)
+    : CalcWindow(widthTwips, heightTwips, parent)
 {
     setObjectName(name);
     setWindowTitle(caption);
+}
+
+CalcWindow::CalcWindow(int widthTwips, int heightTwips, QWidget* parent)
+    : QWidget(parent)
+{
     setFixedSize(ui::size(widthTwips, heightTwips));
     setFont(ui::font());
     setAttribute(Qt::WA_DeleteOnClose);

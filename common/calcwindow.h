@@ -2,7 +2,7 @@
 // The base of every form hosted in the main window's work area: calculators, side bars, the
 // Knowledge Base, the Tip of the Day and the About box. It carries what the shell needs to host
 // it (caption, fixed size in twips, border kind, load placement) and the common look.
-#include "common/failure.h"
+#include "core/failure.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -44,7 +44,10 @@ public:
         None,          // no border and no title bar
     };
 
-    // name: the form's objectName; caption: its title; size: outer design size in twips.
+    // size: outer design size in twips. The form's name and caption come from its catalogue
+    // row: the shell sets them when it builds the window.
+    CalcWindow(int widthTwips, int heightTwips, QWidget* parent = nullptr);
+    // Transitional: name and caption set by the window itself.
     CalcWindow(const QString& name, const QString& caption, int widthTwips, int heightTwips,
                QWidget* parent = nullptr);
 

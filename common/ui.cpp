@@ -1,8 +1,9 @@
 #include "common/ui.h"
 
 #include "common/art.h"
+#include "common/calcwindow.h"
 
-#include "common/failure.h"
+#include "core/failure.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -182,7 +183,28 @@ QPushButton* clearButton(QWidget* parent, const char* name, QRect r, const QStri
 
 QPushButton* closeButton(QWidget* parent, const char* name, QRect r, const QString& text)
 {
-    return button(parent, name, text, r, Icon::Close);
+    QPushButton* b = button(parent, name, text, r, Icon::Close);
+    QObject::connect(b, &QPushButton::clicked, b, [b] {
+        for (QWidget* w = b->parentWidget(); w; w = w->parentWidget())
+            if (auto* calc = qobject_cast<calc::CalcWindow*>(w)) {
+                calc->unload();
+                return;
+            }
+        b->window()->close();
+    });
+    return b;
+}
+
+void uncheckAll(std::span<QRadioButton* const> options)
+{
+    for (QRadioButton* o : options) {
+        if (!o->isChecked())
+            continue;
+        const bool exclusive = o->autoExclusive();
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(exclusive);
+    }
 }
 
 QRadioButton* option(QWidget* parent, const char* name, const QString& text, QRect r,

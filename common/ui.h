@@ -12,6 +12,8 @@
 #include <QRect>
 
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 
 namespace ui {
 
@@ -25,6 +27,23 @@ inline QSize size(int width, int height) { return QSize(px(width), px(height)); 
 
 // A colour written as the window system's blue-green-red value, 0x00BBGGRR.
 QColor bgr(std::uint32_t value);
+
+// The named colours the windows use, as 0x00BBGGRR values: write ui::bgr(ui::colour::darkRed).
+namespace colour {
+inline constexpr std::uint32_t darkRed = 0x00000080;   // captions on the gradient
+inline constexpr std::uint32_t darkBlue = 0x00800000;  // results
+inline constexpr std::uint32_t navy = 0x00400000;      // dark-blue titles
+inline constexpr std::uint32_t lightGrey = 0x00C0C0C0; // grey windows and panels
+inline constexpr std::uint32_t paleGrey = 0x00E0E0E0;
+inline constexpr std::uint32_t darkGrey = 0x00404040;  // the work area
+inline constexpr std::uint32_t grey = 0x00808080;
+inline constexpr std::uint32_t white = 0x00FFFFFF;
+inline constexpr std::uint32_t red = 0x000000FF;
+inline constexpr std::uint32_t mediumRed = 0x000000C0;
+inline constexpr std::uint32_t maroon = 0x00000040;
+inline constexpr std::uint32_t yellow = 0x0000FFFF;
+inline constexpr std::uint32_t lightYellow = 0x0080FFFF;
+} // namespace colour
 
 // A font by the family and point size the form gives; "MS Sans Serif" and the other
 // window-system faces map onto the installed metric-compatible ones.
@@ -76,7 +95,8 @@ QLineEdit* result(QWidget* parent, const char* name, QRect r, const QFont& f = f
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect r,
                     Icon icon = Icon::None, bool computes = false,
                     const QFont& f = font(QStringLiteral("MS Sans Serif"), 8.25, true));
-// The three common buttons: " Find" (computes), " Clear", " Close".
+// The three common buttons: " Find" (computes), " Clear", " Close". A Close button closes
+// (unloads) the calculator window it stands on, or the top-level window around it.
 QPushButton* findButton(QWidget* parent, const char* name, QRect r, const QString& caption = QStringLiteral(" Find"));
 QPushButton* clearButton(QWidget* parent, const char* name, QRect r, const QString& caption = QStringLiteral(" Clear"));
 QPushButton* closeButton(QWidget* parent, const char* name, QRect r, const QString& caption = QStringLiteral(" Close"));
@@ -86,6 +106,14 @@ QCheckBox* check(QWidget* parent, const char* name, const QString& caption, QRec
                  const QFont& f = font(), QColor fore = QColor());
 ClickLabel* clickLabel(QWidget* parent, const char* name, const QString& caption, QRect r,
                        const QFont& f = font(), QColor fore = QColor());
+// Leaves none of these options chosen (as a Clear does), even where they form an exclusive
+// group, whose chosen button cannot otherwise be unchecked.
+void uncheckAll(std::span<QRadioButton* const> options);
+inline void uncheckAll(std::initializer_list<QRadioButton*> options)
+{
+    uncheckAll(std::span<QRadioButton* const>(options.begin(), options.size()));
+}
+
 // An empty bordered label drawn behind a group of fields.
 QFrame* frame(QWidget* parent, const char* name, QRect r);
 // A filled or outlined shape (a rectangle), colours as 0x00BBGGRR; fill < 0 means no fill.

@@ -1,7 +1,7 @@
 #include "evaluator/EvalFunc.h"
 
-#include "common/failure.h"
-#include "common/numtext.h"
+#include "core/failure.h"
+#include "core/number_text.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "finance/Form3.h"
 
-#include "common/failure.h"
-#include "common/numtext.h"
+#include "core/failure.h"
+#include "core/number_text.h"
 #include "common/ui.h"
 #include "finance/controls.h"
 

@@ -1,6 +1,6 @@
 #include "finance/controls.h"
 
-#include "common/numtext.h"
+#include "core/number_text.h"
 
 #include <QRadioButton>
 

@@ -1,6 +1,6 @@
 #include "finance/loan.h"
 
-#include "common/failure.h"
+#include "core/failure.h"
 
 namespace finance::loan {
 

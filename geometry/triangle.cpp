@@ -1,7 +1,7 @@
 #include "geometry/triangle.h"
 
-#include "common/failure.h"
-#include "common/numtext.h"
+#include "core/failure.h"
+#include "core/number_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "numbers/frmBinary.h"
 
-#include "common/failure.h"
+#include "core/failure.h"
 #include "common/ui.h"
 
 #include <QMessageBox>

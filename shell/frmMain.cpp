@@ -2,7 +2,7 @@
 
 #include "common/art.h"
 #include "common/calcwindow.h"
-#include "common/numtext.h"
+#include "core/number_text.h"
 #include "common/ui.h"
 #include "shell/Khome.h"
 #include "shell/catalogue.h"

@@ -2,7 +2,7 @@
 // earlier inputs standing and marks the input at fault; a user edit clears the results of its
 // group, or converts again in a live group; a solver group forgets the boxes it filled.
 #include "common/calcwindow.h"
-#include "common/numtext.h"
+#include "core/number_text.h"
 #include "common/ui.h"
 #include "support/harness.h"
 #include "support/testmain.h"

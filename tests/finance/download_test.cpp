@@ -3,7 +3,7 @@
 #include "support/testmain.h"
 #include "entry.h"
 
-#include "common/failure.h"
+#include "core/failure.h"
 #include "finance/DLtime.h"
 
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "support/testmain.h"
 #include "entry.h"
 
-#include "common/numtext.h"
+#include "core/number_text.h"
 
 #include <QPushButton>
 

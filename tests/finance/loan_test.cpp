@@ -3,8 +3,8 @@
 #include "support/testmain.h"
 #include "entry.h"
 
-#include "common/failure.h"
-#include "common/numtext.h"
+#include "core/failure.h"
+#include "core/number_text.h"
 #include "finance/loan.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // A value must be the result form of a currency count (digits, at most four decimals, no
 // exponent, never "inf" or "nan"), and where the count reads back exactly it must come back
 // unchanged when evaluated again. The input is the expression as UTF-8.
-#include "common/numtext.h"
+#include "core/number_text.h"
 #include "evaluator/EvalFunc.h"
 #include "fuzzsupport.h"
 

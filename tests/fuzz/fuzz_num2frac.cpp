@@ -6,7 +6,7 @@
 // Input: byte 0 picks the locale (bits 0-1) and how the value is given (bit 2: the rest of the
 // input as text read by parse_val, else its first 8 bytes as the bits of a double); bytes 1-2
 // are the block length.
-#include "common/numtext.h"
+#include "core/number_text.h"
 #include "fuzzsupport.h"
 #include "numbers/clsMath.h"
 

@@ -3,8 +3,8 @@
 // by format_grouped, format_shortest and format_currency, and each written text must read back
 // as the value it shows. The first byte picks the locale and the decimals of format_grouped;
 // the rest is the text as UTF-8.
-#include "common/failure.h"
-#include "common/numtext.h"
+#include "core/failure.h"
+#include "core/number_text.h"
 #include "fuzzsupport.h"
 
 namespace {

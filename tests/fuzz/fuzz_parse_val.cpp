@@ -2,7 +2,7 @@
 // infinity or NaN. Whatever number it reads is then written by format_grouped, format_shortest
 // and format_currency, and each written text must read back through parse_val as the value it
 // shows. The first byte also picks the decimals of format_grouped; the rest is the text as UTF-8.
-#include "common/numtext.h"
+#include "core/number_text.h"
 #include "fuzzsupport.h"
 
 namespace {

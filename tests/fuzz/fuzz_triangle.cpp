@@ -6,8 +6,8 @@
 // Input: byte 0 picks the table and flags (bits 0-1: right, acute, obtuse, obtuse; bits 2-4:
 // the obtuse flags of A, B, C) and the locale (bits 5-6); the rest is the box texts as UTF-8,
 // separated by "|", missing boxes empty.
-#include "common/failure.h"
-#include "common/numtext.h"
+#include "core/failure.h"
+#include "core/number_text.h"
 #include "fuzzsupport.h"
 #include "geometry/triangle.h"
 

@@ -1,6 +1,6 @@
 // The triangle solvers' case tables and angle helpers, over plain box texts.
-#include "common/failure.h"
-#include "common/numtext.h"
+#include "core/failure.h"
+#include "core/number_text.h"
 #include "geometry/triangle.h"
 #include "support/testmain.h"
 

@@ -1,5 +1,5 @@
 // Fraction Arithmetic: choosing an operation computes the decimal and the fraction.
-#include "common/numtext.h"
+#include "core/number_text.h"
 #include "numbers_support.h"
 #include "support/harness.h"
 #include "support/testmain.h"

@@ -1,6 +1,6 @@
 // The fraction library as a table: value and block length in, fraction text out; and a typed
 // decimal in, through the block length it asks for, fraction text out.
-#include "common/numtext.h"
+#include "core/number_text.h"
 #include "numbers/clsMath.h"
 #include "support/testmain.h"
 

@@ -1,5 +1,5 @@
 // Decimal to Fraction and Fractions to Decimal, driven as a user does.
-#include "common/numtext.h"
+#include "core/number_text.h"
 #include "numbers_support.h"
 #include "support/harness.h"
 #include "support/testmain.h"

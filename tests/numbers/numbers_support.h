@@ -1,6 +1,6 @@
 #pragma once
 // What the number tools' window tests share, from the common test support.
-#include "common/numtext.h"
+#include "core/number_text.h"
 #include "support/harness.h"
 
 namespace numbertests {

@@ -1,5 +1,5 @@
 // Number to binary, the prime test and percentages, driven as a user does.
-#include "common/numtext.h"
+#include "core/number_text.h"
 #include "numbers_support.h"
 #include "support/harness.h"
 #include "support/testmain.h"

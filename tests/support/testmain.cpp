@@ -1,6 +1,12 @@
 #include "support/testmain.h"
 
+#ifdef NUMBRELLA_CORE_TESTS
+#include <QCoreApplication>
+using Application = QCoreApplication;
+#else
 #include <QApplication>
+using Application = QApplication;
+#endif
 #include <QLocale>
 #include <QSettings>
 
@@ -33,9 +39,11 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("numbrella"));
+    Application app(argc, argv);
+    Application::setApplicationName(QStringLiteral("numbrella"));
+#ifndef NUMBRELLA_CORE_TESTS
     QApplication::setStyle(QStringLiteral("Fusion"));
+#endif
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // NUMBRELLA_TESTS=ClassA,ClassB runs only those classes.
     const QStringList only = qEnvironmentVariable("NUMBRELLA_TESTS").split(u',', Qt::SkipEmptyParts);

@@ -1,5 +1,5 @@
-#include "common/failure.h"
-#include "common/numtext.h"
+#include "core/failure.h"
+#include "core/number_text.h"
 #include "support/testmain.h"
 
 #include <QLocale>
@@ -405,4 +405,4 @@ private slots:
 
 NUMBRELLA_TEST(NumTextTest)
 NUMBRELLA_TEST(FailureTest)
-#include "numtext_test.moc"
+#include "number_text_test.moc"

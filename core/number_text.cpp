@@ -1,6 +1,6 @@
-#include "common/numtext.h"
+#include "core/number_text.h"
 
-#include "common/failure.h"
+#include "core/failure.h"
 
 #include <QHash>
 #include <QLocale>

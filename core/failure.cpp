@@ -1,4 +1,4 @@
-#include "common/failure.h"
+#include "core/failure.h"
 
 #include <cmath>
 #include <string>

@@ -1,0 +1,18 @@
+# Fails when a file of core/ includes a QtGui or QtWidgets header: core computes, it never draws.
+# Run as: cmake -DCORE_DIR=<core folder> -P check_core.cmake
+file(GLOB _files ${CORE_DIR}/*.h ${CORE_DIR}/*.cpp)
+set(_bad "")
+foreach(_f IN LISTS _files)
+  file(STRINGS ${_f} _lines REGEX "^[ \t]*#[ \t]*include")
+  foreach(_l IN LISTS _lines)
+    if(_l MATCHES "(QtGui|QtWidgets|QtOpenGL|QtSvg)" OR _l MATCHES "[<\"]Q(Widget|Application|GuiApplication|Color|Font|Painter|Pixmap|Image|Icon|Palette|Label|LineEdit|PushButton|Screen|Window)[>\"]")
+      list(APPEND _bad "${_f}: ${_l}")
+    endif()
+  endforeach()
+endforeach()
+if(_bad)
+  list(JOIN _bad "\n" _msg)
+  message(FATAL_ERROR "core/ must not include GUI headers:\n${_msg}")
+endif()
+list(LENGTH _files _n)
+message(STATUS "core/: ${_n} files, no GUI header")
