@@ -22,7 +22,7 @@ sanitized() {
   cmake --build build-asan -j"$jobs" >build-asan/build.log 2>&1 || { tail -50 build-asan/build.log; return 1; }
   # Qt and fontconfig keep caches for the life of the process: leaks are not what this run is for.
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-asan --output-on-failure -j"$jobs" -E 'terms_install|evaluator_sanitize'
+    ctest --test-dir build-asan --output-on-failure -j"$jobs" -E 'terms_install'
 }
 step "sanitizer build" sanitized
 
