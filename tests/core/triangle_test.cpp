@@ -1,7 +1,7 @@
 // The triangle solvers' case tables and angle helpers, over plain box texts.
 #include "core/failure.h"
 #include "core/number_text.h"
-#include "geometry/triangle.h"
+#include "core/triangle.h"
 #include "support/testmain.h"
 
 #include <QLocale>

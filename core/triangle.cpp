@@ -1,4 +1,4 @@
-#include "geometry/triangle.h"
+#include "core/triangle.h"
 
 #include "core/failure.h"
 #include "core/number_text.h"
