@@ -1,7 +1,7 @@
 // The License program: shows the terms of use and ends when its last window is closed. It
 // records nothing, and its exit status is the same whichever button was pressed.
-#include "terms/Form1.h"
 #include "terms/pictures.h"
+#include "terms/terms_window.h"
 
 #include <QApplication>
 

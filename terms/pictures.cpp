@@ -1,5 +1,7 @@
 #include "terms/pictures.h"
 
+#include "version.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -145,11 +147,11 @@ QPixmap uninstallPicture(int width, int height)
     g.setBrush(Qt::white);
     g.drawRect(list);
     const QStringList names = {QStringLiteral("Address Book"), QStringLiteral("Photo Album"),
-                               QStringLiteral("Numbrella 3.2"), QStringLiteral("Text Editor")};
+                               QString::fromLatin1(calc::programName) + u' ' + QString::fromLatin1(calc::programVersion), QStringLiteral("Text Editor")};
     const QPixmap icon = programPixmap(16);
     for (int i = 0; i < names.size(); ++i) {
         const QRectF row(list.left() + 2, list.top() + 2 + i * 20, list.width() - 4, 20);
-        const bool chosen = names[i].startsWith(QLatin1String("Numbrella"));
+        const bool chosen = names[i].startsWith(QLatin1String(calc::programName));
         if (chosen) {
             g.setPen(Qt::NoPen);
             g.setBrush(QColor(0x31, 0x6A, 0xC5));

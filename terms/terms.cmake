@@ -3,9 +3,12 @@
 add_library(numbrella_terms STATIC
   ${CMAKE_CURRENT_LIST_DIR}/window.cpp ${CMAKE_CURRENT_LIST_DIR}/window.h
   ${CMAKE_CURRENT_LIST_DIR}/pictures.cpp ${CMAKE_CURRENT_LIST_DIR}/pictures.h
-  ${CMAKE_CURRENT_LIST_DIR}/Form1.cpp ${CMAKE_CURRENT_LIST_DIR}/Form1.h
-  ${CMAKE_CURRENT_LIST_DIR}/Form2.cpp ${CMAKE_CURRENT_LIST_DIR}/Form2.h)
-target_include_directories(numbrella_terms PUBLIC ${CMAKE_SOURCE_DIR})
+  ${CMAKE_CURRENT_LIST_DIR}/terms_window.cpp ${CMAKE_CURRENT_LIST_DIR}/terms_window.h
+  ${CMAKE_CURRENT_LIST_DIR}/uninstall_notice_window.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/uninstall_notice_window.h)
+# The generated version.h is the one thing it shares with the calculator program.
+target_include_directories(numbrella_terms PUBLIC ${CMAKE_SOURCE_DIR}
+                           PRIVATE ${CMAKE_BINARY_DIR}/generated)
 target_link_libraries(numbrella_terms PUBLIC Qt6::Widgets)
 target_compile_options(numbrella_terms PRIVATE -Wall -Wextra)
 

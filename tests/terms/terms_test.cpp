@@ -1,7 +1,7 @@
 // The License program's two windows, driven as a user would: their look, the texts they show,
 // and how each way of answering ends the program without writing anything.
-#include "terms/Form1.h"
-#include "terms/Form2.h"
+#include "terms/terms_window.h"
+#include "terms/uninstall_notice_window.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -165,8 +165,8 @@ private slots:
         QFETCH(QString, formName);
         QFETCH(QString, control);
         QFETCH(QString, text);
-        QWidget* f = formName == QLatin1String("Form1") ? static_cast<QWidget*>(new terms::Form1)
-                                                        : new terms::Form2;
+        QWidget* f = formName == QLatin1String("Form1") ? static_cast<QWidget*>(new terms::TermsWindow)
+                                                        : new terms::UninstallNoticeWindow;
         f->show();
         QWidget* c = f->findChild<QWidget*>(control);
         QVERIFY(c);
@@ -190,8 +190,8 @@ private slots:
     {
         QFETCH(QString, formName);
         QFETCH(QString, control);
-        QWidget* f = formName == QLatin1String("Form1") ? static_cast<QWidget*>(new terms::Form1)
-                                                        : new terms::Form2;
+        QWidget* f = formName == QLatin1String("Form1") ? static_cast<QWidget*>(new terms::TermsWindow)
+                                                        : new terms::UninstallNoticeWindow;
         f->show();
         auto* l = f->findChild<QLabel*>(control);
         QVERIFY(l && !l->text().isEmpty());
@@ -217,8 +217,8 @@ private slots:
         QFETCH(QString, formName);
         QFETCH(QString, caption);
         QFETCH(QSize, size);
-        QWidget* f = formName == QLatin1String("Form1") ? static_cast<QWidget*>(new terms::Form1)
-                                                        : new terms::Form2;
+        QWidget* f = formName == QLatin1String("Form1") ? static_cast<QWidget*>(new terms::TermsWindow)
+                                                        : new terms::UninstallNoticeWindow;
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
         QCOMPARE(f->windowTitle(), caption);

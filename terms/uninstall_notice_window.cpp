@@ -1,10 +1,10 @@
-#include "terms/Form2.h"
+#include "terms/uninstall_notice_window.h"
 
 #include "terms/pictures.h"
 
 namespace terms {
 
-Form2::Form2()
+UninstallNoticeWindow::UninstallNoticeWindow()
     : Window(QStringLiteral("Form2"), QStringLiteral("Orvandel"), 4905, 6075)
 {
     frame(this, "Label3", place(120, 120, 4665, 5235));
@@ -20,12 +20,7 @@ Form2::Form2()
     picture->setPixmap(uninstallPicture(px(4380), px(3000)));
 
     QPushButton* ok = button(this, "Command2", QStringLiteral("OK"), place(3930, 5520, 855, 375));
-    connect(ok, &QPushButton::clicked, this, &Form2::Command2_Click);
-}
-
-void Form2::Command2_Click()
-{
-    unload();
+    connect(ok, &QPushButton::clicked, this, &Window::unload);
 }
 
 } // namespace terms

@@ -2,22 +2,27 @@
 // The terms window shown at start: the terms of use with "Agree" and "Deny".
 #include "terms/window.h"
 
+class QLabel;
+
 namespace terms {
 
-class Form1 : public Window {
+class TermsWindow : public Window {
     Q_OBJECT
 public:
-    Form1();
+    TermsWindow();
 
     // The terms of use shown in the frame.
     static QString termsText();
 
-    void Form_Load();
-    void Command2_Click(); // Agree
-    void Command3_Click(); // Deny
+    // Agreeing closes the window; denying shows the uninstall notice instead.
+    void agree();
+    void deny();
+
+private:
+    QLabel* copyright_ = nullptr;
 };
 
 // The program's start: loads and shows the terms window.
-Form1* start();
+TermsWindow* start();
 
 } // namespace terms

@@ -1,11 +1,11 @@
-#include "terms/Form1.h"
+#include "terms/terms_window.h"
 
-#include "terms/Form2.h"
 #include "terms/pictures.h"
+#include "terms/uninstall_notice_window.h"
 
 namespace terms {
 
-QString Form1::termsText()
+QString TermsWindow::termsText()
 {
     return QStringLiteral(
         "Orvandel grants you the right to use this product on a single computer. You may not "
@@ -17,7 +17,7 @@ QString Form1::termsText()
         "software. You are fully liable for the results the software gives you.");
 }
 
-Form1::Form1()
+TermsWindow::TermsWindow()
     : Window(QStringLiteral("Form1"), QStringLiteral("Orvandel Software Agreement"), 7605, 4440)
 {
     QLabel* icon = label(this, "Image1", QString(), place(240, 165, 480, 480), typeface(QStringLiteral("Arial"), 8.25));
@@ -35,43 +35,39 @@ Form1::Form1()
                          typeface(QStringLiteral("Times New Roman"), 9.75));
     body->setAlignment(Qt::AlignJustify | Qt::AlignTop);
 
-    label(this, "Label6", QString(), place(195, 3510, 7215, 240), typeface(QStringLiteral("Arial"), 8.25));
+    copyright_ = label(this, "Label6", QString(), place(195, 3510, 7215, 240),
+                       typeface(QStringLiteral("Arial"), 8.25));
     QLabel* web = label(this, "Label2", QStringLiteral("www.orvandel.example"),
                         place(240, 3945, 3900, 330), typeface(QStringLiteral("Arial"), 11.25),
                         bgr(0x00800000));
     web->setWordWrap(false);
     web->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    QPushButton* agree = button(this, "Command2", QStringLiteral("Agree"), place(5550, 3930, 855, 375));
-    QPushButton* deny = button(this, "Command3", QStringLiteral("Deny"), place(6555, 3930, 855, 375));
-    connect(agree, &QPushButton::clicked, this, &Form1::Command2_Click);
-    connect(deny, &QPushButton::clicked, this, &Form1::Command3_Click);
+    QPushButton* agreeButton = button(this, "Command2", QStringLiteral("Agree"), place(5550, 3930, 855, 375));
+    QPushButton* denyButton = button(this, "Command3", QStringLiteral("Deny"), place(6555, 3930, 855, 375));
+    connect(agreeButton, &QPushButton::clicked, this, &TermsWindow::agree);
+    connect(denyButton, &QPushButton::clicked, this, &TermsWindow::deny);
 
-    Form_Load();
+    // Written at load, after the controls are built.
+    copyright_->setText(QStringLiteral("Copyright ") + QChar(169)
+                        + QStringLiteral(" 2004 Orvandel. All rights reserved."));
 }
 
-void Form1::Form_Load()
+TermsWindow* start()
 {
-    auto* notice = findChild<QLabel*>(QStringLiteral("Label6"));
-    notice->setText(QStringLiteral("Copyright ") + QChar(169)
-                    + QStringLiteral(" 2004 Orvandel. All rights reserved."));
-}
-
-Form1* start()
-{
-    auto* f = new Form1;
+    auto* f = new TermsWindow;
     f->show();
     return f;
 }
 
-void Form1::Command2_Click()
+void TermsWindow::agree()
 {
     unload();
 }
 
-void Form1::Command3_Click()
+void TermsWindow::deny()
 {
-    (new Form2)->show();
+    (new UninstallNoticeWindow)->show();
     unload();
 }
 
