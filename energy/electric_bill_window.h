@@ -22,19 +22,20 @@ protected:
 
 // Calculate Electric Bill: the cost of the energy used between two readings of a five-dial
 // meter.
-class Meter : public calc::CalcWindow {
+class ElectricBillWindow : public calc::CalcWindow {
     Q_OBJECT
 public:
-    Meter();
+    ElectricBillWindow();
 
-    void Command1_Click(); // Find
-    void Command2_Click(); // Clear
+    void find();
+    void clear();
 
 private:
-    QLineEdit* current_[5];
-    QLineEdit* previous_[5];
-    QLineEdit* Text11;
-    QLabel* Label4;
+    // One box per dial, ten-thousands first.
+    QLineEdit* currentDials[5];
+    QLineEdit* previousDials[5];
+    QLineEdit* rateBox;
+    QLabel* costLabel;
 };
 
 } // namespace energy

@@ -1,6 +1,7 @@
-#include "energy/Meter.h"
+#include "energy/electric_bill_window.h"
 
-#include "core/failure.h"
+#include "core/electric_bill.h"
+#include "core/input_fault.h"
 #include "core/number_text.h"
 #include "common/ui.h"
 
@@ -12,8 +13,8 @@ namespace energy {
 
 namespace {
 
-const QColor DarkRed = ui::bgr(0x00000080);
-const QColor Red = ui::bgr(0x000000C0);
+const QColor DarkRed = ui::bgr(ui::colour::darkRed);
+const QColor Red = ui::bgr(ui::colour::mediumRed);
 
 } // namespace
 
@@ -88,8 +89,8 @@ void MeterDials::paintEvent(QPaintEvent* e)
     }
 }
 
-Meter::Meter()
-    : CalcWindow(QStringLiteral("Meter"), QStringLiteral("Calculate Electric Bill"), 4725, 4425)
+ElectricBillWindow::ElectricBillWindow()
+    : CalcWindow(4725, 4425)
 {
     setLoadPlacement(2400, 200);
 
@@ -105,84 +106,76 @@ Meter::Meter()
     static const char* const currentNames[5] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
     static const char* const previousNames[5] = {"Text6", "Text7", "Text8", "Text9", "Text10"};
 
-    QLabel* l1 = ui::label(this, "Label1", QStringLiteral("Current Reading"),
-                           ui::rect(885, 1485, 2955, 255), heading, DarkRed);
-    l1->setAlignment(Qt::AlignCenter);
+    QLabel* currentHeading = ui::label(this, "Label1", QStringLiteral("Current Reading"),
+                                       ui::rect(885, 1485, 2955, 255), heading, DarkRed);
+    currentHeading->setAlignment(Qt::AlignCenter);
     for (int i = 0; i < 5; ++i)
-        current_[i] = ui::input(this, currentNames[i], QString(), ui::rect(columns[i], 1755, 495, 375), box);
-    l1->setBuddy(current_[0]);
+        currentDials[i] = ui::input(this, currentNames[i], QString(), ui::rect(columns[i], 1755, 495, 375), box);
+    currentHeading->setBuddy(currentDials[0]);
 
-    QLabel* l2 = ui::label(this, "Label2", QStringLiteral("Previous Reading"),
-                           ui::rect(885, 2220, 2955, 255), heading, DarkRed);
-    l2->setAlignment(Qt::AlignCenter);
+    QLabel* previousHeading = ui::label(this, "Label2", QStringLiteral("Previous Reading"),
+                                        ui::rect(885, 2220, 2955, 255), heading, DarkRed);
+    previousHeading->setAlignment(Qt::AlignCenter);
     for (int i = 0; i < 5; ++i)
-        previous_[i] = ui::input(this, previousNames[i], QString(), ui::rect(columns[i], 2490, 495, 375), box);
-    l2->setBuddy(previous_[0]);
+        previousDials[i] = ui::input(this, previousNames[i], QString(), ui::rect(columns[i], 2490, 495, 375), box);
+    previousHeading->setBuddy(previousDials[0]);
 
     static const char* const placeNames[5] = {"ten-thousands", "thousands", "hundreds", "tens", "units"};
     for (int i = 0; i < 5; ++i) {
-        current_[i]->setAccessibleName(QStringLiteral("Current Reading, %1 dial").arg(QLatin1String(placeNames[i])));
-        previous_[i]->setAccessibleName(QStringLiteral("Previous Reading, %1 dial").arg(QLatin1String(placeNames[i])));
+        currentDials[i]->setAccessibleName(QStringLiteral("Current Reading, %1 dial").arg(QLatin1String(placeNames[i])));
+        previousDials[i]->setAccessibleName(QStringLiteral("Previous Reading, %1 dial").arg(QLatin1String(placeNames[i])));
     }
 
-    Text11 = ui::input(this, "Text11", QString(), ui::rect(885, 3090, 1110, 375), box);
-    QLabel* l3 = ui::caption(this, "Label3", QStringLiteral("Rate"), ui::rect(240, 3150, 570, 255),
-                             Text11, heading, DarkRed);
-    l3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label4 = ui::output(this, "Label4", ui::rect(2115, 3090, 1725, 375),
-                        ui::font(QStringLiteral("MS Sans Serif"), 9.75, true), Qt::AlignCenter);
-    ui::setForeground(Label4, Red);
-    ui::setBackground(Label4, Qt::white);
+    rateBox = ui::input(this, "Text11", QString(), ui::rect(885, 3090, 1110, 375), box);
+    QLabel* rateCaption = ui::caption(this, "Label3", QStringLiteral("Rate"), ui::rect(240, 3150, 570, 255),
+                                      rateBox, heading, DarkRed);
+    rateCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    costLabel = ui::output(this, "Label4", ui::rect(2115, 3090, 1725, 375),
+                           ui::font(QStringLiteral("MS Sans Serif"), 9.75, true), Qt::AlignCenter);
+    ui::setForeground(costLabel, Red);
+    ui::setBackground(costLabel, Qt::white);
 
-    QPushButton* find = ui::findButton(this, "Command1", ui::rect(360, 3855, 1095, 375));
-    QPushButton* clear = ui::clearButton(this, "Command2", ui::rect(1815, 3855, 1095, 375));
-    QPushButton* close = ui::closeButton(this, "Command3", ui::rect(3270, 3855, 1095, 375));
-    connect(find, &QPushButton::clicked, this, &Meter::Command1_Click);
-    connect(clear, &QPushButton::clicked, this, &Meter::Command2_Click);
-    connect(close, &QPushButton::clicked, this, &Meter::unload);
+    connect(ui::findButton(this, "Command1", ui::rect(360, 3855, 1095, 375)), &QPushButton::clicked,
+            this, &ElectricBillWindow::find);
+    connect(ui::clearButton(this, "Command2", ui::rect(1815, 3855, 1095, 375)), &QPushButton::clicked,
+            this, &ElectricBillWindow::clear);
+    ui::closeButton(this, "Command3", ui::rect(3270, 3855, 1095, 375));
 
-    addGroup({current_[0], current_[1], current_[2], current_[3], current_[4], previous_[0],
-              previous_[1], previous_[2], previous_[3], previous_[4], Text11},
-             {Label4});
+    addGroup({currentDials[0], currentDials[1], currentDials[2], currentDials[3], currentDials[4],
+              previousDials[0], previousDials[1], previousDials[2], previousDials[3], previousDials[4], rateBox},
+             {costLabel});
 }
 
-void Meter::Command1_Click()
+void ElectricBillWindow::find()
 {
     compute([&] {
-        // Each dial box's share of the reading: its number times its place value, so a 12 in
-        // the thousands box counts 12,000. A step beyond a double is the fault of the box with
-        // the largest share.
-        QList<calc::Share> current, previous;
-        auto reading = [&](QLineEdit* const (&dials)[5], QList<calc::Share>& shares) {
-            double sum = 0;
-            double place = 10000;
-            for (QLineEdit* d : dials) {
-                const double term = blame(d, [&] { return calc::mul(place, value(d)); });
-                shares.append({d, term});
-                sum = blame(calc::largestShare(shares), [&] { return calc::add(sum, term); });
-                place /= 10;
-            }
-            return sum;
-        };
-        const double c = reading(current_, current);
-        const double r = reading(previous_, previous);
-        const QLineEdit* biggest = calc::largestShare(current + previous);
-        const double usage = blame(biggest, [&] { return calc::sub(c, r); });
-        const double rate = value(Text11);
-        const double cost = blame(calc::largestShare({{Text11, rate}, {biggest, usage}}),
-                                  [&] { return calc::mul(rate, usage); });
-        Label4->setText(QStringLiteral("$") + calc::format_grouped(cost, 2));
+        // The inputs in the order the bill names them when one is at fault.
+        const QLineEdit* inputs[] = {currentDials[0], currentDials[1], currentDials[2], currentDials[3],
+                                     currentDials[4], previousDials[0], previousDials[1], previousDials[2],
+                                     previousDials[3], previousDials[4], rateBox};
+        double current[5], previous[5];
+        for (int i = 0; i < 5; ++i) {
+            current[i] = value(currentDials[i]);
+            previous[i] = value(previousDials[i]);
+        }
+        double cost = 0;
+        try {
+            cost = electricBill(current, previous, value(rateBox));
+        } catch (const calc::InputFault& e) {
+            fail(inputs[e.input()], e.number());
+        }
+        costLabel->setText(QStringLiteral("$") + calc::format_grouped(cost, 2));
     });
 }
 
-void Meter::Command2_Click()
+void ElectricBillWindow::clear()
 {
-    for (QLineEdit* e : current_)
+    for (QLineEdit* e : currentDials)
         e->clear();
-    for (QLineEdit* e : previous_)
+    for (QLineEdit* e : previousDials)
         e->clear();
-    Text11->clear();
-    Label4->clear();
+    rateBox->clear();
+    costLabel->clear();
 }
 
 } // namespace energy

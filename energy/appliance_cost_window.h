@@ -8,25 +8,25 @@ namespace energy {
 
 // What an Appliance Will Cost You: the monthly cost of an appliance, its price spread over a
 // fifteen-year life plus the electricity it uses.
-class Form12 : public calc::CalcWindow {
+class ApplianceCostWindow : public calc::CalcWindow {
     Q_OBJECT
 public:
-    Form12();
+    ApplianceCostWindow();
 
-    void Label4_Click();   // "Table": shows the wattage list
-    void Command1_Click(); // Find
-    void Command3_Click(); // Clear
+    void showWattageTable();
+    void find();
+    void clear();
 
-    // A choice in the wattage list: the wattage box takes it and the cost shown, which
+    // A choice in the wattage table: the wattage box takes it and the cost shown, which
     // belonged to the wattage before, goes.
     void setWattage(const QString& watts);
 
 private:
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QLineEdit* Text3;
-    QLineEdit* Text4;
-    QLabel* Label1;
+    QLineEdit* priceBox;
+    QLineEdit* wattageBox;
+    QLineEdit* rateBox;
+    QLineEdit* hoursBox;
+    QLabel* costLabel;
 };
 
 } // namespace energy

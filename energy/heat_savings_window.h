@@ -7,19 +7,19 @@ class QLineEdit;
 namespace energy {
 
 // Energy Savings - Heat: the share of heating energy saved by a lower thermostat setting.
-class heat : public calc::CalcWindow {
+class HeatSavingsWindow : public calc::CalcWindow {
     Q_OBJECT
 public:
-    heat();
+    HeatSavingsWindow();
 
-    void Command1_Click(); // Find
-    void Command2_Click(); // Clear
+    void find();
+    void clear();
 
 private:
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QLineEdit* Text3;
-    QLabel* Label7;
+    QLineEdit* normalBox;
+    QLineEdit* lowerBox;
+    QLineEdit* outsideBox;
+    QLabel* savingLabel;
 };
 
 } // namespace energy

@@ -7,17 +7,18 @@ class QLineEdit;
 namespace energy {
 
 // Heat Cost: what 100,000 b.t.u. of delivered heat costs with each of four fuels.
-class HeatCost : public calc::CalcWindow {
+class HeatCostWindow : public calc::CalcWindow {
     Q_OBJECT
 public:
-    HeatCost();
+    HeatCostWindow();
 
-    void Command1_Click(); // Find
-    void Command2_Click(); // Clear: prices back to "0"
+    void find();
+    // Prices back to "0", costs emptied.
+    void clear();
 
 private:
-    QLineEdit* price_[4];
-    QLabel* cost_[4];
+    QLineEdit* priceBoxes[4];
+    QLabel* costLabels[4];
 };
 
 } // namespace energy

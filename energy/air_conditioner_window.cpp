@@ -1,0 +1,68 @@
+#include "energy/air_conditioner_window.h"
+
+#include "core/air_conditioner.h"
+#include "core/input_fault.h"
+#include "core/number_text.h"
+#include "common/ui.h"
+
+namespace energy {
+
+AirConditionerWindow::AirConditionerWindow()
+    : CalcWindow(3360, 2625)
+{
+    const QColor darkRed = ui::bgr(ui::colour::darkRed);
+    const QFont captionFont = ui::font(QStringLiteral("Arial"), 8.25, true);
+    const QFont boxFont = ui::font(QStringLiteral("Arial"), 9.75, true);
+
+    ui::frame(this, "Label3", ui::rect(120, 105, 3120, 915));
+    widthBox = ui::input(this, "Text1", QString(), ui::rect(2025, 180, 1095, 345), boxFont);
+    lengthBox = ui::input(this, "Text2", QString(), ui::rect(2025, 600, 1095, 345), boxFont);
+    QLabel* widthCaption = ui::caption(this, "Label1", QStringLiteral("Floor Width (ft)"),
+                                       ui::rect(180, 180, 1740, 345), widthBox, captionFont, darkRed);
+    QLabel* lengthCaption = ui::caption(this, "Label2", QStringLiteral("Floor Length (ft)"),
+                                        ui::rect(180, 600, 1740, 345), lengthBox, captionFont, darkRed);
+    for (QLabel* l : {widthCaption, lengthCaption}) {
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setWordWrap(false);
+    }
+
+    ui::frame(this, "Label6", ui::rect(120, 1125, 3120, 870));
+    QLabel* heading = ui::label(this, "Label4", QStringLiteral("Proper size air conditioner:"),
+                                ui::rect(180, 1185, 3000, 285), captionFont, darkRed);
+    heading->setAlignment(Qt::AlignCenter);
+    sizeLabel = ui::output(this, "Label5", ui::rect(600, 1530, 2160, 360), captionFont, Qt::AlignCenter);
+    ui::setForeground(sizeLabel, ui::bgr(ui::colour::navy));
+    ui::setBackground(sizeLabel, Qt::white);
+
+    connect(ui::findButton(this, "Command1", ui::rect(120, 2115, 990, 375)), &QPushButton::clicked,
+            this, &AirConditionerWindow::find);
+    connect(ui::clearButton(this, "Command2", ui::rect(1185, 2115, 990, 375)), &QPushButton::clicked,
+            this, &AirConditionerWindow::clear);
+    ui::closeButton(this, "Command3", ui::rect(2250, 2115, 990, 375));
+
+    addGroup({widthBox, lengthBox}, {sizeLabel});
+}
+
+void AirConditionerWindow::find()
+{
+    compute([&] {
+        const QLineEdit* inputs[] = {widthBox, lengthBox};
+        double btu = 0;
+        try {
+            btu = airConditionerBtu(value(widthBox), value(lengthBox));
+        } catch (const calc::InputFault& e) {
+            fail(inputs[e.input()], e.number());
+        }
+        // Grouped as the user's locale groups, so that even the fixed sizes read as themselves.
+        sizeLabel->setText(calc::format_grouped(btu, 0) + QStringLiteral(" b.t.u."));
+    });
+}
+
+void AirConditionerWindow::clear()
+{
+    widthBox->clear();
+    lengthBox->clear();
+    sizeLabel->clear();
+}
+
+} // namespace energy

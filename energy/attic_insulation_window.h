@@ -1,0 +1,28 @@
+#pragma once
+#include "common/calcwindow.h"
+
+#include "core/attic_insulation.h"
+
+class QLabel;
+class QRadioButton;
+
+namespace energy {
+
+// Attic Insulation: how many times better an attic holds its heat when insulation is added
+// to what is already there. The existing insulation is an option; each insulation that may be
+// added is a button that shows the factor.
+class AtticInsulationWindow : public calc::CalcWindow {
+    Q_OBJECT
+public:
+    AtticInsulationWindow();
+
+    void add(Insulation added);
+    // Empties the factor and chooses "None" again.
+    void clear();
+
+private:
+    QRadioButton* existingOptions[5];
+    QLabel* factorLabel;
+};
+
+} // namespace energy
