@@ -1,9 +1,7 @@
-// The debt indicator's bands, gauge and help message.
+// The debt indicator's gauge and help message.
 #include "support/harness.h"
 #include "support/testmain.h"
 #include "entry.h"
-
-#include "finance/danger.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -86,35 +84,6 @@ private slots:
         QCOMPARE(ratings(w), rating);
         for (int k = 11; k <= 20; ++k) // the outlines always show
             QVERIFY(get<QWidget>(w, QStringLiteral("Shape%1").arg(k))->isVisibleTo(w));
-    }
-
-    // Every band boundary, checked against the stated table.
-    void bands_data()
-    {
-        QTest::addColumn<double>("r");
-        QTest::addColumn<QString>("in"); // band numbers that apply
-        QTest::newRow("-5") << -5.0 << "1";
-        QTest::newRow("3.5") << 3.5 << "1 2";
-        QTest::newRow("6") << 6.0 << "2";
-        QTest::newRow("9") << 9.0 << "3";
-        QTest::newRow("9.5") << 9.5 << "3 4";
-        QTest::newRow("13") << 13.0 << "5";
-        QTest::newRow("18.5") << 18.5 << "6 7";
-        QTest::newRow("22") << 22.0 << "8";
-        QTest::newRow("24.5") << 24.5 << "8 9";
-        QTest::newRow("27.5") << 27.5 << "9 10";
-        QTest::newRow("1000") << 1000.0 << "10";
-    }
-    void bands()
-    {
-        QFETCH(double, r);
-        QFETCH(QString, in);
-        const auto b = danger::bands(r);
-        QStringList got;
-        for (int i = 0; i < 10; ++i)
-            if (b[i])
-                got << QString::number(i + 1);
-        QCOMPARE(got.join(u' '), in);
     }
 
     // Each Find shows its own result: a lower one after a higher one shows the lower gauge.

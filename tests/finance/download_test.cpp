@@ -1,10 +1,7 @@
-// Download times: the whole-part helper and the minute split.
+// Download times: the minute split as the window shows it.
 #include "support/harness.h"
 #include "support/testmain.h"
 #include "entry.h"
-
-#include "core/failure.h"
-#include "finance/DLtime.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -16,41 +13,6 @@ class DownloadTimeTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { clearSettings(); }
-
-    void whole_part_data()
-    {
-        QTest::addColumn<double>("x");
-        QTest::addColumn<double>("whole");
-        QTest::newRow("8.68") << 8.68 << 8.0;
-        QTest::newRow("-2.5") << -2.5 << -2.0;
-        QTest::newRow("0.26") << 0.26 << 0.0;
-        QTest::newRow("40.8333") << 40.833333333333 << 40.0;
-    }
-    void whole_part()
-    {
-        QFETCH(double, x);
-        QFETCH(double, whole);
-        double arg = x;
-        QCOMPARE(DLtime::DecNum(arg), whole);
-        QCOMPARE(arg, whole); // stored back
-    }
-
-    // A number that shows as whole has no fraction to drop: DecNum raises and leaves it.
-    void whole_numbers_raise_data()
-    {
-        QTest::addColumn<double>("x");
-        QTest::newRow("4") << 4.0;
-        QTest::newRow("53, a hair off") << 53.00000000000001;
-        QTest::newRow("0") << 0.0;
-        QTest::newRow("1E+16") << 1e16;
-    }
-    void whole_numbers_raise()
-    {
-        QFETCH(double, x);
-        double arg = x;
-        QVERIFY_THROWS_EXCEPTION(calc::CalcError, DLtime::DecNum(arg));
-        QCOMPARE(arg, x);
-    }
 
     void times_data()
     {

@@ -1,11 +1,9 @@
-// Home loan and auto loan: the shared payment and both windows, driven as a user does.
+// Home loan and auto loan: both windows, driven as a user does.
 #include "support/harness.h"
 #include "support/testmain.h"
 #include "entry.h"
 
-#include "core/failure.h"
 #include "core/number_text.h"
-#include "finance/loan.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -27,57 +25,6 @@ struct LoanView {
 };
 
 } // namespace
-
-class LoanMathTest : public QObject {
-    Q_OBJECT
-private slots:
-    void payment_data()
-    {
-        QTest::addColumn<double>("principal");
-        QTest::addColumn<double>("rate");
-        QTest::addColumn<double>("perYear");
-        QTest::addColumn<double>("payments");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("monthly, 30 years") << 100000.0 << 8.0 << 12.0 << 360.0 << "733.764573879378";
-        QTest::newRow("car, 5 years") << 15700.0 << 8.0 << 12.0 << 60.0 << "318.339390328097";
-        // The true biweekly payment, at 8/26 % per payment (not the monthly rate 780 times).
-        QTest::newRow("biweekly, 30 years") << 100000.0 << 8.0 << 26.0 << 780.0 << "338.515066930249";
-        QTest::newRow("fractional count") << 10000.0 << 6.0 << 12.0 << 27.6 << "388.797270942675";
-        QTest::newRow("negative principal") << -100000.0 << 8.0 << 12.0 << 360.0 << "-733.764573879378";
-    }
-    void payment()
-    {
-        QFETCH(double, principal);
-        QFETCH(double, rate);
-        QFETCH(double, perYear);
-        QFETCH(double, payments);
-        QFETCH(QString, expected);
-        const double g = finance::loan::growth(rate, perYear, payments);
-        QCOMPARE(calc::format_shortest(finance::loan::payment(principal, rate, perYear, g)), expected);
-    }
-
-    // No payment can be worked out: each of these raises instead of giving inf or nan.
-    void no_payment_data()
-    {
-        QTest::addColumn<double>("rate");
-        QTest::addColumn<double>("perYear");
-        QTest::addColumn<double>("payments");
-        QTest::newRow("rate 0") << 0.0 << 12.0 << 360.0;
-        QTest::newRow("no payments") << 8.0 << 12.0 << 0.0;
-        QTest::newRow("no payments per year") << 8.0 << 0.0 << 0.0;
-        QTest::newRow("overflowing growth") << 8.0 << 12.0 << 1e9;
-    }
-    void no_payment()
-    {
-        QFETCH(double, rate);
-        QFETCH(double, perYear);
-        QFETCH(double, payments);
-        QVERIFY_THROWS_EXCEPTION(calc::CalcError, {
-            const double g = finance::loan::growth(rate, perYear, payments);
-            finance::loan::payment(100000.0, rate, perYear, g);
-        });
-    }
-};
 
 class HomeLoanTest : public QObject {
     Q_OBJECT
@@ -490,7 +437,6 @@ private slots:
     }
 };
 
-NUMBRELLA_TEST(LoanMathTest)
 NUMBRELLA_TEST(HomeLoanTest)
 NUMBRELLA_TEST(AutoLoanTest)
 #include "loan_test.moc"

@@ -1,0 +1,29 @@
+#include "core/loan.h"
+
+#include "core/input_fault.h"
+
+namespace finance {
+
+double loanPayment(double principal, double annualRate, double paymentsPerYear, double payments)
+{
+    enum { Rate = 1, PerYear = 2, Payments = 3 };
+    if (paymentsPerYear == 0.0) // no rate per payment
+        throw calc::InputFault(calc::DivisionByZero, PerYear);
+    // 100 * paymentsPerYear is 1200 exactly for monthly payments, so the monthly rate is
+    // annualRate / 1200 to the last bit.
+    const double perPayment = calc::div(annualRate, calc::mul(100.0, paymentsPerYear));
+    const double growth = calc::pow(calc::add(perPayment, 1.0), payments);
+    if (growth == 1.0) // the formula would divide by zero
+        throw calc::InputFault(calc::DivisionByZero, payments == 0.0 ? Payments : Rate);
+    const double top = calc::mul(calc::mul(principal, annualRate), growth);
+    const double bottom = calc::mul(calc::sub(growth, 1.0), calc::mul(100.0, paymentsPerYear));
+    return calc::div(top, bottom);
+}
+
+double amountFinanced(double price, double salesTax, double downPayment, double tradeIn, double rebates)
+{
+    const double credits = calc::add(calc::add(downPayment, tradeIn), rebates);
+    return calc::sub(calc::add(price, salesTax), credits);
+}
+
+} // namespace finance

@@ -1,0 +1,13 @@
+#include "core/wage_statistics.h"
+
+#include "core/typed_divisor.h"
+
+namespace finance {
+
+double withheldPercent(double withheld, double gross)
+{
+    constexpr int Gross = 1;
+    return calc::mul(divideByInput(withheld, gross, Gross), 100.0);
+}
+
+} // namespace finance

@@ -1,0 +1,109 @@
+#include "finance/auto_costs_window.h"
+
+#include "core/auto_costs.h"
+#include "core/input_fault.h"
+#include "core/number_text.h"
+#include "common/ui.h"
+#include "finance/years_owned_help_dialog.h"
+
+using namespace calc;
+
+namespace finance {
+
+AutoCostsWindow::AutoCostsWindow()
+    : CalcWindow(6120, 4920)
+{
+    ui::setWindowColour(this, ui::bgr(0x00808000));
+    const QFont windowFont = ui::font(QStringLiteral("Arial"), 9, true);
+    setFont(windowFont);
+    const QFont smallFont = ui::font(QStringLiteral("MS Sans Serif"), 8.25);
+    const QColor darkRed = ui::bgr(ui::colour::darkRed);
+
+    // The seven inputs in two columns, each caption above its box.
+    ui::frame(this, "Label15", ui::rect(120, 120, 5880, 2460));
+    const int leftCol = 240, rightCol = 3120;
+    auto capTop = [](int i) { return 195 + i * 585; };
+    auto boxTop = [](int i) { return 465 + i * 585; };
+    priceBox = ui::input(this, "Text1", QString(), ui::rect(leftCol, boxTop(0), 2520, 315), smallFont);
+    tradeInBox = ui::input(this, "Text2", QString(), ui::rect(leftCol, boxTop(1), 2520, 315), smallFont);
+    milesBox = ui::input(this, "Text3", QString(), ui::rect(leftCol, boxTop(2), 2520, 315), windowFont);
+    upkeepBox = ui::input(this, "Text4", QString(), ui::rect(leftCol, boxTop(3), 2520, 315), windowFont);
+    fuelPriceBox = ui::input(this, "Text6", QString(), ui::rect(rightCol, boxTop(0), 2520, 315), windowFont);
+    yearsBox = ui::input(this, "Text5", QString(), ui::rect(rightCol, boxTop(1), 1560, 315), windowFont);
+    mpgBox = ui::input(this, "Text7", QString(), ui::rect(rightCol, boxTop(2), 2520, 315), windowFont);
+    struct Cap { const char* name; const char* text; int left, row; QWidget* buddy; };
+    const Cap caps[] = {
+        {"Label1", "Cost of Auto w/Interest", leftCol, 0, priceBox},
+        {"Label2", "Expected Trade/In Value", leftCol, 1, tradeInBox},
+        {"Label3", "Miles Driven Each Year", leftCol, 2, milesBox},
+        {"Label4", "Maintenance Cost per Year", leftCol, 3, upkeepBox},
+        {"Label5", "Cost of Fuel per Gallon", rightCol, 0, fuelPriceBox},
+        {"Label6", "Years Owned", rightCol, 1, yearsBox},
+        {"Label7", "MPG", rightCol, 2, mpgBox},
+    };
+    for (const Cap& c : caps)
+        ui::caption(this, c.name, QString::fromLatin1(c.text), ui::rect(c.left, capTop(c.row), 2640, 255), c.buddy,
+                    windowFont, darkRed);
+    // Under the years caption, beside its box.
+    ui::ClickLabel* yearsHelp = ui::clickLabel(this, "Label11", QStringLiteral("(Help)"),
+                                               ui::rect(4800, boxTop(1), 840, 315), windowFont,
+                                               ui::bgr(ui::colour::maroon));
+    yearsHelp->setAlignment(Qt::AlignCenter);
+    yearsHelp->setCursor(Qt::WhatsThisCursor);
+    connect(yearsHelp, &ui::ClickLabel::clicked, this, [this] { YearsOwnedHelpDialog::showFor(this); });
+
+    // The results, each caption at its left.
+    ui::frame(this, "Label16", ui::rect(120, 2700, 4500, 2100));
+    const QFont resultFont = ui::font(QStringLiteral("Arial"), 9.75, true);
+    const QFont resultCaption = ui::font(QStringLiteral("Arial"), 9.75, true, false, true);
+    struct Result { QLabel*& out; const char* name; const char* caption; const char* text; int top; };
+    const Result results[] = {
+        {actualCostLabel, "Label13", "Label8", "Actual Cost", 2880},
+        {fuelCostLabel, "Label12", "Label9", "Total Fuel Cost", 3510},
+        {costPerMileLabel, "Label14", "Label10", "Cost to Drive Each Mile", 4140},
+    };
+    for (const Result& r : results) {
+        r.out = ui::output(this, r.name, ui::rect(2640, r.top, 1800, 375), resultFont, Qt::AlignCenter);
+        ui::setForeground(r.out, ui::bgr(ui::colour::darkBlue));
+        ui::caption(this, r.caption, QString::fromLatin1(r.text), ui::rect(180, r.top, 2400, 375), r.out,
+                    resultCaption, darkRed)
+            ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    connect(ui::findButton(this, "Command1", ui::rect(4860, 3000, 1095, 375)), &QPushButton::clicked, this,
+            &AutoCostsWindow::find);
+    connect(ui::clearButton(this, "Command3", ui::rect(4860, 3570, 1095, 375)), &QPushButton::clicked, this,
+            &AutoCostsWindow::clear);
+    ui::closeButton(this, "Command2", ui::rect(4860, 4140, 1095, 375));
+
+    addGroup({priceBox, tradeInBox, milesBox, upkeepBox, yearsBox, fuelPriceBox, mpgBox},
+             {actualCostLabel, fuelCostLabel, costPerMileLabel});
+}
+
+// A divisor of 0 (no MPG, no miles, no years) ends Find with its box marked.
+void AutoCostsWindow::find()
+{
+    compute([&] {
+        const Car car{value(priceBox), value(tradeInBox), value(milesBox), value(upkeepBox),
+                      value(yearsBox), value(fuelPriceBox), value(mpgBox)};
+        try {
+            costPerMileLabel->setText(QLatin1Char('$') + format_grouped(costPerMile(car), 2));
+        } catch (const InputFault& f) {
+            // The fields of Car, in order.
+            const QLineEdit* atFault[] = {priceBox, tradeInBox, milesBox, upkeepBox, yearsBox, fuelPriceBox, mpgBox};
+            fail(atFault[f.input()], f.number());
+        }
+        fuelCostLabel->setText(QLatin1Char('$') + format_grouped(fuelCost(car), 2));
+        actualCostLabel->setText(QLatin1Char('$') + format_grouped(actualCost(car), 2));
+    });
+}
+
+void AutoCostsWindow::clear()
+{
+    for (QLineEdit* e : {priceBox, tradeInBox, milesBox, upkeepBox, yearsBox, fuelPriceBox, mpgBox})
+        e->clear();
+    for (QLabel* l : {actualCostLabel, fuelCostLabel, costPerMileLabel})
+        l->clear();
+}
+
+} // namespace finance

@@ -1,0 +1,31 @@
+#pragma once
+// "Cost of Driving Your Car": what owning a car costs per mile and over the years owned.
+#include "common/calcwindow.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace finance {
+
+class AutoCostsWindow : public calc::CalcWindow {
+    Q_OBJECT
+public:
+    AutoCostsWindow();
+
+private:
+    void find();
+    void clear();
+
+    QLineEdit* priceBox; // with the loan's interest
+    QLineEdit* tradeInBox;
+    QLineEdit* milesBox; // per year
+    QLineEdit* upkeepBox; // maintenance per year
+    QLineEdit* yearsBox;
+    QLineEdit* fuelPriceBox; // per gallon
+    QLineEdit* mpgBox;
+    QLabel* actualCostLabel;
+    QLabel* fuelCostLabel;
+    QLabel* costPerMileLabel;
+};
+
+} // namespace finance

@@ -1,0 +1,110 @@
+#include "finance/home_loan_window.h"
+
+#include "core/failure.h"
+#include "core/input_fault.h"
+#include "core/loan.h"
+#include "core/number_text.h"
+#include "common/ui.h"
+#include "finance/preset.h"
+
+using namespace calc;
+
+namespace finance {
+
+HomeLoanWindow::HomeLoanWindow()
+    : CalcWindow(6195, 3480)
+{
+    const QFont bold = ui::font(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const QColor darkRed = ui::bgr(ui::colour::darkRed);
+
+    ui::frame(this, "Label9", ui::rect(120, 120, 5955, 2535));
+
+    // Inputs down the left, outputs down the right.
+    const int rowTop = 330, pitch = 540, rowH = 315;
+    auto row = [&](int i) { return rowTop + i * pitch; };
+    // The presets in the user's locale: "8,0" in German reads as 8 %.
+    paymentsPerYearBox = ui::input(this, "txtMonth", preset(12), ui::rect(1800, row(0), 1140, rowH));
+    yearsBox = ui::input(this, "txtYear", preset(0), ui::rect(1800, row(1), 1140, rowH));
+    rateBox = ui::input(this, "txtInterest", preset(8.0, 1), ui::rect(1800, row(2), 1140, rowH));
+    principalBox = ui::input(this, "txtPrinciple", preset(0), ui::rect(1800, row(3), 1140, rowH));
+    paymentCountLabel = ui::output(this, "lblNumPay2", ui::rect(4800, row(0), 1215, rowH), ui::font(), Qt::AlignCenter);
+    paymentLabel = ui::output(this, "lblMonthlyPay", ui::rect(4800, row(1), 1215, rowH), ui::font(), Qt::AlignCenter);
+    interestLabel = ui::output(this, "lblTotalInterest", ui::rect(4800, row(2), 1215, rowH), ui::font(), Qt::AlignCenter);
+    totalDueLabel = ui::output(this, "lblTotalDue", ui::rect(4800, row(3), 1215, rowH), ui::font(), Qt::AlignCenter);
+
+    struct Cap { const char* name; const char* text; int left, row; QWidget* buddy; };
+    const Cap caps[] = {
+        {"Label1", "Payments per Year", 180, 0, paymentsPerYearBox},
+        {"Label2", "Number of Years", 180, 1, yearsBox},
+        {"Label3", "Interest", 180, 2, rateBox},
+        {"Label4", "Principle", 180, 3, principalBox},
+        {"Label5", "Number of Payments", 2970, 0, paymentCountLabel},
+        {"Label6", "Monthly Payment", 2970, 1, paymentLabel},
+        {"Label7", "Total Interest", 2970, 2, interestLabel},
+        {"Label8", "Total Due", 2970, 3, totalDueLabel},
+    };
+    for (const Cap& c : caps) {
+        const int width = c.left < 2970 ? 1530 : 1740;
+        QLabel* l = ui::caption(this, c.name, QString::fromLatin1(c.text),
+                                ui::rect(c.left, row(c.row) + 15, width, 285), c.buddy, bold, darkRed);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    connect(ui::findButton(this, "cmdCalculate", ui::rect(1080, 2850, 1095, 375)), &QPushButton::clicked, this,
+            &HomeLoanWindow::find);
+    connect(ui::clearButton(this, "cmdClear", ui::rect(2550, 2850, 1095, 375)), &QPushButton::clicked, this,
+            &HomeLoanWindow::clear);
+    ui::closeButton(this, "cmdExit", ui::rect(4020, 2850, 1095, 375));
+
+    addGroup({paymentsPerYearBox, yearsBox, rateBox, principalBox},
+             {paymentCountLabel, paymentLabel, interestLabel, totalDueLabel});
+}
+
+void HomeLoanWindow::find()
+{
+    compute([&] {
+        const double perYear = value(paymentsPerYearBox);
+        const double years = value(yearsBox);
+        const double n = blame(yearsBox, [&] { return mul(years, perYear); });
+        paymentCountLabel->setText(format_shortest(n));
+
+        const double rate = number(rateBox);
+        const double principal = number(principalBox);
+        try {
+            const double payments = parse_strict(paymentCountLabel->text());
+            paymentLabel->setText(format_shortest(loanPayment(principal, rate, perYear, payments)));
+        } catch (const InputFault& f) {
+            // The arguments of loanPayment: principal, rate, payments per year, payments.
+            const QLineEdit* atFault[] = {principalBox, rateBox, paymentsPerYearBox, yearsBox};
+            fail(atFault[f.input()], f.number());
+        }
+
+        // The totals work from the texts just shown, not from rounded cents.
+        const double due = mul(parse_strict(paymentLabel->text()), parse_strict(paymentCountLabel->text()));
+        totalDueLabel->setText(format_shortest(due));
+        const double interest = sub(parse_strict(totalDueLabel->text()), principal);
+        interestLabel->setText(format_shortest(interest));
+
+        // Money in the user's currency form; the principal box reads back on the next Find. Its
+        // rewrite is the program's, not an edit, so the results stay.
+        interestLabel->setText(format_currency(parse_strict(interestLabel->text())));
+        totalDueLabel->setText(format_currency(parse_strict(totalDueLabel->text())));
+        paymentLabel->setText(format_currency(parse_strict(paymentLabel->text())));
+        principalBox->setText(format_currency(principal));
+    });
+}
+
+void HomeLoanWindow::clear()
+{
+    rateBox->clear();
+    principalBox->clear();
+    yearsBox->clear();
+    paymentsPerYearBox->clear();
+    paymentCountLabel->clear();
+    paymentLabel->clear();
+    interestLabel->clear();
+    totalDueLabel->clear();
+    principalBox->setFocus();
+}
+
+} // namespace finance

@@ -1,0 +1,13 @@
+#pragma once
+// "Hourly Pay Help": a fixed page explaining each input of the actual hourly pay calculator.
+#include "common/calcwindow.h"
+
+namespace finance {
+
+class HourlyPayHelpWindow : public calc::CalcWindow {
+    Q_OBJECT
+public:
+    HourlyPayHelpWindow();
+};
+
+} // namespace finance

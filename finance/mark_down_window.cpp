@@ -1,0 +1,58 @@
+#include "finance/mark_down_window.h"
+
+#include "core/number_text.h"
+#include "core/prices.h"
+#include "common/ui.h"
+
+using namespace calc;
+
+namespace finance {
+
+MarkDownWindow::MarkDownWindow()
+    : CalcWindow(5010, 1830)
+{
+    ui::setWindowColour(this, ui::bgr(ui::colour::lightGrey));
+    const QFont captionFont = ui::font(QStringLiteral("Arial"), 9.75, true);
+    const QColor darkRed = ui::bgr(ui::colour::darkRed);
+
+    ui::frame(this, "Label5", ui::rect(120, 120, 3600, 1590));
+    priceBox = ui::input(this, "Text1", QString(), ui::rect(1860, 240, 1695, 315));
+    percentBox = ui::input(this, "Text2", QString(), ui::rect(1860, 720, 1695, 315));
+    finalCostLabel = ui::output(this, "Label3", ui::rect(1860, 1230, 1695, 345),
+                                ui::font(QStringLiteral("Arial"), 9.75, true), Qt::AlignCenter);
+    ui::setForeground(finalCostLabel, ui::bgr(ui::colour::darkBlue));
+    ui::caption(this, "Label1", QStringLiteral("Item Price"), ui::rect(180, 240, 1590, 315), priceBox, captionFont,
+                darkRed)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ui::caption(this, "Label2", QStringLiteral("% Mark Down"), ui::rect(180, 720, 1590, 315), percentBox,
+                captionFont, darkRed)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ui::caption(this, "Label4", QStringLiteral("Final Cost"), ui::rect(180, 1245, 1590, 315), finalCostLabel,
+                ui::font(QStringLiteral("Arial"), 9.75, true, false, true), darkRed)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    connect(ui::findButton(this, "Command1", ui::rect(3810, 150, 1095, 375)), &QPushButton::clicked, this,
+            &MarkDownWindow::find);
+    connect(ui::clearButton(this, "Command3", ui::rect(3810, 705, 1095, 375)), &QPushButton::clicked, this,
+            &MarkDownWindow::clear);
+    ui::closeButton(this, "Command2", ui::rect(3810, 1260, 1095, 375));
+
+    addGroup({priceBox, percentBox}, {finalCostLabel});
+}
+
+void MarkDownWindow::find()
+{
+    compute([&] {
+        const double price = markedDown(value(priceBox), value(percentBox));
+        finalCostLabel->setText(QLatin1Char('$') + format_grouped(price, 2));
+    });
+}
+
+void MarkDownWindow::clear()
+{
+    priceBox->clear();
+    percentBox->clear();
+    finalCostLabel->clear();
+}
+
+} // namespace finance

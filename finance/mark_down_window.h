@@ -1,0 +1,24 @@
+#pragma once
+// "Price Mark-Down": a price less a percentage.
+#include "common/calcwindow.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace finance {
+
+class MarkDownWindow : public calc::CalcWindow {
+    Q_OBJECT
+public:
+    MarkDownWindow();
+
+private:
+    void find();
+    void clear();
+
+    QLineEdit* priceBox;
+    QLineEdit* percentBox;
+    QLabel* finalCostLabel;
+};
+
+} // namespace finance

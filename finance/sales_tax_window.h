@@ -1,0 +1,25 @@
+#pragma once
+// "Sales Tax": a percentage sales tax on a price, and the price with the tax.
+#include "common/calcwindow.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace finance {
+
+class SalesTaxWindow : public calc::CalcWindow {
+    Q_OBJECT
+public:
+    SalesTaxWindow();
+
+private:
+    void find();
+    void clear();
+
+    QLineEdit* priceBox;
+    QLineEdit* rateBox;
+    QLabel* taxLabel;
+    QLabel* totalLabel;
+};
+
+} // namespace finance

@@ -1,0 +1,28 @@
+#pragma once
+// "Wage Statistics": what share of the gross earnings each withholding takes.
+#include "common/calcwindow.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+
+namespace finance {
+
+class WageStatsWindow : public calc::CalcWindow {
+    Q_OBJECT
+public:
+    WageStatsWindow();
+
+private:
+    void find();
+    void clear();
+
+    QLineEdit* grossBox;
+    // Federal, state, social security, insurance, other: the amount and its share.
+    std::array<QLineEdit*, 5> withholdingBoxes{};
+    std::array<QLabel*, 5> shareLabels{};
+    QLabel* totalShareLabel;
+};
+
+} // namespace finance

@@ -1,0 +1,45 @@
+#include "finance/years_owned_help_dialog.h"
+
+#include "common/ui.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+namespace finance {
+
+namespace {
+QPointer<YearsOwnedHelpDialog> theDialog;
+}
+
+YearsOwnedHelpDialog::YearsOwnedHelpDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("Dialog"));
+    setWindowTitle(QStringLiteral("Years Owned Help"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setFixedSize(ui::size(4845, 960));
+    ui::setWindowColour(this, ui::bgr(ui::colour::lightGrey));
+
+    ui::label(this, "Label1", QStringLiteral("Enter the number of years you expect to own this vehicle."),
+              ui::rect(120, 90, 3660, 780), ui::font(QStringLiteral("Arial"), 9.75, true))
+        ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPushButton* ok = ui::button(this, "OKButton", QStringLiteral("OK"), ui::rect(3900, 285, 855, 375),
+                                 ui::Icon::None, false, ui::font());
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::close);
+}
+
+YearsOwnedHelpDialog* YearsOwnedHelpDialog::showFor(QWidget* owner)
+{
+    if (!theDialog)
+        theDialog = new YearsOwnedHelpDialog(owner ? owner->window() : nullptr);
+    theDialog->show();
+    theDialog->raise();
+    theDialog->activateWindow();
+    return theDialog;
+}
+
+} // namespace finance
