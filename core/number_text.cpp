@@ -63,11 +63,53 @@ Decimal decimal15(double x)
             d.digits.push_back(*p);
     if (*p == 'e')
         d.exponent = std::atoi(p + 1);
-    // The largest doubles (from 1.797693134862315E308 up) round to 15 digits beyond the range of
-    // a double, a text nothing could read back; they take the largest 15-digit number within it.
+    return d;
+}
+
+// The 15-digit form of a number the locale's texts write. The largest doubles (from
+// 1.797693134862315E308 up) round to 15 digits beyond the range of a double, a text nothing
+// could read back; they take the largest 15-digit number within it.
+Decimal readableDecimal15(double x)
+{
+    Decimal d = decimal15(x);
     if (d.exponent == 308 && d.digits > "179769313486231")
         d.digits = "179769313486231";
     return d;
+}
+
+// The one writer of the shortest texts: the 15 digits without trailing zeros, `point` as the
+// decimal point, exponent form (1E+16, 1.5E-07, at least two exponent digits) from 1E15 up and
+// below 1E-4; below 1 a "0" before the point when `leadingZero`, else the point first (".5").
+QString significantText(const Decimal& d, const QString& point, bool leadingZero)
+{
+    if (d.digits == "0")
+        return QStringLiteral("0");
+    std::string digits = d.digits;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    QString out = d.negative ? QStringLiteral("-") : QString();
+    if (d.exponent >= 15 || d.exponent < -4) {
+        out += QChar(digits[0]);
+        if (digits.size() > 1)
+            out += point + QString::fromStdString(digits.substr(1));
+        char e[16];
+        std::snprintf(e, sizeof e, "E%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
+        out += QString::fromLatin1(e);
+        return out;
+    }
+    if (d.exponent >= 0) {
+        std::string all = digits;
+        if (int(all.size()) < d.exponent + 1)
+            all.append(size_t(d.exponent + 1 - int(all.size())), '0');
+        out += QString::fromStdString(all.substr(0, size_t(d.exponent + 1)));
+        if (all.size() > size_t(d.exponent + 1))
+            out += point + QString::fromStdString(all.substr(size_t(d.exponent + 1)));
+    } else {
+        if (leadingZero)
+            out += u'0';
+        out += point + QString(-d.exponent - 1, u'0') + QString::fromStdString(digits);
+    }
+    return out;
 }
 
 } // namespace
@@ -586,7 +628,7 @@ QString round_decimal_text(double x, int decimals)
 {
     if (!std::isfinite(x))
         return std::isnan(x) ? QStringLiteral("nan") : (x < 0 ? QStringLiteral("-inf") : QStringLiteral("inf"));
-    Decimal d = decimal15(x);
+    Decimal d = readableDecimal15(x);
     // Integer digits and fraction digits of the 15-digit value.
     std::string intPart, frac;
     if (d.digits == "0") {
@@ -646,38 +688,16 @@ QString format_grouped(double x, int decimals)
 
 QString format_shortest(double x)
 {
-    const QLocale loc;
     if (!std::isfinite(x))
         return round_decimal_text(x, 0);
-    Decimal d = decimal15(x);
-    if (d.digits == "0")
-        return QStringLiteral("0");
-    std::string digits = d.digits;
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    QString out = d.negative ? QStringLiteral("-") : QString();
-    const QString dec = loc.decimalPoint();
-    if (d.exponent >= 15 || d.exponent < -4) {
-        out += QChar(digits[0]);
-        if (digits.size() > 1)
-            out += dec + QString::fromStdString(digits.substr(1));
-        char e[16];
-        std::snprintf(e, sizeof e, "E%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
-        out += QString::fromLatin1(e);
-        return out;
-    }
-    if (d.exponent >= 0) {
-        std::string all = digits;
-        if (int(all.size()) < d.exponent + 1)
-            all.append(size_t(d.exponent + 1 - int(all.size())), '0');
-        out += QString::fromStdString(all.substr(0, size_t(d.exponent + 1)));
-        if (all.size() > size_t(d.exponent + 1))
-            out += dec + QString::fromStdString(all.substr(size_t(d.exponent + 1)));
-    } else {
-        out += QStringLiteral("0") + dec + QString(-d.exponent - 1, u'0')
-            + QString::fromStdString(digits);
-    }
-    return out;
+    return significantText(readableDecimal15(x), QLocale().decimalPoint(), true);
+}
+
+QString format_plain_shortest(double x)
+{
+    if (!std::isfinite(x))
+        return round_decimal_text(x, 0);
+    return significantText(decimal15(x), QStringLiteral("."), false);
 }
 
 static int currencyDecimals(const QLocale& loc)

@@ -1,7 +1,7 @@
 // The triangle solvers over any box texts: the right table, the general table with the acute
-// choice, or with any set of obtuse flags. Whatever a run writes before it ends (normally or by
-// a CalcError, never anything else) reads back as a finite number; from measures that are not
-// negative it never writes a negative one.
+// choice, or with any set of obtuse flags. A run ends normally or by a CalcError, never anything
+// else; it fills only empty boxes, and whatever it writes before it ends must pass the
+// written-number oracle (fuzzsupport.h), not negative from measures that are not negative.
 //
 // Input: byte 0 picks the table and flags (bits 0-1: right, acute, obtuse, obtuse; bits 2-4:
 // the obtuse flags of A, B, C) and the locale (bits 5-6); the rest is the box texts as UTF-8,
@@ -9,7 +9,7 @@
 #include "core/failure.h"
 #include "core/number_text.h"
 #include "fuzzsupport.h"
-#include "geometry/triangle.h"
+#include "core/triangle.h"
 
 #include <QStringList>
 
@@ -62,15 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                         typed.join(u'|'), texts.join(u'|'))
                                    .arg(i);
         FUZZ_CHECK(typed[i].isEmpty(), report); // only empty boxes are filled
-        FUZZ_CHECK(!fuzz::hasNonFiniteWord(texts[i]), report);
-        double v = 0.0;
-        try {
-            v = calc::parse_strict(texts[i]);
-        } catch (const calc::CalcError&) {
-            fuzz::fail("a written box does not read back", report, __FILE__, __LINE__);
-        }
-        FUZZ_CHECK(std::isfinite(v), report);
-        FUZZ_CHECK(!nonNegative || v >= 0.0, report);
+        fuzz::checkWrittenNumber(texts[i], nonNegative, report);
     }
     return 0;
 }

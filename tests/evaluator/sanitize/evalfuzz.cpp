@@ -2,8 +2,9 @@
 // random texts over the accepted characters, deep nesting, long numbers, edited copies of good
 // expressions, lengths up to 100,000 characters. Built with AddressSanitizer and
 // UndefinedBehaviorSanitizer; any out-of-bounds access or undefined operation ends the run. Each
-// answer must be an error text or a number in result form, and must come back quickly.
-#include "evaluator/EvalFunc.h"
+// answer must pass the evaluator's oracle of the fuzz targets, and must come back quickly.
+#include "core/expression.h"
+#include "tests/fuzz/fuzzsupport.h"
 
 #include <QString>
 
@@ -135,40 +136,6 @@ QString edited()
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
 }
 
-bool isErrorText(const QString& r)
-{
-    using namespace EvalFunc;
-    for (const char* e : {ErrEmpty, ErrCharacter, ErrParentheses, ErrSign, ErrDivision, ErrLength,
-                          ErrOverflow, ErrPower})
-        if (r == QLatin1String(e))
-            return true;
-    return false;
-}
-
-// -digits, then at most four decimals without a trailing zero; no digit before the point
-// below 1; "0" alone for zero.
-bool isResultForm(const QString& r)
-{
-    if (r == QLatin1String("0"))
-        return true;
-    qsizetype i = r.startsWith(u'-') ? 1 : 0;
-    const qsizetype wholeStart = i;
-    while (i < r.size() && r[i].isDigit())
-        ++i;
-    const qsizetype whole = i - wholeStart;
-    if (whole > 15 || (whole > 0 && r[wholeStart] == u'0'))
-        return false;
-    if (i == r.size())
-        return whole > 0;
-    if (r[i] != u'.')
-        return false;
-    const qsizetype fraction = r.size() - i - 1;
-    for (qsizetype k = i + 1; k < r.size(); ++k)
-        if (!r[k].isDigit())
-            return false;
-    return fraction >= 1 && fraction <= 4 && r.back() != u'0';
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -192,20 +159,15 @@ int main(int argc, char** argv)
         default: input = edited(); break;
         }
         const auto t0 = clock::now();
-        const QString r = EvalFunc::Evaluate(input);
+        const QString r = evaluator::evaluate(input);
         const double took = std::chrono::duration<double>(clock::now() - t0).count();
         slowest = std::max(slowest, took);
         ++runs;
-        if (!isErrorText(r)) {
+        fuzz::checkEvaluation(input, r);
+        if (!fuzz::isErrorText(r)) {
             ++values;
             if (input.size() > 32767)
                 ++longValues;
-        }
-        if (!isErrorText(r) && !isResultForm(r)) {
-            std::fprintf(stderr, "bad answer \"%s\" for input of %lld characters: %s\n",
-                         qPrintable(r), static_cast<long long>(input.size()),
-                         qPrintable(input.left(200)));
-            return 1;
         }
         if (took > 10.0) { // linear work; a quadratic path would take minutes here
             std::fprintf(stderr, "%.2f s for input of %lld characters: %s\n", took,

@@ -6,35 +6,25 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
-
-namespace ui {
-class ClickLabel;
-}
 
 namespace evaluator {
 
-class frmEvalTest : public calc::CalcWindow {
+class EquationsWindow : public calc::CalcWindow {
     Q_OBJECT
 public:
-    frmEvalTest();
+    EquationsWindow();
 
     void Form_Load() override;
-    void Label8_Click();
-    void cmdExec_Click();
-    void Command1_Click();
-    void cmdClose_Click();
+    void showValidEntries();
+    void calculate();
+    void clear();
 
 private:
     // Sets the window's outer size (title bar and border included) in twips.
     void setWindowSize(int widthTwips, int heightTwips);
 
-    QLineEdit* Text1 = nullptr;
-    QLabel* Label3 = nullptr;
-    ui::ClickLabel* Label8 = nullptr;
-    QPushButton* cmdExec = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* cmdClose = nullptr;
+    QLineEdit* expressionBox = nullptr;
+    QLabel* sumLabel = nullptr;
 };
 
 } // namespace evaluator

@@ -1,6 +1,6 @@
 // The prime test as a table over the whole 64-bit range, checked against a sieve for the small
 // numbers; and the rounding of a typed number to a 64-bit whole number.
-#include "numbers/frmPrime.h"
+#include "core/prime.h"
 #include "support/testmain.h"
 
 #include <cstdint>

@@ -1,19 +1,19 @@
 // The fraction library as a table: value and block length in, fraction text out; and a typed
 // decimal in, through the block length it asks for, fraction text out.
 #include "core/number_text.h"
-#include "numbers/clsMath.h"
+#include "core/fractions.h"
 #include "support/testmain.h"
 
 #include <QLocale>
 
-using numbers::clsMath;
+using numbers::decimalToFraction;
 
-class ClsMathTest : public QObject {
+class FractionsTest : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    void num2frac_data()
+    void decimal_to_fraction_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<double>("value");
@@ -68,14 +68,14 @@ private slots:
         QTest::newRow("ar 0,375 with its own separator") << "ar_EG" << 0.375 << 0 << " 3/8";
         QTest::newRow("de_CH 10.25") << "de_CH" << 10.25 << 0 << "10 1/4";
     }
-    void num2frac()
+    void decimal_to_fraction()
     {
         QFETCH(QString, locale);
         QFETCH(double, value);
         QFETCH(int, block);
         QFETCH(QString, expected);
         QLocale::setDefault(QLocale(locale));
-        QCOMPARE(clsMath().Num2Frac(value, std::int16_t(block)), expected);
+        QCOMPARE(decimalToFraction(value, std::int16_t(block)), expected);
     }
 
     // A typed decimal is read as repeating its last four digits only when it has four digits
@@ -118,9 +118,9 @@ private slots:
         QFETCH(QString, expected);
         QLocale::setDefault(QLocale(locale));
         QCOMPARE(int(numbers::repeatingBlock(entry)), block);
-        QCOMPARE(clsMath().Num2Frac(calc::parse_strict(entry), numbers::repeatingBlock(entry)), expected);
+        QCOMPARE(decimalToFraction(calc::parse_strict(entry), numbers::repeatingBlock(entry)), expected);
     }
 };
 
-NUMBRELLA_TEST(ClsMathTest)
-#include "clsmath_test.moc"
+NUMBRELLA_TEST(FractionsTest)
+#include "fractions_test.moc"

@@ -1,12 +1,9 @@
 #pragma once
-// Prime Numbers: whether a typed whole number is prime.
-#include "common/calcwindow.h"
+// Whole numbers: the prime test, and the whole number nearest to a number written as text.
+#include <QString>
 
 #include <cstdint>
 #include <optional>
-
-class QLabel;
-class QLineEdit;
 
 namespace numbers {
 
@@ -20,18 +17,5 @@ bool isPrime(std::int64_t n);
 // "-1234.5", "25e-6"), a value exactly halfway going to the even whole number (2.5 gives 2, 3.5
 // gives 4). Empty when the result lies outside the 64-bit range, or the text is not a number.
 std::optional<std::int64_t> nearestWhole64(const QString& exact);
-
-class frmPrime : public calc::CalcWindow {
-    Q_OBJECT
-public:
-    frmPrime();
-
-    void Command1_Click(); // Find
-    void Command2_Click(); // Clear
-
-private:
-    QLineEdit* Text1;
-    QLabel* Label2;
-};
 
 } // namespace numbers

@@ -1,4 +1,5 @@
-#include "evaluator/EvalFunc.h"
+#include "core/expression.h"
+#include "core/number_text.h"
 
 #include "support/testmain.h"
 
@@ -90,7 +91,7 @@ private:
 
 } // namespace
 
-class EvalFuncTest : public QObject {
+class ExpressionTest : public QObject {
     Q_OBJECT
 private slots:
     // The documented cases: values, the order of the levels, the group rounding, the sign
@@ -124,7 +125,7 @@ private slots:
     {
         QFETCH(QString, expression);
         QFETCH(QString, result);
-        QCOMPARE(EvalFunc::Evaluate(expression), result);
+        QCOMPARE(evaluator::evaluate(expression), result);
     }
 
     // How the rules combine: which check wins, which group is worked first, what a group's
@@ -176,7 +177,7 @@ private slots:
     {
         QFETCH(QString, expression);
         QFETCH(QString, result);
-        QCOMPARE(EvalFunc::Evaluate(expression), result);
+        QCOMPARE(evaluator::evaluate(expression), result);
     }
 
     // What the token storage and the number range cannot hold is refused with an error text,
@@ -208,6 +209,9 @@ private slots:
         QTest::newRow("infinite product") << QStringLiteral("10^300*10^300") << QStringLiteral("*ERR-OVF");
         QTest::newRow("infinite quotient") << QStringLiteral("10^300/.") + repeated(QStringLiteral("0"), 19) + QStringLiteral("1")
                                            << QStringLiteral("*ERR-OVF");
+        // A step's text keeps the 15-digit rounding of the largest double (ending in 232, not 231).
+        QTest::newRow("near the largest double") << QStringLiteral("17976931348623157*10^292/10^297")
+                                                 << QStringLiteral("179769313486.232");
         QTest::newRow("number beyond a double") << QStringLiteral("1") + repeated(QStringLiteral("0"), 400)
                                                 << QStringLiteral("*ERR-OVF");
         QTest::newRow("tiny power") << QStringLiteral("10^-400") << QStringLiteral("0");
@@ -242,7 +246,7 @@ private slots:
     {
         QFETCH(QString, expression);
         QFETCH(QString, result);
-        QCOMPARE(EvalFunc::Evaluate(expression), result);
+        QCOMPARE(evaluator::evaluate(expression), result);
     }
 
     // Whole-number expressions with the usual precedence give the usual value.
@@ -256,12 +260,13 @@ private slots:
             if (!gen.make(text, value))
                 continue;
             ++compared;
-            QCOMPARE(EvalFunc::Evaluate(text), QString::number(value));
+            QCOMPARE(evaluator::evaluate(text), QString::number(value));
         }
         QCOMPARE(compared, 1000);
     }
 
-    void intermediateForm_data()
+    // The text a power, division or multiplication leaves for the next step to read.
+    void stepText_data()
     {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
@@ -281,12 +286,14 @@ private slots:
         QTest::newRow("smallest fixed") << 0.0001 << ".0001";
         QTest::newRow("just below 0.0001") << 0.00009 << "9E-05";
         QTest::newRow("1.5E-07") << 1.5e-7 << "1.5E-07";
+        QTest::newRow("largest double keeps its rounding")
+            << std::numeric_limits<double>::max() << "1.79769313486232E+308";
     }
-    void intermediateForm()
+    void stepText()
     {
         QFETCH(double, value);
         QFETCH(QString, text);
-        QCOMPARE(EvalFunc::IntermediateForm(value), text);
+        QCOMPARE(calc::format_plain_shortest(value), text);
     }
 
     void currency_data()
@@ -318,18 +325,18 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(QString, text);
-        const auto c = EvalFunc::ToCurrency(value);
-        QCOMPARE(c ? EvalFunc::ResultForm(*c) : QString(), text);
+        const auto c = evaluator::toCurrency(value);
+        QCOMPARE(c ? evaluator::resultText(*c) : QString(), text);
     }
 
     void resultFormEnds()
     {
-        QCOMPARE(EvalFunc::ResultForm(std::numeric_limits<std::int64_t>::max()),
+        QCOMPARE(evaluator::resultText(std::numeric_limits<std::int64_t>::max()),
                  QStringLiteral("922337203685477.5807"));
-        QCOMPARE(EvalFunc::ResultForm(std::numeric_limits<std::int64_t>::min()),
+        QCOMPARE(evaluator::resultText(std::numeric_limits<std::int64_t>::min()),
                  QStringLiteral("-922337203685477.5808"));
-        QCOMPARE(EvalFunc::ResultForm(-1), QStringLiteral("-.0001"));
-        QCOMPARE(EvalFunc::ResultForm(10000), QStringLiteral("1"));
+        QCOMPARE(evaluator::resultText(-1), QStringLiteral("-.0001"));
+        QCOMPARE(evaluator::resultText(10000), QStringLiteral("1"));
     }
 
     // The point is "." in the expression and in the answer, whatever the locale.
@@ -337,10 +344,10 @@ private slots:
     {
         const QLocale before;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        const QString quotient = EvalFunc::Evaluate(QStringLiteral("4/7"));
-        const QString product = EvalFunc::Evaluate(QStringLiteral("1.5*3"));
-        const QString comma = EvalFunc::Evaluate(QStringLiteral("1,5*3"));
-        const QString small = EvalFunc::Evaluate(QStringLiteral(".0001/2*2"));
+        const QString quotient = evaluator::evaluate(QStringLiteral("4/7"));
+        const QString product = evaluator::evaluate(QStringLiteral("1.5*3"));
+        const QString comma = evaluator::evaluate(QStringLiteral("1,5*3"));
+        const QString small = evaluator::evaluate(QStringLiteral(".0001/2*2"));
         QLocale::setDefault(before);
         QCOMPARE(quotient, QStringLiteral(".5714"));
         QCOMPARE(product, QStringLiteral("4.5"));
@@ -349,5 +356,5 @@ private slots:
     }
 };
 
-NUMBRELLA_TEST(EvalFuncTest)
-#include "evalfunc_test.moc"
+NUMBRELLA_TEST(ExpressionTest)
+#include "expression_test.moc"

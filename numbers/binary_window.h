@@ -7,17 +7,17 @@ class QLineEdit;
 
 namespace numbers {
 
-class frmBinary : public calc::CalcWindow {
+class BinaryWindow : public calc::CalcWindow {
     Q_OBJECT
 public:
-    frmBinary();
+    BinaryWindow();
 
-    void Command1_Click(); // Find
-    void Command3_Click(); // Clear
+    void find();
+    void clear();
 
 private:
-    QLineEdit* Text1;
-    QLabel* Label3;
+    QLineEdit* numberBox;
+    QLabel* binaryLabel;
 };
 
 } // namespace numbers

@@ -7,17 +7,17 @@ class QLineEdit;
 
 namespace numbers {
 
-class Form10 : public calc::CalcWindow {
+class DecimalToFractionWindow : public calc::CalcWindow {
     Q_OBJECT
 public:
-    Form10();
+    DecimalToFractionWindow();
 
-    void Command1_Click(); // Find
-    void Command2_Click(); // Clear
+    void find();
+    void clear();
 
 private:
-    QLineEdit* Text1;
-    QLabel* Label1;
+    QLineEdit* decimalBox;
+    QLabel* fractionLabel;
 };
 
 } // namespace numbers

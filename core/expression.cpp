@@ -1,4 +1,4 @@
-#include "evaluator/EvalFunc.h"
+#include "core/expression.h"
 
 #include "core/failure.h"
 #include "core/number_text.h"
@@ -12,28 +12,28 @@
 #include <string>
 #include <vector>
 
-namespace EvalFunc {
+namespace evaluator {
 
 namespace {
 
-constexpr char Accepted[] = "()0123456789+-/*.^";
+constexpr char acceptedCharacters[] = "()0123456789+-/*.^";
 
 // The cell and token arrays hold indices 0 to 100; both are filled from index 1, so a group
 // holds at most 100 cells (numbers, operators and the empty cell after a trailing operator).
-constexpr int MaxCells = 100;
+constexpr int maxCells = 100;
 
 enum Kind : std::int16_t { Empty = 0, Number = 1, Operator = 2 };
 
-struct TokenCell {
-    std::int16_t Kind = Empty;
-    std::string Text;
+struct Cell {
+    std::int16_t kind = Empty;
+    std::string text;
 
     void clear()
     {
-        Kind = Empty;
-        Text.clear();
+        kind = Empty;
+        text.clear();
     }
-    bool isSign() const { return Kind == Operator && (Text == "+" || Text == "-"); }
+    bool isSign() const { return kind == Operator && (text == "+" || text == "-"); }
 };
 
 bool isDigitOrPoint(char c)
@@ -69,38 +69,7 @@ Digits splitScientific(const char* p, const char* end)
     return d;
 }
 
-std::string intermediateText(double x)
-{
-    if (x == 0.0)
-        return "0"; // negative zero included
-    char buf[48];
-    const int n = std::snprintf(buf, sizeof buf, "%.14e", x); // rounded to 15 significant digits
-    Digits d = splitScientific(buf, buf + n);
-    while (d.digits.size() > 1 && d.digits.back() == '0')
-        d.digits.pop_back();
-
-    std::string out = d.negative ? "-" : "";
-    if (d.exponent >= 15 || d.exponent < -4) {
-        out += d.digits[0];
-        if (d.digits.size() > 1)
-            out += '.' + d.digits.substr(1);
-        char e[16];
-        std::snprintf(e, sizeof e, "E%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
-        return out + e;
-    }
-    if (d.exponent >= 0) {
-        const size_t whole = size_t(d.exponent) + 1;
-        if (d.digits.size() < whole)
-            d.digits.append(whole - d.digits.size(), '0');
-        out += d.digits.substr(0, whole);
-        if (d.digits.size() > whole)
-            out += '.' + d.digits.substr(whole);
-        return out;
-    }
-    return out + '.' + std::string(size_t(-d.exponent - 1), '0') + d.digits;
-}
-
-std::string resultText(std::int64_t count)
+std::string resultDigits(std::int64_t count)
 {
     const bool negative = count < 0;
     const std::uint64_t magnitude = negative ? 0 - std::uint64_t(count) : std::uint64_t(count);
@@ -120,25 +89,25 @@ std::string resultText(std::int64_t count)
     return out;
 }
 
-// The state of one evaluation, rebuilt by every call of Evaluate.
+// The state of one evaluation, rebuilt by every call of evaluate.
 class Evaluation {
 public:
-    QString Evaluate(const QString& expression);
+    QString evaluate(const QString& expression);
 
 private:
-    static QString StripBlanks(const QString& text);
-    void CheckCharacters(const QString& text);
-    void CheckParentheses();
-    void FindInnerGroup();
-    void Tokenize();
-    void ReduceTokens();
-    int FindToken(const char* text, int start) const;
-    void CollapseOperation(double value, int k);
+    static QString stripBlanks(const QString& text);
+    void checkCharacters(const QString& text);
+    void checkParentheses();
+    void findInnerGroup();
+    void tokenize();
+    void reduceTokens();
+    int findToken(const char* text, int start) const;
+    void collapseOperation(double value, int k);
 
     void fail(const char* text)
     {
-        ErrFlag = true;
-        ErrText = QString::fromLatin1(text);
+        failed = true;
+        errorText = QString::fromLatin1(text);
     }
     const std::string& operand(int i) const;
     // The currency value of a token's text; sets the overflow error when it has none.
@@ -146,29 +115,29 @@ private:
 
     // The expression without blanks, as checked; it is read once from left to right.
     // Positions and lengths are size_t, so a text of any length is evaluated in full.
-    std::string WorkExpr;
-    // The rewritten expression is Scanned followed by the unread rest of WorkExpr. Scanned
+    std::string expression_;
+    // The rewritten expression is scanned followed by the unread rest of expression_. scanned
     // holds no ")" (every one met so far closed its group), so the next group to evaluate is
-    // always closed by the next ")" of the rest, and opened by the latest "(" in Scanned:
+    // always closed by the next ")" of the rest, and opened by the latest "(" in scanned:
     // the innermost, leftmost group, as a scan of the whole text from the left would find.
-    size_t ReadPos = 0;
-    std::string Scanned;
-    std::vector<size_t> OpenStack; // positions in Scanned of its "(" characters
+    size_t readPos = 0;
+    std::string scanned;
+    std::vector<size_t> openStack; // positions in scanned of its "(" characters
 
-    std::string GroupText;
-    size_t OpenPos = 0; // 1-based position of the group's "(" in the rewritten text; 0: none
+    std::string groupText;
+    size_t openPos = 0; // 1-based position of the group's "(" in the rewritten text; 0: none
 
-    std::array<TokenCell, MaxCells + 1> Cells;
-    int LastCell = 0;
-    std::array<TokenCell, MaxCells + 1> Tokens;
-    int TokenCount = 0;
-    int TokensUsed = 0;
+    std::array<Cell, maxCells + 1> cells;
+    int lastCell = 0;
+    std::array<Cell, maxCells + 1> tokens;
+    int tokenCount = 0;
+    int tokensUsed = 0;
 
-    bool ErrFlag = false;
-    QString ErrText;
+    bool failed = false;
+    QString errorText;
 };
 
-QString Evaluation::StripBlanks(const QString& text)
+QString Evaluation::stripBlanks(const QString& text)
 {
     // Trimming and removing the inner blanks come to the same: no space character is left.
     // Tabs and other white space stay, and the character check refuses them.
@@ -180,12 +149,12 @@ QString Evaluation::StripBlanks(const QString& text)
     return out;
 }
 
-void Evaluation::CheckCharacters(const QString& text)
+void Evaluation::checkCharacters(const QString& text)
 {
     for (QChar c : text) {
         const char16_t u = c.unicode();
         bool found = false;
-        for (const char* a = Accepted; *a; ++a)
+        for (const char* a = acceptedCharacters; *a; ++a)
             if (u == char16_t(*a)) {
                 found = true;
                 break;
@@ -195,13 +164,13 @@ void Evaluation::CheckCharacters(const QString& text)
             return;
         }
     }
-    WorkExpr = text.toLatin1().toStdString();
+    expression_ = text.toLatin1().toStdString();
 }
 
-void Evaluation::CheckParentheses()
+void Evaluation::checkParentheses()
 {
     size_t opened = 0, closed = 0;
-    for (char c : WorkExpr) {
+    for (char c : expression_) {
         if (c == '(') {
             ++opened;
         } else if (c == ')') {
@@ -216,78 +185,78 @@ void Evaluation::CheckParentheses()
         fail(ErrParentheses);
 }
 
-void Evaluation::FindInnerGroup()
+void Evaluation::findInnerGroup()
 {
-    while (ReadPos < WorkExpr.size()) {
-        const char c = WorkExpr[ReadPos++];
+    while (readPos < expression_.size()) {
+        const char c = expression_[readPos++];
         if (c == ')') {
             // Balanced parentheses were checked: a "(" is waiting.
-            const size_t open = OpenStack.back();
-            OpenStack.pop_back();
-            OpenPos = open + 1;
-            GroupText.assign(Scanned, open + 1, std::string::npos);
+            const size_t open = openStack.back();
+            openStack.pop_back();
+            openPos = open + 1;
+            groupText.assign(scanned, open + 1, std::string::npos);
             return;
         }
         if (c == '(')
-            OpenStack.push_back(Scanned.size());
-        Scanned.push_back(c);
+            openStack.push_back(scanned.size());
+        scanned.push_back(c);
     }
-    OpenPos = 0;
-    GroupText = Scanned;
+    openPos = 0;
+    groupText = scanned;
 }
 
-void Evaluation::Tokenize()
+void Evaluation::tokenize()
 {
-    // Pass 1: characters to cells. The current cell is always empty or a number. Cells past
+    // Pass 1: characters to cells. The current cell is always empty or a number. cells past
     // the previous group's last one are still empty.
-    for (int i = 0; i <= LastCell; ++i)
-        Cells[size_t(i)].clear();
-    LastCell = MaxCells; // until this pass knows better
+    for (int i = 0; i <= lastCell; ++i)
+        cells[size_t(i)].clear();
+    lastCell = maxCells; // until this pass knows better
     int current = 1;
-    for (char c : GroupText) {
+    for (char c : groupText) {
         if (isDigitOrPoint(c)) {
-            Cells[size_t(current)].Kind = Number;
-            Cells[size_t(current)].Text.push_back(c);
+            cells[size_t(current)].kind = Number;
+            cells[size_t(current)].text.push_back(c);
             continue;
         }
-        if (Cells[size_t(current)].Kind != Empty && ++current > MaxCells)
+        if (cells[size_t(current)].kind != Empty && ++current > maxCells)
             return fail(ErrLength);
-        Cells[size_t(current)].Kind = Operator;
-        Cells[size_t(current)].Text.assign(1, c);
-        if (++current > MaxCells)
+        cells[size_t(current)].kind = Operator;
+        cells[size_t(current)].text.assign(1, c);
+        if (++current > maxCells)
             return fail(ErrLength);
     }
-    LastCell = current;
+    lastCell = current;
 
     // Pass 2: sign folding. "+" and "-" never become operator tokens.
-    // Tokens are written up to the highest count they reached; collapsing empties the rest.
-    for (int i = 0; i <= TokensUsed; ++i)
-        Tokens[size_t(i)].clear();
-    TokenCount = 0;
-    TokensUsed = 0;
-    const TokenCell none;
-    auto cell = [&](int i) -> const TokenCell& { return i <= LastCell ? Cells[size_t(i)] : none; };
+    // tokens are written up to the highest count they reached; collapsing empties the rest.
+    for (int i = 0; i <= tokensUsed; ++i)
+        tokens[size_t(i)].clear();
+    tokenCount = 0;
+    tokensUsed = 0;
+    const Cell none;
+    auto cell = [&](int i) -> const Cell& { return i <= lastCell ? cells[size_t(i)] : none; };
     auto append = [&](std::int16_t kind, std::string text) {
-        TokenCell& t = Tokens[size_t(++TokenCount)];
-        TokensUsed = TokenCount;
-        t.Kind = kind;
-        t.Text = std::move(text);
+        Cell& t = tokens[size_t(++tokenCount)];
+        tokensUsed = tokenCount;
+        t.kind = kind;
+        t.text = std::move(text);
     };
 
-    if (Cells[1].Kind == Operator && Cells[1].Text != "-")
+    if (cells[1].kind == Operator && cells[1].text != "-")
         return fail(ErrSign);
     int j = 1;
-    while (j <= LastCell) {
-        const TokenCell& c = cell(j);
+    while (j <= lastCell) {
+        const Cell& c = cell(j);
         if (!c.isSign()) {
             // A number, "*", "/", "^", or the empty cell after a trailing operator.
-            append(c.Kind == Number ? Number : Operator, c.Text);
+            append(c.kind == Number ? Number : Operator, c.text);
             j += 1;
             continue;
         }
-        const TokenCell& next = cell(j + 1);
-        if (next.Kind == Number) {
-            append(Number, c.Text + next.Text); // -3, +3
+        const Cell& next = cell(j + 1);
+        if (next.kind == Number) {
+            append(Number, c.text + next.text); // -3, +3
             j += 2;
             continue;
         }
@@ -296,10 +265,10 @@ void Evaluation::Tokenize()
         // Two signs combine: unlike give "-", like give none. The pair must be followed by a
         // number; a third sign or an operator after the pair is refused, as a lone sign would
         // be, rather than read as a number.
-        const TokenCell& number = cell(j + 2);
-        if (number.Kind != Number)
+        const Cell& number = cell(j + 2);
+        if (number.kind != Number)
             return fail(ErrSign);
-        append(Number, (c.Text != next.Text ? "-" : "") + number.Text);
+        append(Number, (c.text != next.text ? "-" : "") + number.text);
         j += 3;
     }
 }
@@ -307,52 +276,52 @@ void Evaluation::Tokenize()
 const std::string& Evaluation::operand(int i) const
 {
     static const std::string empty;
-    return i >= 0 && i <= MaxCells ? Tokens[size_t(i)].Text : empty;
+    return i >= 0 && i <= maxCells ? tokens[size_t(i)].text : empty;
 }
 
-int Evaluation::FindToken(const char* text, int start) const
+int Evaluation::findToken(const char* text, int start) const
 {
-    for (int i = start; i <= TokenCount; ++i)
-        if (Tokens[size_t(i)].Text == text)
+    for (int i = start; i <= tokenCount; ++i)
+        if (tokens[size_t(i)].text == text)
             return i;
     return 0;
 }
 
-void Evaluation::CollapseOperation(double value, int k)
+void Evaluation::collapseOperation(double value, int k)
 {
-    Tokens[size_t(k - 1)].Text = intermediateText(value);
-    for (int i = k; i <= k + 1 && i <= MaxCells; ++i)
-        Tokens[size_t(i)].clear();
-    for (int i = k + 2; i <= TokenCount; ++i) {
-        Tokens[size_t(i - 2)] = std::move(Tokens[size_t(i)]);
-        Tokens[size_t(i)].clear();
+    tokens[size_t(k - 1)].text = calc::format_plain_shortest(value).toStdString();
+    for (int i = k; i <= k + 1 && i <= maxCells; ++i)
+        tokens[size_t(i)].clear();
+    for (int i = k + 2; i <= tokenCount; ++i) {
+        tokens[size_t(i - 2)] = std::move(tokens[size_t(i)]);
+        tokens[size_t(i)].clear();
     }
-    TokenCount = TokenCount >= 2 ? TokenCount - 2 : 0;
+    tokenCount = tokenCount >= 2 ? tokenCount - 2 : 0;
 }
 
 std::optional<std::int64_t> Evaluation::currencyOf(int i)
 {
-    const auto c = ToCurrency(readValue(operand(i)));
+    const auto c = toCurrency(readValue(operand(i)));
     if (!c)
         fail(ErrOverflow);
     return c;
 }
 
-void Evaluation::ReduceTokens()
+void Evaluation::reduceTokens()
 {
     try {
         // An operand is read from the neighbouring token's text whatever its kind, so a
         // missing operand counts as 0: 2* gives 0, 2^ gives 1, 2/ divides by zero.
-        for (int k; (k = FindToken("^", 1)) != 0;)
-            CollapseOperation(calc::pow(readValue(operand(k - 1)), readValue(operand(k + 1))), k);
-        for (int k; (k = FindToken("/", 1)) != 0;) {
+        for (int k; (k = findToken("^", 1)) != 0;)
+            collapseOperation(calc::pow(readValue(operand(k - 1)), readValue(operand(k + 1))), k);
+        for (int k; (k = findToken("/", 1)) != 0;) {
             const double divisor = readValue(operand(k + 1));
             if (divisor == 0.0)
                 return fail(ErrDivision);
-            CollapseOperation(calc::div(readValue(operand(k - 1)), divisor), k);
+            collapseOperation(calc::div(readValue(operand(k - 1)), divisor), k);
         }
-        for (int k; (k = FindToken("*", 1)) != 0;)
-            CollapseOperation(calc::mul(readValue(operand(k - 1)), readValue(operand(k + 1))), k);
+        for (int k; (k = findToken("*", 1)) != 0;)
+            collapseOperation(calc::mul(readValue(operand(k - 1)), readValue(operand(k + 1))), k);
     } catch (const calc::CalcError& e) {
         switch (e.number()) {
         case calc::InvalidArgument:
@@ -364,68 +333,63 @@ void Evaluation::ReduceTokens()
         }
     }
 
-    if (TokenCount > 1) {
+    if (tokenCount > 1) {
         std::int64_t total = 0;
-        for (int i = 1; i <= TokenCount; ++i) {
+        for (int i = 1; i <= tokenCount; ++i) {
             const auto c = currencyOf(i);
             if (!c)
                 return;
             if (__builtin_add_overflow(total, *c, &total))
                 return fail(ErrOverflow);
         }
-        Tokens[1].Text = resultText(total);
+        tokens[1].text = resultDigits(total);
     }
     const auto value = currencyOf(1);
     if (!value)
         return;
-    Tokens[1].Text = resultText(*value);
-    GroupText = Tokens[1].Text;
+    tokens[1].text = resultDigits(*value);
+    groupText = tokens[1].text;
 }
 
-QString Evaluation::Evaluate(const QString& expression)
+QString Evaluation::evaluate(const QString& expression)
 {
-    ErrFlag = false;
-    const QString stripped = StripBlanks(expression);
+    failed = false;
+    const QString stripped = stripBlanks(expression);
     if (stripped.isEmpty())
         return QString::fromLatin1(ErrEmpty);
-    CheckCharacters(stripped);
-    if (!ErrFlag)
-        CheckParentheses();
-    if (ErrFlag)
-        return ErrText;
+    checkCharacters(stripped);
+    if (!failed)
+        checkParentheses();
+    if (failed)
+        return errorText;
 
-    Scanned.reserve(WorkExpr.size());
+    scanned.reserve(expression_.size());
     for (;;) {
-        FindInnerGroup();
-        Tokenize();
-        if (ErrFlag)
+        findInnerGroup();
+        tokenize();
+        if (failed)
             break;
-        ReduceTokens();
-        if (ErrFlag)
+        reduceTokens();
+        if (failed)
             break;
-        if (OpenPos == 0)
-            return QString::fromLatin1(GroupText.data(), qsizetype(GroupText.size()));
+        if (openPos == 0)
+            return QString::fromLatin1(groupText.data(), qsizetype(groupText.size()));
         // The group and its parentheses give way to the text of its value.
-        Scanned.resize(OpenPos - 1);
-        Scanned += GroupText;
+        scanned.resize(openPos - 1);
+        scanned += groupText;
     }
-    return ErrText;
+    return errorText;
 }
 
 } // namespace
 
-QString Evaluate(const QString& expression)
+QString evaluate(const QString& expression)
 {
     Evaluation e;
-    return e.Evaluate(expression);
+    return e.evaluate(expression);
 }
 
-QString IntermediateForm(double x)
-{
-    return QString::fromLatin1(intermediateText(x).c_str());
-}
-
-std::optional<std::int64_t> ToCurrency(double x)
+std::optional<std::int64_t> toCurrency(double x)
 {
     if (!std::isfinite(x))
         return std::nullopt;
@@ -464,9 +428,9 @@ std::optional<std::int64_t> ToCurrency(double x)
     return d.negative ? std::int64_t(0 - count) : std::int64_t(count);
 }
 
-QString ResultForm(std::int64_t tenThousandths)
+QString resultText(std::int64_t tenThousandths)
 {
-    return QString::fromLatin1(resultText(tenThousandths).c_str());
+    return QString::fromLatin1(resultDigits(tenThousandths).c_str());
 }
 
-} // namespace EvalFunc
+} // namespace evaluator

@@ -7,18 +7,18 @@ class QLineEdit;
 
 namespace numbers {
 
-class Form11 : public calc::CalcWindow {
+class FractionToDecimalWindow : public calc::CalcWindow {
     Q_OBJECT
 public:
-    Form11();
+    FractionToDecimalWindow();
 
-    void Command2_Click(); // Find
-    void Command3_Click(); // Clear
+    void find();
+    void clear();
 
 private:
-    QLineEdit* Text1;
-    QLineEdit* Text2;
-    QLabel* Label3;
+    QLineEdit* numeratorBox;
+    QLineEdit* denominatorBox;
+    QLabel* decimalLabel;
 };
 
 } // namespace numbers

@@ -1,11 +1,4 @@
-#include "numbers/frmPrime.h"
-
-#include "core/failure.h"
-#include "core/number_text.h"
-#include "common/ui.h"
-
-#include <QLabel>
-#include <QLineEdit>
+#include "core/prime.h"
 
 #include <algorithm>
 #include <string>
@@ -169,52 +162,6 @@ std::optional<std::int64_t> nearestWhole64(const QString& exact)
     if (whole > limit)
         return std::nullopt;
     return negative ? std::int64_t(0 - whole) : std::int64_t(whole);
-}
-
-frmPrime::frmPrime()
-    : CalcWindow(QStringLiteral("frmPrime"), QStringLiteral("Prime Numbers"), 4020, 1785)
-{
-    setLoadPlacement(2400);
-    const QColor darkRed = ui::bgr(0x00000080);
-
-    ui::shape(this, "Label3", ui::rect(120, 120, 2640, 1455), 0x00C0C0C0, 0x00000000);
-    Text1 = ui::input(this, "Text1", QString(), ui::rect(600, 525, 1680, 345),
-                      ui::font(QStringLiteral("Arial"), 9.75, true));
-    QLabel* prompt = ui::caption(this, "Label1", QStringLiteral("Enter Number"),
-                                 ui::rect(240, 240, 2400, 255), Text1,
-                                 ui::font(QStringLiteral("MS Sans Serif"), 8.25, true), darkRed);
-    prompt->setAlignment(Qt::AlignCenter);
-    Label2 = ui::output(this, "Label2", ui::rect(240, 1050, 2400, 345),
-                        ui::font(QStringLiteral("MS Sans Serif"), 9.75, true), Qt::AlignCenter);
-    Label2->setFrameStyle(QFrame::NoFrame);
-    ui::setForeground(Label2, ui::bgr(0x00800000));
-    addGroup({Text1}, {Label2});
-
-    auto* find = ui::findButton(this, "Command1", ui::rect(2835, 120, 1095, 375));
-    auto* clear = ui::clearButton(this, "Command2", ui::rect(2835, 600, 1095, 375));
-    auto* close = ui::closeButton(this, "Command3", ui::rect(2835, 1080, 1095, 375));
-    connect(find, &QPushButton::clicked, this, &frmPrime::Command1_Click);
-    connect(clear, &QPushButton::clicked, this, &frmPrime::Command2_Click);
-    connect(close, &QPushButton::clicked, this, &CalcWindow::unload);
-}
-
-// The entry's leading number is read with all its digits (a double would round a 19-digit
-// number) and rounded to a whole number (halves to even). Beyond the 64-bit range the entry is
-// marked and no verdict is shown.
-void frmPrime::Command1_Click()
-{
-    compute([&] {
-        const std::optional<std::int64_t> n = nearestWhole64(calc::parse_val_text(Text1->text()));
-        if (!n)
-            fail(Text1, calc::Overflow);
-        Label2->setText(isPrime(*n) ? QStringLiteral("prime") : QStringLiteral("not prime"));
-    });
-}
-
-void frmPrime::Command2_Click()
-{
-    Text1->clear();
-    Label2->clear();
 }
 
 } // namespace numbers

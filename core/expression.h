@@ -5,15 +5,16 @@
 // The expression is rewritten group by group, innermost first: each parenthesised group is
 // replaced by the text of its value. Inside a group, "+" and "-" are folded into the number
 // after them; then all powers, all divisions and all multiplications are worked (each level
-// left to right) and the remaining numbers are added up in 64-bit fixed-point currency
-// arithmetic with four decimals. Operands are always read back from token texts with
-// calc::parse_plain_val, so every step sees the text the previous one wrote.
+// left to right), each result written back as calc::format_plain_shortest writes it, and the
+// remaining numbers are added up in 64-bit fixed-point currency arithmetic with four decimals.
+// Operands are always read back from token texts with calc::parse_plain_val, so every step sees
+// the text the previous one wrote.
 #include <QString>
 
 #include <cstdint>
 #include <optional>
 
-namespace EvalFunc {
+namespace evaluator {
 
 // The error texts. The first five are the evaluator's classic ones; the last three refuse input
 // that the token storage or the number range cannot hold, instead of answering a wrong number.
@@ -25,23 +26,20 @@ inline constexpr const char* ErrDivision = "*ERR-DIV";   // a divisor that reads
 inline constexpr const char* ErrLength = "*ERR-LEN";     // a group of more than 100 cells
 inline constexpr const char* ErrOverflow = "*ERR-OVF";   // beyond the currency range, or infinite
 inline constexpr const char* ErrPower = "*ERR-POW";      // a power with no real value, (0-8)^.5
+inline constexpr const char* errorTexts[] = {ErrEmpty,    ErrCharacter, ErrParentheses, ErrSign,
+                                             ErrDivision, ErrLength,    ErrOverflow,    ErrPower};
 
-// Evaluates an expression: its value in result form, or one of the error texts above.
-QString Evaluate(const QString& expression);
-
-// The text form written after each power, division and multiplication: at most 15 significant
-// digits, "." as the point, no digit before the point below 1 (".5", "-.25"), exponent form
-// from 1E+15 up and below 0.0001 ("1E+20", "1.5E-07"). x must be finite.
-QString IntermediateForm(double x);
+// An expression's value in result form, or one of the error texts above.
+QString evaluate(const QString& expression);
 
 // x as a currency value: a count of ten-thousandths, x rounded to the nearest multiple of
 // 0.0001 with an exact half going to the even count. "Exact" is judged on the shortest decimal
-// text that reads back as x, i.e. the number as typed or as written by IntermediateForm.
+// text that reads back as x, i.e. the number as typed or as written after a step.
 // Empty when the count is outside the signed 64-bit range (or x is not finite).
-std::optional<std::int64_t> ToCurrency(double x);
+std::optional<std::int64_t> toCurrency(double x);
 
 // The text form of a group's value: a currency count written with "." as the point, without
 // grouping, exponent or trailing zeros, no point when whole, no digit before the point below 1.
-QString ResultForm(std::int64_t tenThousandths);
+QString resultText(std::int64_t tenThousandths);
 
-} // namespace EvalFunc
+} // namespace evaluator

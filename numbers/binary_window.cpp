@@ -1,0 +1,74 @@
+#include "numbers/binary_window.h"
+
+#include "common/ui.h"
+#include "core/binary.h"
+#include "core/failure.h"
+
+#include <QMessageBox>
+
+namespace numbers {
+
+BinaryWindow::BinaryWindow()
+    : CalcWindow(4455, 2040)
+{
+    setLoadPlacement(2400);
+    const QFont bold = ui::font(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const QColor darkRed = ui::bgr(ui::colour::darkRed);
+
+    ui::shape(this, "Label4", ui::rect(120, 120, 3000, 1695), ui::colour::lightGrey, 0x00000000);
+    numberBox = ui::input(this, "Text1", QString(), ui::rect(705, 525, 1710, 345),
+                          ui::font(QStringLiteral("Arial"), 9.75, true));
+    QLabel* prompt = ui::caption(this, "Label1", QStringLiteral("Enter A Number 1 - 255"),
+                                 ui::rect(240, 240, 2760, 255), numberBox, bold, darkRed);
+    prompt->setAlignment(Qt::AlignCenter);
+    QLabel* heading = ui::label(this, "Label2", QStringLiteral("Binary Equivalent"),
+                                ui::rect(240, 1050, 2760, 255),
+                                ui::font(QStringLiteral("MS Sans Serif"), 8.25, true, false, true),
+                                darkRed);
+    heading->setAlignment(Qt::AlignCenter);
+    binaryLabel = ui::output(this, "Label3", ui::rect(240, 1350, 2760, 345),
+                             ui::font(QStringLiteral("Arial"), 11.25, true), Qt::AlignCenter);
+    binaryLabel->setFrameStyle(QFrame::NoFrame);
+    ui::setForeground(binaryLabel, ui::bgr(ui::colour::darkBlue));
+    addGroup({numberBox}, {binaryLabel});
+
+    auto* findButton = ui::findButton(this, "Command1", ui::rect(3240, 120, 1095, 375));
+    auto* clearButton = ui::clearButton(this, "Command3", ui::rect(3240, 600, 1095, 375));
+    ui::closeButton(this, "Command2", ui::rect(3240, 1080, 1095, 375));
+    connect(findButton, &QPushButton::clicked, this, &BinaryWindow::find);
+    connect(clearButton, &QPushButton::clicked, this, &BinaryWindow::clear);
+}
+
+// A text that is not a number counts as too big: the message, then no binary text stands and
+// the entry is marked. A value of 255 or less that is not a whole number from 0 up empties the
+// result without a message.
+void BinaryWindow::find()
+{
+    compute([&] {
+        const auto refuse = [&](int error) {
+            binaryLabel->clear();
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("Numbrella"),
+                            QStringLiteral("Number too big!"), QMessageBox::Ok, this);
+            box.setObjectName(QStringLiteral("msgTooBig"));
+            box.exec();
+            fail(numberBox, error);
+        };
+        double value = 0.0;
+        try {
+            value = number(numberBox);
+        } catch (const calc::CalcError& e) {
+            refuse(e.number());
+        }
+        if (value > largestByte)
+            refuse(calc::Overflow);
+        binaryLabel->setText(binaryDigits(value));
+    });
+}
+
+void BinaryWindow::clear()
+{
+    numberBox->clear();
+    binaryLabel->clear();
+}
+
+} // namespace numbers

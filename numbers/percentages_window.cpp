@@ -1,0 +1,103 @@
+#include "numbers/percentages_window.h"
+
+#include "common/ui.h"
+#include "core/input_fault.h"
+#include "core/number_text.h"
+#include "core/percentages.h"
+
+namespace numbers {
+
+PercentagesWindow::PercentagesWindow()
+    : CalcWindow(4590, 1725)
+{
+    setLoadPlacement(2550);
+    const QColor darkRed = ui::bgr(ui::colour::darkRed);
+    const QFont big = ui::font(QStringLiteral("MS Sans Serif"), 12, true);
+    const QFont entry = ui::font(QStringLiteral("Arial"), 9.75, true);
+
+    ui::shape(this, "Label1", ui::rect(120, 120, 4350, 900), ui::colour::lightGrey, 0x00000000);
+    QLabel* instruction = ui::label(this, "Label5", QStringLiteral("Enter any two variables:"),
+                                    ui::rect(240, 180, 4110, 285),
+                                    ui::font(QStringLiteral("MS Sans Serif"), 9.75, true), darkRed);
+    instruction->setWordWrap(false);
+
+    // The sentence: part "is" percent "%" "of" whole.
+    partBox = ui::input(this, "Text1", QString(), ui::rect(330, 585, 855, 315), entry);
+    QLabel* is = ui::label(this, "Label2", QStringLiteral("is "), ui::rect(1260, 585, 330, 315),
+                           big, darkRed);
+    percentBox = ui::input(this, "Text3", QString(), ui::rect(1605, 585, 855, 315), entry);
+    QLabel* percent = ui::label(this, "Label4", QStringLiteral("%"), ui::rect(2505, 585, 270, 315),
+                                ui::font(QStringLiteral("MS Sans Serif"), 9.75, true), darkRed);
+    QLabel* of = ui::label(this, "Label3", QStringLiteral("of"), ui::rect(2850, 585, 330, 315), big,
+                           darkRed);
+    wholeBox = ui::input(this, "Text2", QString(), ui::rect(3270, 585, 855, 315), entry);
+    for (QLabel* l : {is, percent, of}) {
+        l->setWordWrap(false);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    partBox->setAccessibleName(QStringLiteral("Part"));
+    percentBox->setAccessibleName(QStringLiteral("Percent"));
+    wholeBox->setAccessibleName(QStringLiteral("Whole"));
+    sentence = addSolverGroup({partBox, percentBox, wholeBox});
+
+    auto* findButton = ui::findButton(this, "Command2", ui::rect(405, 1185, 1095, 375));
+    auto* clearButton = ui::clearButton(this, "Command1", ui::rect(1740, 1185, 1095, 375));
+    ui::closeButton(this, "Command3", ui::rect(3075, 1185, 1095, 375));
+    connect(findButton, &QPushButton::clicked, this, &PercentagesWindow::find);
+    connect(clearButton, &QPushButton::clicked, this, &PercentagesWindow::clear);
+}
+
+template <class Formula>
+double PercentagesWindow::solve(std::initializer_list<const QLineEdit*> arguments, Formula&& formula)
+{
+    try {
+        return std::forward<Formula>(formula)();
+    } catch (const calc::InputFault& f) {
+        fail(arguments.begin()[f.input()], f.number());
+    }
+}
+
+// Each step fills its box only when that box is exactly empty, reading the other boxes as they
+// are at that moment, so a later step sees what an earlier one wrote. The boxes a step fills are
+// remembered: a user edit of another box empties them again, and each Find solves them anew from
+// what the user gave, so a box the user typed into is never overwritten. A division by a box's
+// number that reads as 0 (typed or left empty) is that box's fault.
+void PercentagesWindow::find()
+{
+    compute(sentence, [&] {
+        for (QLineEdit* box : filled(sentence))
+            box->clear();
+        QList<QLineEdit*> solved;
+        setFilled(sentence, solved);
+        auto write = [&](QLineEdit* box, double v) {
+            box->setText(calc::format_shortest(v));
+            solved.append(box);
+            setFilled(sentence, solved);
+        };
+        if (percentBox->text().isEmpty()) {
+            const double part = value(partBox);
+            const double whole = value(wholeBox);
+            write(percentBox, solve({partBox, wholeBox}, [&] { return percentOf(part, whole); }));
+        }
+        if (partBox->text().isEmpty()) {
+            const double whole = value(wholeBox);
+            const double percent = value(percentBox);
+            write(partBox, partOf(whole, percent));
+        }
+        if (wholeBox->text().isEmpty()) {
+            const double part = value(partBox);
+            const double percent = value(percentBox);
+            write(wholeBox, solve({partBox, percentBox}, [&] { return wholeOf(part, percent); }));
+        }
+    });
+}
+
+void PercentagesWindow::clear()
+{
+    setFilled(sentence, {});
+    partBox->clear();
+    wholeBox->clear();
+    percentBox->clear();
+}
+
+} // namespace numbers

@@ -1,0 +1,30 @@
+#pragma once
+// Percentages: part = percent / 100 x whole, solved for whichever box is left empty.
+#include "common/calcwindow.h"
+
+#include <initializer_list>
+
+class QLineEdit;
+
+namespace numbers {
+
+class PercentagesWindow : public calc::CalcWindow {
+    Q_OBJECT
+public:
+    PercentagesWindow();
+
+    void find();
+    void clear();
+
+private:
+    // Runs a formula of core; the box of the argument its fault names is the box at fault.
+    template <class Formula>
+    double solve(std::initializer_list<const QLineEdit*> arguments, Formula&& formula);
+
+    QLineEdit* partBox;
+    QLineEdit* wholeBox;
+    QLineEdit* percentBox;
+    int sentence = 0; // the three boxes: each is an input or, when Find fills it, a result
+};
+
+} // namespace numbers

@@ -1,0 +1,23 @@
+#pragma once
+// Prime Numbers: whether a typed whole number is prime.
+#include "common/calcwindow.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace numbers {
+
+class PrimeWindow : public calc::CalcWindow {
+    Q_OBJECT
+public:
+    PrimeWindow();
+
+    void find();
+    void clear();
+
+private:
+    QLineEdit* numberBox;
+    QLabel* verdictLabel;
+};
+
+} // namespace numbers
