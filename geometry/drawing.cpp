@@ -21,7 +21,7 @@ namespace {
 const QColor Ink(0x1A, 0x2E, 0x6E);      // outlines
 const QColor Face(0xC8, 0xDC, 0xF4);     // lit faces
 const QColor Shade(0x9C, 0xBA, 0xE2);    // faces turned away
-const QColor Measure(0x80, 0x00, 0x00);  // measure lines and their names
+const QColor Measure = ui::bgr(ui::colour::darkRed); // measure lines and their names
 
 QPen solid(double width = 1.6) { return QPen(Ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 QPen hidden() { return QPen(Ink, 1.0, Qt::DashLine); }

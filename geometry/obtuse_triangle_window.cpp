@@ -1,31 +1,22 @@
-#include "geometry/Oangle.h"
+#include "geometry/obtuse_triangle_window.h"
 
 #include "common/ui.h"
 
 namespace geometry {
 
 namespace {
-QRadioButton* flag(QWidget* parent, const char* name, QRect r)
+QRadioButton* obtuseFlag(QWidget* parent, const char* name, QRect r)
 {
     QRadioButton* o = ui::option(parent, name, QStringLiteral("Obtuse?"), r,
                                  ui::font(QStringLiteral("MS Sans Serif"), 8.25, true),
-                                 ui::bgr(0x00400000));
+                                 ui::bgr(ui::colour::navy));
     ui::setBackground(o, ui::bgr(0x00C0B5B1));
-    ui::setForeground(o, ui::bgr(0x00400000));
+    ui::setForeground(o, ui::bgr(ui::colour::navy));
     return o;
-}
-
-// Turns an option off even when it is the checked one of its group.
-void setOff(QRadioButton* o)
-{
-    o->setAutoExclusive(false);
-    o->setChecked(false);
-    o->setAutoExclusive(true);
 }
 } // namespace
 
-Oangle::Oangle()
-    : TriangleWindow(QStringLiteral("Oangle"), QStringLiteral("Obtuse Triangles"), 4740, 3675)
+ObtuseTriangleWindow::ObtuseTriangleWindow() : TriangleWindow(4740, 3675)
 {
     setLoadPlacement(2400, 610);
 
@@ -53,28 +44,26 @@ Oangle::Oangle()
     addNumber("Label6", QStringLiteral("6"), 4020, 1695);
 
     // The flags: only the one of B is on at start, and it stands below the window's bottom edge.
-    Option1 = flag(this, "Option1", ui::rect(3480, 720, 855, 255));
-    Option1->hide();
-    Option3 = flag(this, "Option3", ui::rect(3360, 4080, 855, 255));
-    Option3->setChecked(true);
-    Option2 = flag(this, "Option2", ui::rect(240, 2880, 855, 255));
-    Option2->hide();
+    obtuseA_ = obtuseFlag(this, "Option1", ui::rect(3480, 720, 855, 255));
+    obtuseA_->hide();
+    obtuseB_ = obtuseFlag(this, "Option3", ui::rect(3360, 4080, 855, 255));
+    obtuseB_->setChecked(true);
+    obtuseC_ = obtuseFlag(this, "Option2", ui::rect(240, 2880, 855, 255));
+    obtuseC_->hide();
 
     addButtons(3210, 240, 1620);
 }
 
-void Oangle::Command1_Click()
+void ObtuseTriangleWindow::find()
 {
     findTriangle(triangle::generalTable(),
-                 {Option1->isChecked(), Option3->isChecked(), Option2->isChecked()});
+                 {obtuseA_->isChecked(), obtuseB_->isChecked(), obtuseC_->isChecked()});
 }
 
-void Oangle::Command2_Click()
+void ObtuseTriangleWindow::clear()
 {
     clearBoxes();
-    setOff(Option1);
-    setOff(Option2);
-    setOff(Option3);
+    ui::uncheckAll({obtuseA_, obtuseB_, obtuseC_});
 }
 
 } // namespace geometry

@@ -1,10 +1,10 @@
-#include "geometry/Trig.h"
+#include "geometry/right_triangle_window.h"
 
 #include "common/ui.h"
 
 namespace geometry {
 
-Trig::Trig() : TriangleWindow(QStringLiteral("Trig"), QStringLiteral("The Right Triangle"), 4710, 3960)
+RightTriangleWindow::RightTriangleWindow() : TriangleWindow(4710, 3960)
 {
     setLoadPlacement(2500, 600);
 
@@ -21,7 +21,7 @@ Trig::Trig() : TriangleWindow(QStringLiteral("Trig"), QStringLiteral("The Right 
     addBox("Text1", 2400, 1440, 855, QStringLiteral("Hypotenuse"));
     addBox("Text2", 360, 1680, 855, QStringLiteral("Vertical leg"));
     addBox("Text3", 1800, 2760, 855, QStringLiteral("Horizontal leg"));
-    ui::setBackground(addBox("Text4", 840, 480, 855, QStringLiteral("Top angle")), ui::bgr(0x00FFFFFF));
+    ui::setBackground(addBox("Text4", 840, 480, 855, QStringLiteral("Top angle")), ui::bgr(ui::colour::white));
     addBox("Text5", 3480, 2520, 855, QStringLiteral("Lower right angle"));
 
     addNumber("Label4", QStringLiteral("1"), 2400, 1200);
@@ -33,7 +33,7 @@ Trig::Trig() : TriangleWindow(QStringLiteral("Trig"), QStringLiteral("The Right 
     addButtons(3390, 240, 1620);
 }
 
-void Trig::Command1_Click()
+void RightTriangleWindow::find()
 {
     findTriangle(triangle::rightTable());
 }

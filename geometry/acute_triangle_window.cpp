@@ -1,10 +1,10 @@
-#include "geometry/angle.h"
+#include "geometry/acute_triangle_window.h"
 
 #include "common/ui.h"
 
 namespace geometry {
 
-angle::angle() : TriangleWindow(QStringLiteral("angle"), QStringLiteral("Acute Triangles"), 4815, 3465)
+AcuteTriangleWindow::AcuteTriangleWindow() : TriangleWindow(4815, 3465)
 {
     setLoadPlacement(2400, 610);
 
@@ -33,7 +33,7 @@ angle::angle() : TriangleWindow(QStringLiteral("angle"), QStringLiteral("Acute T
     addButtons(2970, 240, 1680);
 }
 
-void angle::Command1_Click()
+void AcuteTriangleWindow::find()
 {
     findTriangle(triangle::generalTable());
 }

@@ -1,24 +1,23 @@
 #pragma once
 // The Circumference of a Circle window: a circle's circumference from its radius.
-#include "geometry/measurewindow.h"
+#include "geometry/measure_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 namespace geometry {
 
-class Form19 : public MeasureWindow {
+class CircumferenceWindow : public MeasureWindow {
     Q_OBJECT
 public:
-    Form19();
+    CircumferenceWindow();
 
 private:
-    void Command1_Click();
-    void Command3_Click();
-    void Command2_Click();
+    void find();
+    void clear();
 
-    QLineEdit* Text1;
-    QLabel* Label2;
+    QLineEdit* radiusBox_;
+    QLabel* circumferenceLabel_;
 };
 
 } // namespace geometry

@@ -1,17 +1,17 @@
 #pragma once
 // The Acute Triangles window: three known measures of a triangle, at least one a side, give
 // the other three.
-#include "geometry/trianglewindow.h"
+#include "geometry/triangle_window.h"
 
 namespace geometry {
 
-class angle : public TriangleWindow {
+class AcuteTriangleWindow : public TriangleWindow {
     Q_OBJECT
 public:
-    angle();
+    AcuteTriangleWindow();
 
 protected:
-    void Command1_Click() override;
+    void find() override;
 };
 
 } // namespace geometry

@@ -73,18 +73,20 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QStringList>("pages");
         QTest::addColumn<QString>("front");
+        QTest::addColumn<QString>("closeButton");
         QTest::newRow("area") << "Form6"
                               << QStringList{"Rectangle", "Triangle", "Circle", "Cone", "Sphere", "Cylinder"}
-                              << "Circle";
+                              << "Circle" << "Command7";
         QTest::newRow("volume")
             << "Form8" << QStringList{"Cube", "Cone", "Pyramid", "Cylinder", "Sphere", "Hollow Cylinder"}
-            << "Hollow Cylinder";
+            << "Hollow Cylinder" << "Command6";
     }
     void pages_and_the_page_in_front()
     {
         QFETCH(QString, form);
         QFETCH(QStringList, pages);
         QFETCH(QString, front);
+        QFETCH(QString, closeButton);
         Program p;
         QWidget* w = p.open(form);
         QCOMPARE(tabCaptions(w), pages);
@@ -97,8 +99,7 @@ private slots:
 
         // A page switched to is forgotten when the window is closed.
         choosePage(w, pages.first());
-        QPushButton* close = w->findChild<QPushButton*>(form == "Form6" ? "Command7" : "Command6");
-        QVERIFY(close);
+        auto* close = get<QPushButton>(w, closeButton);
         QCOMPARE(close->text(), QString("Close"));
         QVERIFY(close->isVisible());
         click(close);
@@ -475,4 +476,4 @@ private slots:
 NUMBRELLA_TEST(AreaVolumeTest)
 NUMBRELLA_TEST(PerimeterCircumferenceTest)
 NUMBRELLA_TEST(ShapeWindowsTest)
-#include "shapes_test.moc"
+#include "shape_windows_test.moc"

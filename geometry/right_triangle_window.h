@@ -1,16 +1,16 @@
 #pragma once
 // The Right Triangle window: two known measures of a right triangle give the other three.
-#include "geometry/trianglewindow.h"
+#include "geometry/triangle_window.h"
 
 namespace geometry {
 
-class Trig : public TriangleWindow {
+class RightTriangleWindow : public TriangleWindow {
     Q_OBJECT
 public:
-    Trig();
+    RightTriangleWindow();
 
 protected:
-    void Command1_Click() override;
+    void find() override;
 };
 
 } // namespace geometry

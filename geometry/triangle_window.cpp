@@ -1,4 +1,4 @@
-#include "geometry/trianglewindow.h"
+#include "geometry/triangle_window.h"
 
 #include "common/ui.h"
 
@@ -40,26 +40,25 @@ QWidget* TriangleWindow::addSide(const char* name, int x1, int y1, int x2, int y
 QLabel* TriangleWindow::addInstruction(const char* name, const QString& text, QRect r)
 {
     return ui::label(this, name, text, r, ui::font(QStringLiteral("MS Sans Serif"), 9.75, true),
-                     ui::bgr(0x0000FFFF));
+                     ui::bgr(ui::colour::yellow));
 }
 
 QLabel* TriangleWindow::addWarning(const char* name, QRect r)
 {
     warning_ = ui::label(this, name, QStringLiteral("You must enter at least one side as a variable."),
                          r, ui::font(QStringLiteral("MS Sans Serif"), 8.25, true),
-                         ui::bgr(0x000000FF));
+                         ui::bgr(ui::colour::red));
     warning_->hide();
     return warning_;
 }
 
 void TriangleWindow::addButtons(int top, int left, int step)
 {
-    QPushButton* find = ui::findButton(this, "Command1", ui::rect(left, top, 1095, 375));
-    QPushButton* clear = ui::clearButton(this, "Command2", ui::rect(left + step, top, 1095, 375));
-    QPushButton* close = ui::closeButton(this, "Command3", ui::rect(left + 2 * step, top, 1095, 375));
-    connect(find, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(clear, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(close, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    QPushButton* findButton = ui::findButton(this, "Command1", ui::rect(left, top, 1095, 375));
+    QPushButton* clearButton = ui::clearButton(this, "Command2", ui::rect(left + step, top, 1095, 375));
+    ui::closeButton(this, "Command3", ui::rect(left + 2 * step, top, 1095, 375));
+    connect(findButton, &QPushButton::clicked, this, [this] { find(); });
+    connect(clearButton, &QPushButton::clicked, this, [this] { clear(); });
 }
 
 void TriangleWindow::findTriangle(const triangle::Table& table, triangle::ObtuseFlags obtuse)

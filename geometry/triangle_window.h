@@ -42,9 +42,9 @@ protected:
     // Empties every box, in order, and hides the warning.
     void clearBoxes();
 
-    virtual void Command1_Click() = 0;
-    virtual void Command2_Click() { clearBoxes(); }
-    void Command3_Click() { unload(); }
+    // Find and Clear; Close needs nothing of the window.
+    virtual void find() = 0;
+    virtual void clear() { clearBoxes(); }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

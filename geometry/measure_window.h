@@ -2,10 +2,11 @@
 // The base of the shape windows (area, volume, perimeter, circumference): every result is one
 // measure worked out from a few inputs, each read by its leading number.
 #include "common/calcwindow.h"
+#include "geometry/shape_tabs.h"
 
 #include <QLineEdit>
-
-#include <initializer_list>
+#include <QList>
+#include <QTabWidget>
 
 namespace geometry {
 
@@ -20,7 +21,11 @@ protected:
     // (CalcError 6), the fault of the input of the largest size: the one too big for this
     // calculator.
     void showMeasure(QWidget* result, double measure, int decimals,
-                     std::initializer_list<const QLineEdit*> from);
+                     const QList<QLineEdit*>& from);
+
+    // Builds a page of the tabs (shape_tabs.h) as a group of its own, so that an edit on one
+    // page clears only that page's result; its "Compute" shows the page's measure.
+    void addShapePage(QTabWidget* tabs, const ShapePageLayout& layout, const ShapePage& page);
 };
 
 } // namespace geometry

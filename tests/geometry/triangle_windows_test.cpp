@@ -337,4 +337,4 @@ private slots:
 };
 
 NUMBRELLA_TEST(TriangleWindowsTest)
-#include "trianglewindows_test.moc"
+#include "triangle_windows_test.moc"

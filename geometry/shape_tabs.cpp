@@ -1,0 +1,95 @@
+#include "geometry/shape_tabs.h"
+
+#include "common/ui.h"
+
+#include <QTabBar>
+
+namespace geometry {
+
+namespace {
+QWidget* addPage(QTabWidget* tabs, const QString& caption)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("page") + caption.simplified().remove(u' '));
+    tabs->addTab(page, caption);
+    return page;
+}
+
+// An input of a page, text centred.
+QLineEdit* measureBox(QWidget* page, const char* name, QRect r, bool white)
+{
+    QLineEdit* box = ui::input(page, name, QString(), r, ui::font());
+    if (white)
+        ui::setBackground(box, ui::bgr(ui::colour::white));
+    return box;
+}
+
+// The bold Arial caption to the right of an input.
+QLabel* measureCaption(QWidget* page, const char* name, const QString& text, QRect r, QWidget* box)
+{
+    QLabel* l = ui::caption(page, name, text, r, box, ui::font(QStringLiteral("Arial"), 9.75, true));
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return l;
+}
+
+QPushButton* computeButton(QWidget* page, const char* name, QRect r)
+{
+    return ui::button(page, name, QStringLiteral("Compute"), r, ui::Icon::None, true,
+                      ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
+}
+
+// The result box: disabled, so the user cannot type into it, and still easy to read.
+QLineEdit* resultBox(QWidget* page, const char* name, QRect r)
+{
+    QLineEdit* box = ui::result(page, name, r, ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    box->setEnabled(false);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, ui::bgr(ui::colour::darkBlue));
+    p.setColor(QPalette::Disabled, QPalette::Base, QColor(0xF4, 0xF4, 0xF4));
+    box->setPalette(p);
+    return box;
+}
+} // namespace
+
+QTabWidget* shapeTabs(QWidget* form, const char* name, QRect r)
+{
+    auto* tabs = new QTabWidget(form);
+    tabs->setObjectName(QLatin1String(name));
+    tabs->setGeometry(r);
+    ui::useSystemColours(tabs);
+    tabs->setUsesScrollButtons(false);
+    tabs->setElideMode(Qt::ElideNone);
+    tabs->tabBar()->setExpanding(true);
+    tabs->tabBar()->setFont(ui::font());
+    return tabs;
+}
+
+ShapePageControls buildShapePage(QTabWidget* tabs, const ShapePageLayout& layout,
+                                 const ShapePage& page)
+{
+    QWidget* w = addPage(tabs, page.caption);
+    ShapePageControls made;
+    for (size_t row = 0; row < page.inputs.size(); ++row) {
+        const MeasureInput& in = page.inputs[row];
+        const int top = layout.rowTops[row];
+        QLineEdit* box = measureBox(w, in.box, ui::rect(layout.inputLeft, top, layout.boxWidth, layout.boxHeight),
+                                    page.whiteInputs);
+        measureCaption(w, in.caption, in.text,
+                       ui::rect(layout.captionLeft, top, layout.captionWidth, layout.boxHeight), box);
+        made.inputs.append(box);
+    }
+    made.compute = computeButton(w, page.button, page.buttonRect);
+    made.result = resultBox(w, page.result, page.resultRect);
+    new Drawing(w, page.picture, page.kind, page.drawingRect);
+    return made;
+}
+
+QPushButton* tabsCloseButton(QWidget* form, const char* name, QRect r)
+{
+    QPushButton* b = ui::closeButton(form, name, r, QStringLiteral("Close"));
+    ui::useSystemColours(b);
+    b->raise();
+    return b;
+}
+
+} // namespace geometry

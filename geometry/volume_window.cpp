@@ -1,0 +1,68 @@
+#include "geometry/volume_window.h"
+
+#include "common/ui.h"
+#include "core/shapes.h"
+
+namespace geometry {
+
+namespace {
+using Values = QList<double>;
+
+// Page layout, in twips: up to three inputs in a column at the left with their captions beside
+// them, "Compute" and the result below, the drawing at the right.
+constexpr int InputLeft = 240, BoxW = 1095, BoxH = 375;
+constexpr int RowTops[] = {180, 600, 1020};
+const ShapePageLayout pageLayout{InputLeft, 1440, 1080, BoxW, BoxH, {RowTops[0], RowTops[1], RowTops[2]}};
+
+// "Compute" stands below a page's last input row, the result below it.
+int buttonTop(int rows) { return RowTops[rows - 1] + BoxH + 180; }
+QRect buttonBelow(int rows) { return ui::rect(InputLeft, buttonTop(rows), BoxW, BoxH); }
+QRect resultBelow(int rows) { return ui::rect(InputLeft, buttonTop(rows) + BoxH + 120, 2175, BoxH); }
+QRect drawing() { return ui::rect(2640, 120, 3120, 2580); }
+} // namespace
+
+VolumeWindow::VolumeWindow() : MeasureWindow(5925, 3705)
+{
+    setBackground(Background::Grey);
+    setLoadPlacement(2400);
+
+    // The tab control ends a little above the bottom edge, so that its frame shows all round.
+    QTabWidget* tabs = shapeTabs(this, "SSTab1", ui::rect(0, 120, 5925, 3525));
+
+    const ShapePage pages[] = {
+        {QStringLiteral("Cube"),
+         {{"Text21", "Label7", QStringLiteral("Length")}, {"Text22", "Label8", QStringLiteral("Height")},
+          {"Text23", "Label9", QStringLiteral("Width")}}, false,
+         "Command5", buttonBelow(3), "Text24", resultBelow(3), "Picture5", Drawing::Kind::Box, drawing(),
+         [](const Values& v) { return boxVolume(v[0], v[1], v[2]); }, 3},
+        {QStringLiteral("Cone"),
+         {{"Text16", "Label11", QStringLiteral("Height")}, {"Text17", "Label10", QStringLiteral("Radius")}}, false,
+         "Command4", buttonBelow(2), "Text18", resultBelow(2), "Picture4", Drawing::Kind::ConeHeight, drawing(),
+         [](const Values& v) { return coneVolume(v[0], v[1]); }, 3},
+        {QStringLiteral("Pyramid"),
+         {{"Text9", "Label12", QStringLiteral("Height")}, {"Text10", "Label13", QStringLiteral("Length")},
+          {"Text11", "Label14", QStringLiteral("Width")}}, false,
+         "Command3", buttonBelow(3), "Text12", resultBelow(3), "Picture3", Drawing::Kind::Pyramid, drawing(),
+         [](const Values& v) { return pyramidVolume(v[0], v[1], v[2]); }, 3},
+        {QStringLiteral("Cylinder"),
+         {{"Text1", "Label5", QStringLiteral("Radius")}, {"Text2", "Label6", QStringLiteral("Height")}}, false,
+         "Command1", buttonBelow(2), "Text3", resultBelow(2), "Picture1", Drawing::Kind::Cylinder, drawing(),
+         [](const Values& v) { return cylinderVolume(v[0], v[1]); }, 3},
+        {QStringLiteral("Sphere"),
+         {{"Text6", "Label4", QStringLiteral("Radius")}}, false,
+         "Command2", buttonBelow(1), "Text7", resultBelow(1), "Picture2", Drawing::Kind::Sphere, drawing(),
+         [](const Values& v) { return sphereVolume(v[0]); }, 3},
+        {QStringLiteral("Hollow Cylinder"),
+         {{"Text28", "Label1", QStringLiteral("Height")}, {"Text29", "Label2", QStringLiteral("Diameter")},
+          {"Text30", "Label3", QStringLiteral("Thickness")}}, false,
+         "Command7", buttonBelow(3), "Text33", resultBelow(3), "Image1", Drawing::Kind::Tube, drawing(),
+         [](const Values& v) { return tubeVolume(v[0], v[1], v[2]); }, 2},
+    };
+    for (const ShapePage& page : pages)
+        addShapePage(tabs, pageLayout, page);
+    tabs->setCurrentIndex(5); // the hollow cylinder
+
+    tabsCloseButton(this, "Command6", ui::rect(240, 3240, 1095, 375));
+}
+
+} // namespace geometry
