@@ -1,25 +1,25 @@
 #include "conversions/windows.h"
 
-#include "conversions/CompFrm.h"
-#include "conversions/Form13.h"
-#include "conversions/Form14.h"
-#include "conversions/Form26.h"
-#include "conversions/Form28.h"
-#include "conversions/Form30.h"
-#include "conversions/Form31.h"
-#include "conversions/Form7.h"
-#include "conversions/Form9.h"
-#include "conversions/Liquid.h"
+#include "conversions/computer_units_window.h"
+#include "conversions/cubic_measure_window.h"
+#include "conversions/english_to_metric_window.h"
+#include "conversions/expansion_window.h"
+#include "conversions/fish_weight_window.h"
+#include "conversions/liquids_window.h"
+#include "conversions/metric_to_english_window.h"
+#include "conversions/square_measure_window.h"
+#include "conversions/volume_by_weight_window.h"
+#include "conversions/weight_by_volume_window.h"
 
 namespace conversions {
-QWidget* newEnglishToMetricWindow() { return new Form30; }
-QWidget* newMetricToEnglishWindow() { return new Form31; }
-QWidget* newSquareMeasureWindow() { return new Form14; }
-QWidget* newCubicMeasureWindow() { return new Form13; }
-QWidget* newLiquidsWindow() { return new Liquid; }
-QWidget* newComputerUnitsWindow() { return new CompFrm; }
-QWidget* newWeightByVolumeWindow() { return new Form28; }
-QWidget* newVolumeByWeightWindow() { return new Form9; }
-QWidget* newFishWeightWindow() { return new Form26; }
-QWidget* newExpansionWindow() { return new Form7; }
+QWidget* newEnglishToMetricWindow() { return new EnglishToMetricWindow; }
+QWidget* newMetricToEnglishWindow() { return new MetricToEnglishWindow; }
+QWidget* newSquareMeasureWindow() { return new SquareMeasureWindow; }
+QWidget* newCubicMeasureWindow() { return new CubicMeasureWindow; }
+QWidget* newLiquidsWindow() { return new LiquidsWindow; }
+QWidget* newComputerUnitsWindow() { return new ComputerUnitsWindow; }
+QWidget* newWeightByVolumeWindow() { return new WeightByVolumeWindow; }
+QWidget* newVolumeByWeightWindow() { return new VolumeByWeightWindow; }
+QWidget* newFishWeightWindow() { return new FishWeightWindow; }
+QWidget* newExpansionWindow() { return new ExpansionWindow; }
 } // namespace conversions

@@ -4,7 +4,7 @@
 #include "typing.h"
 
 #include "common/calcwindow.h"
-#include "conversions/rowtabs.h"
+#include "conversions/row_tab_widget.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -1,0 +1,68 @@
+#include "conversions/computer_units_window.h"
+
+#include "common/ui.h"
+#include "conversions/controls.h"
+#include "core/units.h"
+
+namespace conversions {
+
+namespace {
+// In their order on screen. A conversion to a larger unit divides and shows three decimals; one
+// to a smaller unit multiplies and shows the number as it is.
+constexpr Conversion table[] = {
+    {"Option1", "Bit to Byte", bitsToBytes, 3},
+    {"Option2", "Byte to Bit", bytesToBits, Shortest},
+    {"Option11", "Bit to Nibble", bitsToNibbles, 3},
+    {"Option12", "Nibble to Bit", nibblesToBits, Shortest},
+    {"Option10", "Bit to Kilobyte", bitsToKilobytes, 3},
+    {"Option9", "Kilobyte to Bit", kilobytesToBits, Shortest},
+    {"Option3", "Byte to Kilobyte", bytesToKilobytes, 3},
+    {"Option4", "Kilobyte to Byte", kilobytesToBytes, Shortest},
+    {"Option14", "Byte to Megabyte", bytesToMegabytes, 3},
+    {"Option13", "Megabyte to Byte", megabytesToBytes, Shortest},
+    {"Option5", "Kilobyte to Megabyte", kilobytesToMegabytes, 3},
+    {"Option6", "Megabyte to Kilobyte", megabytesToKilobytes, Shortest},
+    {"Option16", "Kilobyte to Gigabyte", kilobytesToGigabytes, 3},
+    {"Option15", "Gigabyte to Kilobyte", gigabytesToKilobytes, Shortest},
+    {"Option7", "Megabyte to Gigabyte", megabytesToGigabytes, 3},
+    {"Option8", "Gigabyte to Megabyte", gigabytesToMegabytes, Shortest},
+};
+} // namespace
+
+ComputerUnitsWindow::ComputerUnitsWindow()
+    : OptionWindow(4545, 4425, table)
+{
+    const QFont bold = ui::font(QStringLiteral("MS Sans Serif"), 8.25, true);
+    QLabel* back = ui::label(this, "Label3", QString(), ui::rect(105, 240, 1890, 2220));
+    back->setFrameStyle(QFrame::Box | QFrame::Plain);
+    ui::setBackground(back, ui::bgr(ui::colour::lightGrey));
+    entryBox = ui::input(this, "Text1", QString(), ui::rect(255, 765, 1590, 375),
+                         ui::font(QStringLiteral("Arial"), 9.75, true));
+    QLabel* l = ui::caption(this, "Label1", QStringLiteral("Enter Number"), ui::rect(165, 420, 1770, 285),
+                            entryBox, bold, ui::bgr(ui::colour::darkRed));
+    l->setAlignment(Qt::AlignCenter);
+    l = ui::label(this, "Label2", QStringLiteral("Equivalent"), ui::rect(165, 1380, 1770, 285),
+                  ui::font(QStringLiteral("MS Sans Serif"), 8.25, true, false, true), ui::bgr(ui::colour::darkRed));
+    l->setAlignment(Qt::AlignCenter);
+    // Its own blue, brighter than the other windows' results.
+    resultLabel = plainResult(this, "Label4", ui::rect(165, 1710, 1770, 600),
+                              ui::font(QStringLiteral("Verdana"), 8.25, true), ui::bgr(0x00C00000));
+    resultLabel->setWordWrap(true);
+    connect(ui::clearButton(this, "Command2", ui::rect(495, 2760, 1095, 375)), &QPushButton::clicked,
+            this, &ComputerUnitsWindow::clear);
+    ui::closeButton(this, "Command1", ui::rect(495, 3300, 1095, 375));
+    buildOptions({QRect(2100, 0, 2445, 4425), 150, 240, 90, {4, 4, 4, 4}, bold});
+    setEntry(entryBox, {resultLabel});
+}
+
+void ComputerUnitsWindow::convert(const Conversion& row)
+{
+    resultLabel->setText(convertedEntry(row));
+}
+
+void ComputerUnitsWindow::clear()
+{
+    clearFields({entryBox, resultLabel});
+}
+
+} // namespace conversions

@@ -1,0 +1,32 @@
+#pragma once
+// English to metric and metric to English: the same window over two tables. An entry box with
+// its caption at the left, the result below it, Clear and Close, and the options at the right.
+#include "conversions/option_window.h"
+
+namespace conversions {
+
+// What differs between the two windows besides their tables.
+struct EnglishMetricLayout {
+    int widthTwips;
+    int heightTwips;
+    const char* headingName; // the caption above the result
+    const char* headingText;
+    const char* resultName;
+    QRect optionPanel; // in twips
+};
+
+class EnglishMetricWindow : public OptionWindow {
+    Q_OBJECT
+public:
+    void convert(const Conversion& row) override;
+    void clear();
+
+protected:
+    EnglishMetricWindow(const EnglishMetricLayout& layout, std::span<const Conversion> table);
+
+private:
+    QLineEdit* entryBox;
+    QLabel* resultLabel;
+};
+
+} // namespace conversions

@@ -1,0 +1,136 @@
+#include "conversions/expansion_window.h"
+
+#include "common/ui.h"
+#include "core/expansion.h"
+#include "core/failure.h"
+#include "core/number_text.h"
+
+#include <QIcon>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+
+namespace conversions {
+
+namespace {
+using namespace expansion;
+
+// The solids stand in the same order on the first three pages.
+constexpr MaterialChoice linear[] = {
+    {"Option1", "Aluminum", aluminum.length}, {"Option2", "Brass", brass.length},
+    {"Option3", "Concrete", concrete.length}, {"Option4", "Copper", copper.length},
+    {"Option5", "Glass", glass.length},       {"Option6", "Iron", iron.length},
+    {"Option7", "Lead", lead.length},         {"Option8", "Steel", steel.length},
+};
+constexpr MaterialChoice area[] = {
+    {"Option9", "Aluminum", aluminum.area},  {"Option10", "Brass", brass.area},
+    {"Option11", "Concrete", concrete.area}, {"Option12", "Copper", copper.area},
+    {"Option13", "Glass", glass.area},       {"Option14", "Iron", iron.area},
+    {"Option15", "Lead", lead.area},         {"Option16", "Steel", steel.area},
+};
+constexpr MaterialChoice volume[] = {
+    {"Option17", "Aluminum", aluminum.volume},  {"Option18", "Brass", brass.volume},
+    {"Option19", "Concrete", concrete.volume},  {"Option20", "Copper", copper.volume},
+    {"Option21", "Glass", glass.volume},        {"Option22", "Iron", iron.volume},
+    {"Option23", "Lead", lead.volume},          {"Option24", "Steel", steel.volume},
+};
+constexpr MaterialChoice liquids[] = {
+    {"Option25", "Alcohol", alcohol},   {"Option26", "Benzene", benzene},
+    {"Option27", "Glycerin", glycerin}, {"Option28", "Mercury", mercury},
+    {"Option29", "Water", water},       {"Option30", "Sulfuric Acid", sulfuricAcid},
+    {"Option31", "Turpentine", turpentine},
+};
+
+constexpr ExpansionPage expansionPages[] = {
+    {"Linear", "Text1", "Label15", "Length of Object", "Text2", "Label16", "Label17", "Text6", "Label18",
+     "New Length", linear},
+    {"Area", "Text8", "Label11", "Area of Object", "Text9", "Label12", "Label13", "Text10", "Label14",
+     "New Area", area},
+    {"Volume", "Text15", "Label7", "Volume of Object", "Text16", "Label8", "Label9", "Text17", "Label10",
+     "New Volume", volume},
+    {"Liquids", "Text22", "Label3", "Volume of Liquid", "Text23", "Label4", "Label5", "Text24", "Label6",
+     "New Volume", liquids},
+};
+} // namespace
+
+ExpansionWindow::ExpansionWindow()
+    : calc::CalcWindow(5805, 4350)
+{
+    setBackground(Background::Grey);
+    const QFont bold = ui::font(QStringLiteral("Arial"), 9.75, true);
+    const QFont plain = ui::font(QStringLiteral("Arial"), 9.75);
+
+    QLabel* title = ui::label(this, "Label1", QStringLiteral("Expansion of an Object Due to Temperature Change"),
+                              ui::rect(120, 90, 5565, 300), bold, ui::bgr(ui::colour::white));
+    title->setAlignment(Qt::AlignCenter);
+
+    pagesTabs = new QTabWidget(this);
+    pagesTabs->setObjectName(QStringLiteral("SSTab1"));
+    pagesTabs->setGeometry(ui::rect(0, 480, 5805, 3315));
+    pagesTabs->setFont(ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    pagesTabs->tabBar()->setExpanding(true);
+    pagesTabs->setUsesScrollButtons(false);
+    ui::useSystemColours(pagesTabs);
+
+    // One group across the pages: a material chosen on one page clears the choice on another.
+    materials_ = new QButtonGroup(this);
+    materials_->setExclusive(true);
+
+    pages_.reserve(std::size(expansionPages));
+    for (const ExpansionPage& spec : expansionPages) {
+        auto* w = new QWidget;
+        w->setObjectName(QLatin1String(spec.tab));
+        Page page{&spec, nullptr, nullptr, nullptr, -1};
+        page.sizeBox = ui::input(w, spec.sizeBox, QString(), ui::rect(180, 240, 1215, 375), bold);
+        ui::caption(w, spec.sizeLabel, QLatin1String(spec.sizeCaption), ui::rect(1515, 285, 2115, 300),
+                    page.sizeBox, bold);
+        page.changeBox = ui::input(w, spec.changeBox, QString(), ui::rect(180, 900, 1215, 375), bold);
+        ui::caption(w, spec.changeLabel, QStringLiteral("Temperature Change"), ui::rect(1515, 900, 2115, 300),
+                    page.changeBox, bold);
+        ui::label(w, spec.degreesLabel, QStringLiteral("degrees Fahrenheit"), ui::rect(1515, 1185, 2115, 300), plain);
+        page.newSizeBox = ui::input(w, spec.resultBox, QString(), ui::rect(180, 1680, 1215, 375), bold);
+        page.newSizeBox->setEnabled(false);
+        ui::caption(w, spec.resultLabel, QLatin1String(spec.resultCaption), ui::rect(1515, 1725, 2115, 300),
+                    page.newSizeBox, bold);
+        const std::size_t index = pages_.size();
+        int top = 150;
+        QList<QAbstractButton*> options;
+        for (const MaterialChoice& m : spec.materials) {
+            QRadioButton* o = ui::option(w, m.option, QLatin1String(m.caption), ui::rect(3780, top, 1860, 300),
+                                         ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
+            materials_->addButton(o);
+            connect(o, &QRadioButton::clicked, this, [this, index, &m] {
+                compute(pages_[index].group, [&] { findNewSize(pages_[index], m); });
+            });
+            options.append(o);
+            top += 345;
+        }
+        // A box of the page changed under the user's hands: the page's chosen material computes
+        // again; with none of the page's chosen, its result goes.
+        page.group = addOptionGroup({page.sizeBox, page.changeBox}, {page.newSizeBox}, options,
+                                    [this, index](int m) {
+                                        const Page& p = pages_[index];
+                                        compute(p.group, [&] { findNewSize(p, p.spec->materials[std::size_t(m)]); });
+                                    });
+        pages_.push_back(page);
+        pagesTabs->addTab(w, QLatin1String(spec.tab));
+    }
+    pagesTabs->setCurrentIndex(0);
+
+    // A caption without a picture, unlike the common Close.
+    QPushButton* close = ui::closeButton(this, "Command1", ui::rect(120, 3885, 1095, 375), QStringLiteral("Close"));
+    close->setIcon(QIcon());
+    ui::useSystemColours(close);
+    ui::setBackground(close, ui::bgr(ui::colour::lightGrey));
+}
+
+void ExpansionWindow::findNewSize(const Page& page, const MaterialChoice& material)
+{
+    const double size = value(page.sizeBox);
+    const double change = value(page.changeBox);
+    const double newSize = blame(calc::largestShare({{page.sizeBox, size}, {page.changeBox, change}}),
+                                 [&] { return expansion::newSize(material.perDegree, size, change); });
+    page.newSizeBox->setText(calc::format_grouped(newSize, 3));
+}
+
+} // namespace conversions

@@ -1,0 +1,100 @@
+#include "conversions/fish_weight_window.h"
+
+#include "common/ui.h"
+#include "conversions/controls.h"
+#include "conversions/row_tab_widget.h"
+#include "core/failure.h"
+#include "core/number_text.h"
+
+#include <QIcon>
+
+#include <cmath>
+
+namespace conversions {
+
+namespace {
+// In the order of the tabs.
+constexpr FishPage fishPages[] = {
+    {"Sunfish", sunfish, "Text13", nullptr, "Text14", {"Text15", nullptr, "Text16"}, "Command3"},
+    {"Pike", pike, "Text21", nullptr, "Text22", {"Text23", nullptr, "Text24"}, "Command5"},
+    {"Walleye", walleye, "Text17", nullptr, "Text18", {"Text19", nullptr, "Text20"}, "Command4"},
+    {"Trout", trout, "Text7", "Text8", "Text9", {"Text10", "Text11", "Text12"}, "Command2"},
+    {"Bass", bass, "Text1", "Text2", "Text3", {"Text4", "Text5", "Text6"}, "Command1"},
+};
+constexpr int walleyePage = 2; // shown first
+} // namespace
+
+FishWeightWindow::FishWeightWindow()
+    : calc::CalcWindow(5220, 3015)
+{
+    setBorder(Border::ToolWithClose);
+    setBackground(Background::Grey);
+
+    const QFont bold = ui::font(QStringLiteral("Arial"), 9.75, true);
+    pagesTabs = new RowTabWidget(3, this);
+    pagesTabs->setObjectName(QStringLiteral("SSTab1"));
+    pagesTabs->setGeometry(ui::rect(0, 120, 5205, 2895));
+    pagesTabs->setFont(ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    ui::useSystemColours(pagesTabs);
+
+    pages_.reserve(std::size(fishPages));
+    for (const FishPage& fish : fishPages) {
+        auto* w = new QWidget;
+        w->setObjectName(QLatin1String(fish.tab));
+        int top = 180;
+        auto row = [&](const char* box, const char* captionName, const char* caption) {
+            QLineEdit* e = ui::input(w, box, QString(), ui::rect(240, top, 1215, 375), bold);
+            captionBox(w, captionName, QLatin1String(caption), ui::rect(1575, top, 1800, 375), bold, e);
+            top += 480;
+            return e;
+        };
+        Page page{&fish, nullptr, nullptr, nullptr};
+        page.lengthBox = row(fish.length, fish.captions[0], "Length(inches)");
+        if (fish.rule.measuresGirth)
+            page.girthBox = row(fish.girth, fish.captions[1], "Girth(inches)");
+        page.poundsBox = row(fish.result, fish.captions[2], "Pounds");
+        page.poundsBox->setEnabled(false);
+        QPalette p = page.poundsBox->palette();
+        p.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+        if (&fish == &fishPages[walleyePage]) {
+            p.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+            page.poundsBox->setFont(ui::font(QStringLiteral("Arial"), 9.75, true));
+        }
+        page.poundsBox->setPalette(p);
+        // Each page's result belongs to its own boxes.
+        const int group = addGroup({page.lengthBox}, {page.poundsBox});
+        if (page.girthBox)
+            addInputs(group, {page.girthBox});
+        QPushButton* button = ui::button(w, fish.button, QStringLiteral("Compute"),
+                                         ui::rect(3720, 180, 1095, 375), ui::Icon::None, true);
+        const std::size_t index = pages_.size();
+        connect(button, &QPushButton::clicked, this, [this, index, group] {
+            compute(group, [&] { weigh(pages_[index]); });
+        });
+        pages_.push_back(page);
+        pagesTabs->addTab(w, QLatin1String(fish.tab));
+    }
+    pagesTabs->setCurrentIndex(walleyePage);
+
+    // A caption without a picture, unlike the common Close.
+    QPushButton* close = ui::closeButton(this, "Command6", ui::rect(3840, 2505, 1095, 375), QStringLiteral("Close"));
+    close->setIcon(QIcon());
+    ui::useSystemColours(close);
+    close->raise();
+}
+
+void FishWeightWindow::weigh(const Page& page)
+{
+    const double length = value(page.lengthBox);
+    const QLineEdit* girthBox = page.girthBox ? page.girthBox : page.lengthBox;
+    const double girth = value(girthBox);
+    // A weight beyond a number is the fault of the length when its square already is, otherwise
+    // of the larger measure.
+    const QLineEdit* atFault = std::isfinite(length * length)
+        ? calc::largestShare({{page.lengthBox, length}, {girthBox, girth}})
+        : page.lengthBox;
+    const double pounds = blame(atFault, [&] { return fishWeight(page.fish->rule, length, girth); });
+    page.poundsBox->setText(calc::format_grouped(pounds, 2));
+}
+
+} // namespace conversions

@@ -1,0 +1,44 @@
+#pragma once
+#include "common/calcwindow.h"
+#include "core/fish_weight.h"
+
+#include <QLineEdit>
+
+#include <vector>
+
+namespace conversions {
+
+class RowTabWidget;
+
+// One kind of fish: its page, the names of its controls and its rule.
+struct FishPage {
+    const char* tab;
+    FishRule rule;
+    const char* length;        // the length box
+    const char* girth;         // the girth box, where the rule measures the girth
+    const char* result;        // the result box
+    const char* captions[3];   // the caption boxes of length, girth (if any) and result
+    const char* button;        // its "Compute" button
+};
+
+// Fish Weight by Length: one page per kind of fish, each with its own "Compute".
+class FishWeightWindow : public calc::CalcWindow {
+    Q_OBJECT
+public:
+    FishWeightWindow();
+
+private:
+    struct Page {
+        const FishPage* fish;
+        QLineEdit* lengthBox;
+        QLineEdit* girthBox; // nullptr where the rule measures no girth
+        QLineEdit* poundsBox;
+    };
+    // The handler of a page's "Compute": its fish's weight from its boxes.
+    void weigh(const Page& page);
+
+    RowTabWidget* pagesTabs;
+    std::vector<Page> pages_; // in the order of the tabs
+};
+
+} // namespace conversions

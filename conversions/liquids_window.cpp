@@ -1,0 +1,57 @@
+#include "conversions/liquids_window.h"
+
+#include "common/ui.h"
+#include "conversions/controls.h"
+#include "core/units.h"
+
+namespace conversions {
+
+namespace {
+constexpr Conversion table[] = {
+    {"Option1", "Cup to Pint", cupsToPints, Shortest},
+    {"Option2", "Pint to Cup", pintsToCups, Shortest},
+    {"Option3", "Cup to Quart", cupsToQuarts, Shortest},
+    {"Option4", "Quart to Cup", quartsToCups, Shortest},
+    {"Option5", "Pint to Quart", pintsToQuarts, Shortest},
+    {"Option6", "Quart to Pint", quartsToPints, Shortest},
+    {"Option7", "Quart to Gallon", quartsToGallons, Shortest},
+    {"Option8", "Gallon to Quart", gallonsToQuarts, Shortest},
+    {"Option9", "Pint to Gallon", pintsToGallons, Shortest},
+    {"Option10", "Gallon to Pint", gallonsToPints, Shortest},
+};
+} // namespace
+
+LiquidsWindow::LiquidsWindow()
+    : OptionWindow(4230, 3840, table)
+{
+    const QFont caption = ui::font(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const QFont heading = ui::font(QStringLiteral("MS Sans Serif"), 8.25, true, false, true);
+    const QFont bold = ui::font(QStringLiteral("Arial"), 9.75, true);
+    ui::frame(this, "fraEntry", ui::rect(120, 240, 1830, 2100));
+    entryBox = ui::input(this, "Text1", QString(), ui::rect(300, 750, 1470, 375), bold);
+    QLabel* l = ui::caption(this, "Label1", QStringLiteral("Enter Number"), ui::rect(180, 420, 1710, 285),
+                            entryBox, caption, ui::bgr(ui::colour::darkRed));
+    l->setAlignment(Qt::AlignCenter);
+    l = ui::label(this, "Label2", QStringLiteral("Equivalent"), ui::rect(180, 1350, 1710, 285), heading,
+                  ui::bgr(ui::colour::darkRed));
+    l->setAlignment(Qt::AlignCenter);
+    resultLabel = plainResult(this, "Label3", ui::rect(180, 1680, 1710, 600), bold, ui::bgr(ui::colour::darkBlue));
+    resultLabel->setWordWrap(true);
+    connect(ui::clearButton(this, "Command1", ui::rect(480, 2640, 1095, 375)), &QPushButton::clicked,
+            this, &LiquidsWindow::clear);
+    ui::closeButton(this, "Command2", ui::rect(480, 3180, 1095, 375));
+    buildOptions({QRect(2070, 0, 2160, 3840), 255, 330, 0, {10}, caption});
+    setEntry(entryBox, {resultLabel});
+}
+
+void LiquidsWindow::convert(const Conversion& row)
+{
+    resultLabel->setText(convertedEntry(row));
+}
+
+void LiquidsWindow::clear()
+{
+    clearFields({entryBox, resultLabel});
+}
+
+} // namespace conversions

@@ -1,0 +1,56 @@
+#pragma once
+// The materials of the weight-by-volume and volume-by-weight windows, in their order on screen,
+// with the option button each window gives the material. Their densities are core's.
+#include "conversions/option_window.h"
+#include "core/materials.h"
+
+#include <array>
+#include <cstddef>
+
+namespace conversions {
+
+struct MaterialOption {
+    const char* caption;
+    double density;           // pounds per cubic foot
+    const char* weightOption; // in the weight-by-volume window
+    const char* volumeOption; // in the volume-by-weight window
+};
+
+inline constexpr MaterialOption materialOptions[] = {
+    {"Iron", density::iron, "Option6", "Option1"},
+    {"Steel", density::steel, "Option1", "Option2"},
+    {"Aluminum", density::aluminum, "Option7", "Option3"},
+    {"Lead", density::lead, "Option8", "Option4"},
+    {"Water", density::water, "Option2", "Option5"},
+    {"Glass", density::glass, "Option3", "Option6"},
+    {"Gasoline", density::gasoline, "Option4", "Option7"},
+    {"Air", density::air, "Option5", "Option8"},
+    {"Oxygen", density::oxygen, "Option9", "Option9"},
+    {"Wood, Pine", density::pine, "Option10", "Option10"},
+    {"Wood, Oak", density::oak, "Option11", "Option11"},
+};
+inline constexpr std::size_t materialCount = std::size(materialOptions);
+
+// Pounds from cubic feet, three decimals.
+constexpr std::array<Conversion, materialCount> weightConversions()
+{
+    std::array<Conversion, materialCount> t{};
+    for (std::size_t i = 0; i < materialCount; ++i) {
+        const MaterialOption& m = materialOptions[i];
+        t[i] = {m.weightOption, m.caption, cubicFeetToPounds(m.density), 3};
+    }
+    return t;
+}
+
+// Cubic feet from pounds, four decimals.
+constexpr std::array<Conversion, materialCount> volumeConversions()
+{
+    std::array<Conversion, materialCount> t{};
+    for (std::size_t i = 0; i < materialCount; ++i) {
+        const MaterialOption& m = materialOptions[i];
+        t[i] = {m.volumeOption, m.caption, poundsToCubicFeet(m.density), 4};
+    }
+    return t;
+}
+
+} // namespace conversions

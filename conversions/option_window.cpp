@@ -1,0 +1,57 @@
+#include "conversions/option_window.h"
+
+#include "common/ui.h"
+
+namespace conversions {
+
+OptionWindow::OptionWindow(int widthTwips, int heightTwips, std::span<const Conversion> table)
+    : calc::CalcWindow(widthTwips, heightTwips), table_(table)
+{
+}
+
+void OptionWindow::buildOptions(const OptionColumn& c)
+{
+    ui::shape(this, c.panelName, ui::rect(c.panel.x(), c.panel.y(), c.panel.width(), c.panel.height()),
+              ui::colour::lightGrey);
+    int y = c.top;
+    std::size_t row = 0;
+    for (int size : c.groups) {
+        for (int k = 0; k < size && row < table_.size(); ++k, ++row) {
+            const Conversion& conv = table_[row];
+            QRadioButton* o = ui::option(this, conv.option, QString::fromLatin1(conv.caption),
+                                         ui::rect(c.panel.x() + 120, y, c.panel.width() - 180, c.step),
+                                         c.font);
+            // A click converts, also on the option already chosen (the entry may have changed).
+            connect(o, &QRadioButton::clicked, this, [this, row] { convertByRow(row); });
+            options_.push_back(o);
+            y += c.step;
+        }
+        y += c.gap;
+    }
+}
+
+void OptionWindow::setEntry(QLineEdit* entry, std::initializer_list<QWidget*> results)
+{
+    entry_ = entry;
+    group_ = addOptionGroup({entry}, results, QList<QAbstractButton*>(options_.begin(), options_.end()),
+                            [this](int row) { convertByRow(std::size_t(row)); });
+}
+
+QString OptionWindow::convertedEntry(const Conversion& row)
+{
+    return blame(entry_, [&] { return resultText(row.rule(value(entry_)), row.decimals); });
+}
+
+void OptionWindow::convertByRow(std::size_t row)
+{
+    compute(group_, [&] { convert(table_[row]); });
+}
+
+void OptionWindow::clearFields(std::initializer_list<QWidget*> fields)
+{
+    for (QWidget* f : fields)
+        ui::clearShown(f);
+    ui::uncheckAll(options_);
+}
+
+} // namespace conversions

@@ -1,0 +1,57 @@
+#include "conversions/volume_by_weight_window.h"
+
+#include "common/ui.h"
+#include "conversions/material_options.h"
+#include "core/failure.h"
+#include "core/number_text.h"
+#include "core/units.h"
+
+namespace conversions {
+
+namespace {
+constexpr auto table = volumeConversions();
+} // namespace
+
+VolumeByWeightWindow::VolumeByWeightWindow()
+    : OptionWindow(5385, 2985, table)
+{
+    const QFont caption = ui::font(QStringLiteral("MS Sans Serif"), 8.25, true);
+    const QFont heading = ui::font(QStringLiteral("MS Sans Serif"), 8.25, true, false, true);
+    ui::frame(this, "fraEntry", ui::rect(120, 180, 3330, 1935));
+    poundsBox = ui::input(this, "Text1", QString(), ui::rect(1800, 405, 1530, 375),
+                          ui::font(QStringLiteral("Arial"), 9.75, true));
+    QLabel* l = ui::caption(this, "Label1", QStringLiteral("Enter Weight in Pounds"),
+                            ui::rect(240, 345, 1470, 495), poundsBox, caption, ui::bgr(ui::colour::darkRed));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    cubicFeetLabel = ui::output(this, "Label4", ui::rect(1800, 1035, 1530, 375), caption, Qt::AlignCenter);
+    ui::setForeground(cubicFeetLabel, ui::bgr(ui::colour::darkBlue));
+    l = ui::label(this, "Label2", QStringLiteral("Cubic Feet"), ui::rect(240, 1080, 1470, 285), heading,
+                  ui::bgr(ui::colour::darkRed));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    cubicInchesLabel = ui::output(this, "Label5", ui::rect(1800, 1560, 1530, 375), caption, Qt::AlignCenter);
+    ui::setForeground(cubicInchesLabel, ui::bgr(ui::colour::darkBlue));
+    l = ui::label(this, "Label3", QStringLiteral("Cubic Inches"), ui::rect(240, 1605, 1470, 285), heading,
+                  ui::bgr(ui::colour::darkRed));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(ui::clearButton(this, "Command2", ui::rect(480, 2370, 1095, 375)), &QPushButton::clicked,
+            this, &VolumeByWeightWindow::clear);
+    ui::closeButton(this, "Command1", ui::rect(1920, 2370, 1095, 375));
+    buildOptions({QRect(3570, 0, 1815, 2985), 180, 240, 0, {int(materialCount)}, caption});
+    setEntry(poundsBox, {cubicFeetLabel, cubicInchesLabel});
+}
+
+// The cubic inches come from the cubic feet as shown (four decimals), not from the exact quotient.
+void VolumeByWeightWindow::convert(const Conversion& row)
+{
+    cubicFeetLabel->setText(convertedEntry(row));
+    const double shownFeet = calc::parse_strict(cubicFeetLabel->text());
+    cubicInchesLabel->setText(
+        calc::format_shortest(blame(poundsBox, [&] { return calc::mul(cubicInchesPerCubicFoot, shownFeet); })));
+}
+
+void VolumeByWeightWindow::clear()
+{
+    clearFields({poundsBox, cubicFeetLabel, cubicInchesLabel});
+}
+
+} // namespace conversions

@@ -1,0 +1,19 @@
+#pragma once
+#include "conversions/option_window.h"
+
+namespace conversions {
+
+// Cubic feet of a material to pounds.
+class WeightByVolumeWindow : public OptionWindow {
+    Q_OBJECT
+public:
+    WeightByVolumeWindow();
+    void convert(const Conversion& row) override;
+    void clear();
+
+private:
+    QLineEdit* cubicFeetBox;
+    QLabel* poundsLabel;
+};
+
+} // namespace conversions

@@ -1,0 +1,26 @@
+#include "core/conversion_rule.h"
+
+#include "core/failure.h"
+#include "core/number_text.h"
+
+namespace conversions {
+
+double ConversionRule::operator()(double x) const
+{
+    switch (kind) {
+    case Kind::Times:
+        return calc::mul(x, factor);
+    case Kind::Over:
+        return calc::div(x, factor);
+    case Kind::Formula:
+        break;
+    }
+    return calc::checked(formula(x));
+}
+
+QString resultText(double value, int decimals)
+{
+    return decimals == Shortest ? calc::format_shortest(value) : calc::format_grouped(value, decimals);
+}
+
+} // namespace conversions

@@ -1,0 +1,12 @@
+#include "core/expansion.h"
+
+#include "core/failure.h"
+
+namespace conversions::expansion {
+
+double newSize(double perDegree, double size, double change)
+{
+    return calc::add(size, calc::mul(calc::mul(perDegree, size), change));
+}
+
+} // namespace conversions::expansion
