@@ -77,25 +77,25 @@ ExpansionWindow::ExpansionWindow()
     materials_->setExclusive(true);
 
     pages_.reserve(std::size(expansionPages));
-    for (const ExpansionPage& spec : expansionPages) {
+    for (const ExpansionPage& layout : expansionPages) {
         auto* w = new QWidget;
-        w->setObjectName(QLatin1String(spec.tab));
-        Page page{&spec, nullptr, nullptr, nullptr, -1};
-        page.sizeBox = ui::input(w, spec.sizeBox, QString(), ui::rect(180, 240, 1215, 375), bold);
-        ui::caption(w, spec.sizeLabel, QLatin1String(spec.sizeCaption), ui::rect(1515, 285, 2115, 300),
+        w->setObjectName(QLatin1String(layout.tab));
+        Page page{&layout, nullptr, nullptr, nullptr, -1};
+        page.sizeBox = ui::input(w, layout.sizeBox, QString(), ui::rect(180, 240, 1215, 375), bold);
+        ui::caption(w, layout.sizeLabel, QLatin1String(layout.sizeCaption), ui::rect(1515, 285, 2115, 300),
                     page.sizeBox, bold);
-        page.changeBox = ui::input(w, spec.changeBox, QString(), ui::rect(180, 900, 1215, 375), bold);
-        ui::caption(w, spec.changeLabel, QStringLiteral("Temperature Change"), ui::rect(1515, 900, 2115, 300),
+        page.changeBox = ui::input(w, layout.changeBox, QString(), ui::rect(180, 900, 1215, 375), bold);
+        ui::caption(w, layout.changeLabel, QStringLiteral("Temperature Change"), ui::rect(1515, 900, 2115, 300),
                     page.changeBox, bold);
-        ui::label(w, spec.degreesLabel, QStringLiteral("degrees Fahrenheit"), ui::rect(1515, 1185, 2115, 300), plain);
-        page.newSizeBox = ui::input(w, spec.resultBox, QString(), ui::rect(180, 1680, 1215, 375), bold);
+        ui::label(w, layout.degreesLabel, QStringLiteral("degrees Fahrenheit"), ui::rect(1515, 1185, 2115, 300), plain);
+        page.newSizeBox = ui::input(w, layout.resultBox, QString(), ui::rect(180, 1680, 1215, 375), bold);
         page.newSizeBox->setEnabled(false);
-        ui::caption(w, spec.resultLabel, QLatin1String(spec.resultCaption), ui::rect(1515, 1725, 2115, 300),
+        ui::caption(w, layout.resultLabel, QLatin1String(layout.resultCaption), ui::rect(1515, 1725, 2115, 300),
                     page.newSizeBox, bold);
         const std::size_t index = pages_.size();
         int top = 150;
         QList<QAbstractButton*> options;
-        for (const MaterialChoice& m : spec.materials) {
+        for (const MaterialChoice& m : layout.materials) {
             QRadioButton* o = ui::option(w, m.option, QLatin1String(m.caption), ui::rect(3780, top, 1860, 300),
                                          ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
             materials_->addButton(o);
@@ -110,10 +110,10 @@ ExpansionWindow::ExpansionWindow()
         page.group = addOptionGroup({page.sizeBox, page.changeBox}, {page.newSizeBox}, options,
                                     [this, index](int m) {
                                         const Page& p = pages_[index];
-                                        compute(p.group, [&] { findNewSize(p, p.spec->materials[std::size_t(m)]); });
+                                        compute(p.group, [&] { findNewSize(p, p.layout->materials[std::size_t(m)]); });
                                     });
         pages_.push_back(page);
-        pagesTabs->addTab(w, QLatin1String(spec.tab));
+        pagesTabs->addTab(w, QLatin1String(layout.tab));
     }
     pagesTabs->setCurrentIndex(0);
 

@@ -42,7 +42,7 @@ public:
 
 private:
     struct Page {
-        const ExpansionPage* spec;
+        const ExpansionPage* layout;
         QLineEdit* sizeBox;
         QLineEdit* changeBox;
         QLineEdit* newSizeBox;
