@@ -192,4 +192,4 @@ private slots:
 };
 
 NUMBRELLA_TEST(DebtIndicatorTest)
-#include "danger_test.moc"
+#include "debt_indicator_test.moc"

@@ -131,4 +131,4 @@ private slots:
 };
 
 NUMBRELLA_TEST(AutoCostTest)
-#include "autocost_test.moc"
+#include "auto_costs_test.moc"
