@@ -136,4 +136,4 @@ private slots:
 };
 
 NUMBRELLA_TEST(EquationsWindowTest)
-#include "frmEvalTest_test.moc"
+#include "equations_window_test.moc"
