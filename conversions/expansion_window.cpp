@@ -64,13 +64,13 @@ ExpansionWindow::ExpansionWindow()
                               ui::rect(120, 90, 5565, 300), bold, ui::bgr(ui::colour::white));
     title->setAlignment(Qt::AlignCenter);
 
-    pagesTabs = new QTabWidget(this);
-    pagesTabs->setObjectName(QStringLiteral("SSTab1"));
-    pagesTabs->setGeometry(ui::rect(0, 480, 5805, 3315));
-    pagesTabs->setFont(ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
-    pagesTabs->tabBar()->setExpanding(true);
-    pagesTabs->setUsesScrollButtons(false);
-    ui::useSystemColours(pagesTabs);
+    tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("SSTab1"));
+    tabs->setGeometry(ui::rect(0, 480, 5805, 3315));
+    tabs->setFont(ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    tabs->tabBar()->setExpanding(true);
+    tabs->setUsesScrollButtons(false);
+    ui::useSystemColours(tabs);
 
     // One group across the pages: a material chosen on one page clears the choice on another.
     materials_ = new QButtonGroup(this);
@@ -113,9 +113,9 @@ ExpansionWindow::ExpansionWindow()
                                         compute(p.group, [&] { findNewSize(p, p.layout->materials[std::size_t(m)]); });
                                     });
         pages_.push_back(page);
-        pagesTabs->addTab(w, QLatin1String(layout.tab));
+        tabs->addTab(w, QLatin1String(layout.tab));
     }
-    pagesTabs->setCurrentIndex(0);
+    tabs->setCurrentIndex(0);
 
     // A caption without a picture, unlike the common Close.
     QPushButton* close = ui::closeButton(this, "Command1", ui::rect(120, 3885, 1095, 375), QStringLiteral("Close"));

@@ -52,7 +52,7 @@ private:
     // clears the page's result and marks the box at fault.
     void findNewSize(const Page& page, const MaterialChoice& material);
 
-    QTabWidget* pagesTabs;
+    QTabWidget* tabs;
     QButtonGroup* materials_;
     std::vector<Page> pages_; // in the order of the tabs
 };

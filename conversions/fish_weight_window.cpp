@@ -31,11 +31,11 @@ FishWeightWindow::FishWeightWindow()
     setBackground(Background::Grey);
 
     const QFont bold = ui::font(QStringLiteral("Arial"), 9.75, true);
-    pagesTabs = new RowTabWidget(3, this);
-    pagesTabs->setObjectName(QStringLiteral("SSTab1"));
-    pagesTabs->setGeometry(ui::rect(0, 120, 5205, 2895));
-    pagesTabs->setFont(ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
-    ui::useSystemColours(pagesTabs);
+    tabs = new RowTabWidget(3, this);
+    tabs->setObjectName(QStringLiteral("SSTab1"));
+    tabs->setGeometry(ui::rect(0, 120, 5205, 2895));
+    tabs->setFont(ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
+    ui::useSystemColours(tabs);
 
     pages_.reserve(std::size(fishPages));
     for (const FishPage& fish : fishPages) {
@@ -72,9 +72,9 @@ FishWeightWindow::FishWeightWindow()
             compute(group, [&] { weigh(pages_[index]); });
         });
         pages_.push_back(page);
-        pagesTabs->addTab(w, QLatin1String(fish.tab));
+        tabs->addTab(w, QLatin1String(fish.tab));
     }
-    pagesTabs->setCurrentIndex(walleyePage);
+    tabs->setCurrentIndex(walleyePage);
 
     // A caption without a picture, unlike the common Close.
     QPushButton* close = ui::closeButton(this, "Command6", ui::rect(3840, 2505, 1095, 375), QStringLiteral("Close"));

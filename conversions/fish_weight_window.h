@@ -37,7 +37,7 @@ private:
     // The handler of a page's "Compute": its fish's weight from its boxes.
     void weigh(const Page& page);
 
-    RowTabWidget* pagesTabs;
+    RowTabWidget* tabs;
     std::vector<Page> pages_; // in the order of the tabs
 };
 
