@@ -115,8 +115,8 @@ private:
 
     // The expression without blanks, as checked; it is read once from left to right.
     // Positions and lengths are size_t, so a text of any length is evaluated in full.
-    std::string expression_;
-    // The rewritten expression is scanned followed by the unread rest of expression_. scanned
+    std::string checkedText;
+    // The rewritten expression is scanned followed by the unread rest of checkedText. scanned
     // holds no ")" (every one met so far closed its group), so the next group to evaluate is
     // always closed by the next ")" of the rest, and opened by the latest "(" in scanned:
     // the innermost, leftmost group, as a scan of the whole text from the left would find.
@@ -164,13 +164,13 @@ void Evaluation::checkCharacters(const QString& text)
             return;
         }
     }
-    expression_ = text.toLatin1().toStdString();
+    checkedText = text.toLatin1().toStdString();
 }
 
 void Evaluation::checkParentheses()
 {
     size_t opened = 0, closed = 0;
-    for (char c : expression_) {
+    for (char c : checkedText) {
         if (c == '(') {
             ++opened;
         } else if (c == ')') {
@@ -187,8 +187,8 @@ void Evaluation::checkParentheses()
 
 void Evaluation::findInnerGroup()
 {
-    while (readPos < expression_.size()) {
-        const char c = expression_[readPos++];
+    while (readPos < checkedText.size()) {
+        const char c = checkedText[readPos++];
         if (c == ')') {
             // Balanced parentheses were checked: a "(" is waiting.
             const size_t open = openStack.back();
@@ -363,7 +363,7 @@ QString Evaluation::evaluate(const QString& expression)
     if (failed)
         return errorText;
 
-    scanned.reserve(expression_.size());
+    scanned.reserve(checkedText.size());
     for (;;) {
         findInnerGroup();
         tokenize();
