@@ -26,16 +26,7 @@ void setShown(QWidget* w, const QString& text)
 
 const QLineEdit* largestShare(std::span<const Share> shares)
 {
-    const QLineEdit* box = nullptr;
-    double most = -1;
-    for (const auto& [b, share] : shares) {
-        const double m = std::isnan(share) ? HUGE_VAL : std::fabs(share);
-        if (!box || m > most) {
-            box = b;
-            most = m;
-        }
-    }
-    return box;
+    return largestShareOf<const QLineEdit*>(shares);
 }
 
 CalcWindow::CalcWindow(const QString& name, const QString& caption, int widthTwips,
@@ -293,9 +284,7 @@ double CalcWindow::value(const QLineEdit* box)
 
 double CalcWindow::divideBy(double a, const QLineEdit* box, double divisor)
 {
-    if (divisor == 0.0)
-        fail(box, DivisionByZero);
-    return blame(box, [&] { return div(a, divisor); });
+    return blameInputs({box}, [&] { return divideByInput(a, divisor, 0); });
 }
 
 void CalcWindow::fail(const QLineEdit* box, int error)

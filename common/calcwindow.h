@@ -3,6 +3,7 @@
 // Knowledge Base, the Tip of the Day and the About box. It carries what the shell needs to host
 // it (caption, fixed size in twips, border kind, load placement) and the common look.
 #include "core/failure.h"
+#include "core/input_fault.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <utility>
@@ -132,6 +134,23 @@ protected:
                 fault_ = const_cast<QLineEdit*>(box);
             throw;
         }
+    }
+    // Inside compute(): runs a formula of core over the numbers of these boxes, listed in the
+    // order of the formula's inputs; a step it names an input of (calc::InputFault) is the
+    // fault of the box at that place.
+    template <class Boxes, class F>
+    auto blameInputs(const Boxes& boxes, F&& formula) -> decltype(formula())
+    {
+        try {
+            return std::forward<F>(formula)();
+        } catch (const InputFault& f) {
+            fail(std::begin(boxes)[f.input()], f.number());
+        }
+    }
+    template <class F>
+    auto blameInputs(std::initializer_list<const QLineEdit*> boxes, F&& formula) -> decltype(formula())
+    {
+        return blameInputs<std::initializer_list<const QLineEdit*>>(boxes, std::forward<F>(formula));
     }
     // Inside compute(): ends the handler with this error, the fault of this box.
     [[noreturn]] void fail(const QLineEdit* box, int error);

@@ -1,6 +1,6 @@
 #include "core/auto_costs.h"
 
-#include "core/typed_divisor.h"
+#include "core/input_fault.h"
 
 namespace finance {
 
@@ -15,12 +15,12 @@ double milesOwned(const Car& car)
 
 double costPerMile(const Car& car)
 {
-    const double fuelPerMile = divideByInput(car.fuelPrice, car.milesPerGallon, Mpg);
-    const double upkeepPerMile = divideByInput(car.upkeepPerYear, car.milesPerYear, Miles);
+    const double fuelPerMile = calc::divideByInput(car.fuelPrice, car.milesPerGallon, Mpg);
+    const double upkeepPerMile = calc::divideByInput(car.upkeepPerYear, car.milesPerYear, Miles);
     const double net = calc::sub(car.price, car.tradeInValue);
     const double miles = calc::blameInput(Years, [&] { return milesOwned(car); });
     // The miles per year are not 0 by now: no miles owned means no years.
-    return calc::add(divideByInput(net, miles, Years), calc::add(upkeepPerMile, fuelPerMile));
+    return calc::add(calc::divideByInput(net, miles, Years), calc::add(upkeepPerMile, fuelPerMile));
 }
 
 double fuelCost(const Car& car)

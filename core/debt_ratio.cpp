@@ -1,6 +1,6 @@
 #include "core/debt_ratio.h"
 
-#include "core/typed_divisor.h"
+#include "core/input_fault.h"
 
 namespace finance {
 
@@ -8,7 +8,7 @@ double debtPercent(double payments, double income)
 {
     enum { Payments = 0, Income = 1 };
     const double hundredfold = calc::blameInput(Payments, [&] { return calc::mul(payments, 100.0); });
-    return divideByInput(hundredfold, income, Income);
+    return calc::divideByInput(hundredfold, income, Income);
 }
 
 std::array<bool, 10> debtBands(double percent)

@@ -1,6 +1,6 @@
 #include "core/hourly_pay.h"
 
-#include "core/typed_divisor.h"
+#include "core/input_fault.h"
 
 namespace finance {
 
@@ -28,7 +28,7 @@ double actualHourlyPay(const std::array<double, hourlyPayInputCount>& in)
                             mul(5.0, in[PaidBreaksPerDay]));
     const double worked = sub(in[HoursPerWeek], lost);
     // The hours worked are the hours per week less the hours lost: no hours, no rate.
-    return divideByInput(pay, worked, HoursPerWeek);
+    return calc::divideByInput(pay, worked, HoursPerWeek);
 }
 
 } // namespace finance

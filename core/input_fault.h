@@ -57,6 +57,11 @@ inline int largestInput(std::span<const InputShare> shares)
     return largestShareOf<int>(shares);
 }
 
+// a / divisor, where the divisor is a number the user typed: a divisor of 0 raises InputFault 11
+// (0 / 0 included, where calc::div raises 6), a quotient beyond a double raises 6; both name
+// `input`, the divisor's place among the formula's arguments.
+double divideByInput(double a, double divisor, int input);
+
 // Runs a step of a formula whose failure is the fault of one input: its CalcError becomes an
 // InputFault of that input (a fault already named by an inner step stands).
 template <class F>

@@ -1,13 +1,13 @@
 #include "core/percentages.h"
 
 #include "core/failure.h"
-#include "core/typed_divisor.h"
+#include "core/input_fault.h"
 
 namespace numbers {
 
 double percentOf(double part, double whole)
 {
-    return calc::mul(100.0, finance::divideByInput(part, whole, 1));
+    return calc::mul(100.0, calc::divideByInput(part, whole, 1));
 }
 
 double partOf(double whole, double percent)
@@ -17,7 +17,7 @@ double partOf(double whole, double percent)
 
 double wholeOf(double part, double percent)
 {
-    return finance::divideByInput(part, calc::div(percent, 100.0), 1);
+    return calc::divideByInput(part, calc::div(percent, 100.0), 1);
 }
 
 } // namespace numbers

@@ -1,13 +1,13 @@
 #include "core/wage_statistics.h"
 
-#include "core/typed_divisor.h"
+#include "core/input_fault.h"
 
 namespace finance {
 
 double withheldPercent(double withheld, double gross)
 {
     constexpr int Gross = 1;
-    return calc::mul(divideByInput(withheld, gross, Gross), 100.0);
+    return calc::mul(calc::divideByInput(withheld, gross, Gross), 100.0);
 }
 
 } // namespace finance

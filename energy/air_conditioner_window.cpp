@@ -46,13 +46,8 @@ AirConditionerWindow::AirConditionerWindow()
 void AirConditionerWindow::find()
 {
     compute([&] {
-        const QLineEdit* inputs[] = {widthBox, lengthBox};
-        double btu = 0;
-        try {
-            btu = airConditionerBtu(value(widthBox), value(lengthBox));
-        } catch (const calc::InputFault& e) {
-            fail(inputs[e.input()], e.number());
-        }
+        const double btu = blameInputs({widthBox, lengthBox},
+                                       [&] { return airConditionerBtu(value(widthBox), value(lengthBox)); });
         // Grouped as the user's locale groups, so that even the fixed sizes read as themselves.
         sizeLabel->setText(calc::format_grouped(btu, 0) + QStringLiteral(" b.t.u."));
     });

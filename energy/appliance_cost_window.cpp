@@ -85,13 +85,9 @@ void ApplianceCostWindow::showWattageTable()
 void ApplianceCostWindow::find()
 {
     compute([&] {
-        const QLineEdit* inputs[] = {priceBox, wattageBox, rateBox, hoursBox};
-        double cost = 0;
-        try {
-            cost = applianceMonthlyCost(value(priceBox), value(wattageBox), value(rateBox), value(hoursBox));
-        } catch (const calc::InputFault& e) {
-            fail(inputs[e.input()], e.number());
-        }
+        const double cost = blameInputs({priceBox, wattageBox, rateBox, hoursBox}, [&] {
+            return applianceMonthlyCost(value(priceBox), value(wattageBox), value(rateBox), value(hoursBox));
+        });
         costLabel->setText(QStringLiteral("$") + calc::format_grouped(cost, 2));
     });
 }

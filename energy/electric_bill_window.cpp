@@ -158,12 +158,7 @@ void ElectricBillWindow::find()
             current[i] = value(currentDials[i]);
             previous[i] = value(previousDials[i]);
         }
-        double cost = 0;
-        try {
-            cost = electricBill(current, previous, value(rateBox));
-        } catch (const calc::InputFault& e) {
-            fail(inputs[e.input()], e.number());
-        }
+        const double cost = blameInputs(inputs, [&] { return electricBill(current, previous, value(rateBox)); });
         costLabel->setText(QStringLiteral("$") + calc::format_grouped(cost, 2));
     });
 }

@@ -66,13 +66,9 @@ HeatSavingsWindow::HeatSavingsWindow()
 void HeatSavingsWindow::find()
 {
     compute([&] {
-        const QLineEdit* inputs[] = {normalBox, lowerBox, outsideBox};
-        double saving = 0;
-        try {
-            saving = heatSavingPercent(value(normalBox), value(lowerBox), value(outsideBox));
-        } catch (const calc::InputFault& e) {
-            fail(inputs[e.input()], e.number());
-        }
+        const double saving = blameInputs({normalBox, lowerBox, outsideBox}, [&] {
+            return heatSavingPercent(value(normalBox), value(lowerBox), value(outsideBox));
+        });
         savingLabel->setText(calc::format_grouped(saving, 1) + QStringLiteral("%"));
     });
 }

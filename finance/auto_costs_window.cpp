@@ -86,13 +86,9 @@ void AutoCostsWindow::find()
     compute([&] {
         const Car car{value(priceBox), value(tradeInBox), value(milesBox), value(upkeepBox),
                       value(yearsBox), value(fuelPriceBox), value(mpgBox)};
-        try {
-            costPerMileLabel->setText(QLatin1Char('$') + format_grouped(costPerMile(car), 2));
-        } catch (const InputFault& f) {
-            // The fields of Car, in order.
-            const QLineEdit* atFault[] = {priceBox, tradeInBox, milesBox, upkeepBox, yearsBox, fuelPriceBox, mpgBox};
-            fail(atFault[f.input()], f.number());
-        }
+        // The fields of Car, in order.
+        const QLineEdit* carBoxes[] = {priceBox, tradeInBox, milesBox, upkeepBox, yearsBox, fuelPriceBox, mpgBox};
+        costPerMileLabel->setText(QLatin1Char('$') + format_grouped(blameInputs(carBoxes, [&] { return costPerMile(car); }), 2));
         fuelCostLabel->setText(QLatin1Char('$') + format_grouped(fuelCost(car), 2));
         actualCostLabel->setText(QLatin1Char('$') + format_grouped(actualCost(car), 2));
     });

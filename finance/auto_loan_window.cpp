@@ -87,14 +87,11 @@ void AutoLoanWindow::find()
         paymentCountLabel->setText(format_shortest(n));
 
         const double rate = number(rateBox);
-        try {
-            const double payments = parse_strict(paymentCountLabel->text());
-            paymentLabel->setText(format_shortest(loanPayment(financed, rate, perYear, payments)));
-        } catch (const InputFault& f) {
-            // The arguments of loanPayment: amount, rate, payments per year, payments.
-            const QLineEdit* atFault[] = {priceBox, rateBox, paymentsPerYearBox, yearsBox};
-            fail(atFault[f.input()], f.number());
-        }
+        const double payments = parse_strict(paymentCountLabel->text());
+        // The arguments of loanPayment: amount, rate, payments per year, payments.
+        paymentLabel->setText(format_shortest(blameInputs({priceBox, rateBox, paymentsPerYearBox, yearsBox}, [&] {
+            return loanPayment(financed, rate, perYear, payments);
+        })));
 
         // The totals work from the texts just shown, not from rounded cents.
         const double due = mul(parse_strict(paymentLabel->text()), parse_strict(paymentCountLabel->text()));

@@ -92,13 +92,8 @@ void DebtIndicatorWindow::find()
 {
     hideGauge();
     compute([&] {
-        double percent = 0.0;
-        try {
-            percent = debtPercent(value(paymentsBox), value(incomeBox));
-        } catch (const InputFault& f) {
-            const QLineEdit* atFault[] = {paymentsBox, incomeBox};
-            fail(atFault[f.input()], f.number());
-        }
+        const double percent = blameInputs({paymentsBox, incomeBox},
+                                           [&] { return debtPercent(value(paymentsBox), value(incomeBox)); });
         const auto in = debtBands(percent);
         for (int b = 1; b <= 10; ++b) {
             if (!in[b - 1])

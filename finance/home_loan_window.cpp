@@ -70,14 +70,11 @@ void HomeLoanWindow::find()
 
         const double rate = number(rateBox);
         const double principal = number(principalBox);
-        try {
-            const double payments = parse_strict(paymentCountLabel->text());
-            paymentLabel->setText(format_shortest(loanPayment(principal, rate, perYear, payments)));
-        } catch (const InputFault& f) {
-            // The arguments of loanPayment: principal, rate, payments per year, payments.
-            const QLineEdit* atFault[] = {principalBox, rateBox, paymentsPerYearBox, yearsBox};
-            fail(atFault[f.input()], f.number());
-        }
+        const double payments = parse_strict(paymentCountLabel->text());
+        // The arguments of loanPayment: principal, rate, payments per year, payments.
+        paymentLabel->setText(format_shortest(blameInputs({principalBox, rateBox, paymentsPerYearBox, yearsBox}, [&] {
+            return loanPayment(principal, rate, perYear, payments);
+        })));
 
         // The totals work from the texts just shown, not from rounded cents.
         const double due = mul(parse_strict(paymentLabel->text()), parse_strict(paymentCountLabel->text()));

@@ -63,12 +63,7 @@ void HourlyPayWindow::find()
         std::array<double, hourlyPayInputCount> inputs{};
         for (int i = 0; i < hourlyPayInputCount; ++i)
             inputs[i] = value(inputBoxes[i]);
-        double rate = 0.0;
-        try {
-            rate = actualHourlyPay(inputs);
-        } catch (const InputFault& f) {
-            fail(inputBoxes[f.input()], f.number());
-        }
+        const double rate = blameInputs(inputBoxes, [&] { return actualHourlyPay(inputs); });
         payLabel->setText(QLatin1Char('$') + format_grouped(rate, 2));
     });
 }

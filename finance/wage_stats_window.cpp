@@ -76,12 +76,9 @@ void WageStatsWindow::find()
         const double gross = value(grossBox);
         double total = 0.0;
         for (int i = 0; i < 5; ++i) {
-            double percent = 0.0;
-            try {
-                percent = withheldPercent(value(withholdingBoxes[i]), gross);
-            } catch (const InputFault& f) {
-                fail(grossBox, f.number()); // the only input at fault is the gross
-            }
+            const double percent = blameInputs({withholdingBoxes[i], grossBox}, [&] {
+                return withheldPercent(value(withholdingBoxes[i]), gross);
+            });
             shareLabels[i]->setText(format_grouped(percent, 3) + QLatin1Char('%'));
             total = add(total, percent);
         }
