@@ -8,13 +8,13 @@
 // BM_StartupProcess: a whole program start, from starting the process to its "shown" line
 //   (dynamic loading, the application object, fonts, the window): bench_start_numbrella
 //   against bench_start_bare and bench_start_bare_text.
-// BM_StartupInProcess: the main window alone in a running application: shell::Main() until the
+// BM_StartupInProcess: the main window alone in a running application: shell::MainWindow::start() until the
 //   window is exposed and the events its showing posted have run, against creating and showing
 //   the bare windows the same way; every window is closed and its deletion settled outside the
 //   timing.
 #include "barewindow.h"
 #include "guibench.h"
-#include "shell/frmMain.h"
+#include "shell/main_window.h"
 
 #include <benchmark/benchmark.h>
 
@@ -102,7 +102,7 @@ BENCHMARK(BM_StartupProcess)->Iterations(20)->UseManualTime()->Unit(benchmark::k
 double showWindow(Variant v)
 {
     const auto t0 = Clock::now();
-    QWidget* w = v == Ours ? static_cast<QWidget*>(shell::Main()) : barewindow::create(v == BareText);
+    QWidget* w = v == Ours ? static_cast<QWidget*>(shell::MainWindow::start()) : barewindow::create(v == BareText);
     const bool shown = guibench::waitShown(w);
     const double ms = msSince(t0);
     w->close();

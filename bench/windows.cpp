@@ -11,7 +11,7 @@
 #include "common/calcwindow.h"
 #include "guibench.h"
 #include "shell/catalogue.h"
-#include "shell/frmMain.h"
+#include "shell/main_window.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,12 +51,12 @@ double threadCpuUs()
     return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
 }
 
-shell::frmMain* program()
+shell::MainWindow* program()
 {
-    static QPointer<shell::frmMain> main;
+    static QPointer<shell::MainWindow> main;
     if (!main) {
         guibench::application("bench_windows");
-        main = shell::Main();
+        main = shell::MainWindow::start();
         guibench::waitShown(main);
         main->closeAll(); // the Tip of the Day goes, the ButtonBar stays
         guibench::settle();
@@ -73,7 +73,7 @@ void closeForm(const QString& form)
 
 void openClose(benchmark::State& state, const QString& form)
 {
-    shell::frmMain* main = program();
+    shell::MainWindow* main = program();
     std::vector<double> opening, closing;
     for (auto _ : state) {
         const auto t0 = Clock::now();
@@ -300,7 +300,7 @@ std::string written(const Looks& changed, const Looks& after)
 
 void find(benchmark::State& state, const FindCase& c)
 {
-    shell::frmMain* main = program();
+    shell::MainWindow* main = program();
     const QString form = QLatin1String(c.form);
     closeForm(form); // the first click meets a freshly opened window
     std::vector<double> clicks, cpu;
@@ -373,7 +373,10 @@ void find(benchmark::State& state, const FindCase& c)
 void registerAll()
 {
     std::set<QString> covered;
-    for (const auto& [name, factory] : shell::calculatorFactories()) {
+    for (const shell::Form& f : shell::forms()) {
+        if (!shell::isCalculator(f))
+            continue;
+        const QString name = QLatin1String(f.name);
         benchmark::RegisterBenchmark(("BM_OpenClose/" + name.toStdString()).c_str(),
                                      [form = name](benchmark::State& s) { openClose(s, form); })
             ->Iterations(40)
@@ -391,14 +394,16 @@ void registerAll()
         covered.insert(QLatin1String(c.form));
     }
     // A window added to the catalogue without a Find case shows up as a failed benchmark.
-    for (const auto& [name, factory] : shell::calculatorFactories())
-        if (!covered.count(name) && !formsWithoutFind().count(name))
+    for (const shell::Form& f : shell::forms()) {
+        const QString name = QLatin1String(f.name);
+        if (shell::isCalculator(f) && !covered.count(name) && !formsWithoutFind().count(name))
             benchmark::RegisterBenchmark(("BM_Find/" + name.toStdString()).c_str(), [](benchmark::State& s) {
                 for (auto _ : s) {
                     s.SkipWithError("no Find case for this window in bench/windows.cpp");
                     break;
                 }
             })->Iterations(1);
+    }
 }
 
 } // namespace

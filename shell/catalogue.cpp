@@ -1,17 +1,25 @@
 #include "shell/catalogue.h"
 
-#include "conversions/forms.h"
-#include "energy/forms.h"
-#include "evaluator/forms.h"
-#include "finance/forms.h"
-#include "geometry/forms.h"
-#include "numbers/forms.h"
+#include "shell/about_window.h"
+#include "shell/knowledge_base_window.h"
+#include "shell/side_bar.h"
+#include "shell/tip_of_the_day_window.h"
+
+#include "conversions/windows.h"
+#include "energy/windows.h"
+#include "evaluator/windows.h"
+#include "finance/windows.h"
+#include "geometry/windows.h"
+#include "numbers/windows.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace shell {
 
-const std::vector<TopMenu>& topMenus()
+std::span<const TopMenu> topMenus()
 {
-    static const std::vector<TopMenu> t = {
+    static const TopMenu t[] = {
         {"mnuFile", "File"},       {"mnuTwo", ""},         {"mnuThree", ""},
         {"mnuView", "Home"},       {"mnuGeom", "Geometry"}, {"mnuA1Trig", "Trigonometry"},
         {"mnuWeights", "Mass"},    {"mnuconv", "Conversions"}, {"mnuOne", "Misc"},
@@ -24,57 +32,9 @@ const std::vector<TopMenu>& topMenus()
     return t;
 }
 
-const std::vector<MenuItem>& menuItems()
+std::span<const Category> categories()
 {
-    static const std::vector<MenuItem> t = {
-        {"mnuView", "mnuHeat", "Heat Savings", "heat", "Energy Savings - Heat"},
-        {"mnuView", "mnuAttic", "Attic Insulation", "attic", "Attic Insulation"},
-        {"mnuView", "mnuCost", "Heat Costs", "HeatCost", "Heat Cost"},
-        {"mnuView", "mnuMeter", "Electric Bill", "Meter", "Calculate Electric Bill"},
-        {"mnuView", "mnuAmour", "Home Loan", "Amour", "Home Loan"},
-        {"mnuView", "mnuAloan", "Auto Loan", "Aloan", "Auto Loan"},
-        {"mnuView", "mnuAir", "Air Conditioner", "air", "Air Conditioner Size"},
-        {"mnuView", "mnuSluff", "Actual Pay Rate", "Form17", "Actual Hourly Pay"},
-        {"mnuView", "mnuLotus", "Sales Tax", "Form1", "Sales Tax"},
-        {"mnuView", "mnuAuto", "Auto Costs", "Form5", "Cost of Driving Your Car"},
-        {"mnuView", "mnuViewViewer", "Price Mark-Down", "Form2", "Price Mark-Down"},
-        {"mnuView", "mnuDebt", "Debt Indicator", "danger", "Debt Indicator"},
-        {"mnuView", "mnuValue", "Remodeling Value", "Form3", "Adding to the Value of your Home"},
-        {"mnuView", "mnuAppl", "Appliance Cost", "Form12", "What an Appliance Will Cost You"},
-        {"mnuView", "mnuDownTime", "Download Time", "DLtime", "Download Times"},
-        {"mnuGeom", "mnuArea", "Area", "Form6", "Area"},
-        {"mnuGeom", "mnuVol", "Volume", "Form8", "Volume"},
-        {"mnuGeom", "mnuPerim", "Perimeter", "Form20", "Perimeter"},
-        {"mnuGeom", "mnuCircum", "Circumference", "Form19", "Circumference of a Circle"},
-        {"mnuA1Trig", "mnuTrig", "Right Triangle", "Trig", "The Right Triangle"},
-        {"mnuA1Trig", "mnuAngle", "Acute Triangle", "angle", "Acute Triangles"},
-        {"mnuA1Trig", "mnuOangle", "Obtuse Triangle", "Oangle", "Obtuse Triangles"},
-        {"mnuWeights", "mnuVbyW", "Volume by Weight", "Form9", "Find Volume of an Object by Weight"},
-        {"mnuWeights", "mnuSteel", "Weight by Volume", "Form28", "Find Weight of an Object by Volume"},
-        {"mnuWeights", "mnuFish", "Fish Weight", "Form26", "Fish Weight by Length"},
-        {"mnuconv", "mnuEngMet", "English to Metric", "Form30", "English to Metric Conversion"},
-        {"mnuconv", "mnuMetEng", "Metric to English", "Form31", "Metric to English Conversion"},
-        {"mnuconv", "mnuSquare", "Square Measurement", "Form14", "Squared Conversions"},
-        {"mnuconv", "mnuCubic", "Cubic Measurement", "Form13", "Cubic Conversions"},
-        {"mnuconv", "mnuDFrac", "Decimal to Fraction", "Form10", "Decimal to Fraction"},
-        {"mnuconv", "mnuFract", "Fraction to Decimal", "Form11", "Fractions to Decimal"},
-        {"mnuconv", "mnuJoanna", "Liquids", "Liquid", "Liquids"},
-        {"mnuconv", "mnuBinary", "Binary", "frmBinary", "Number To Binary Conversion"},
-        {"mnuconv", "mnuComputer", "Computer", "CompFrm", "Computer Conversions"},
-        {"mnuOne", "mnuWage", "Wage Stats", "Pay", "Wage Statistics"},
-        {"mnuOne", "mnuEquat", "Equations", "frmEvalTest",
-         "Equations                   by Orvandel"},
-        {"mnuOne", "mnuPrime", "Prime Numbers", "frmPrime", "Prime Numbers"},
-        {"mnuOne", "mnuFract009", "Fraction Arithmetic", "Form15", "Fraction Arithmetic"},
-        {"mnuOne", "MnuExpand", "Expansion", "Form7", "Expansion"},
-        {"mnuOne", "mnuDudd", "Percentages", "PercX", "Percentages"},
-    };
-    return t;
-}
-
-const std::vector<Category>& categories()
-{
-    static const std::vector<Category> t = {
+    static const Category t[] = {
         {"home", "Home", "     Home", "Household & Personal", "Household & Personal", 2175, 8715},
         {"Shop", "Shopping", "     Shopping", "Sales, Tax & Interest", "Sales, Tax, & Interest", 2175, 8715},
         {"Engin", "Energy", "     Energy", "Energy Savings", "Energy Savings", 2175, 8715},
@@ -90,65 +50,204 @@ const std::vector<Category>& categories()
     return t;
 }
 
-const std::vector<SideEntry>& sideEntries()
+const Category* categoryNamed(const QString& bar)
 {
-    static const std::vector<SideEntry> t = {
-        {"home", "Auto Costs", "Form5", "\\AutoCosts.ajs", "Auto Costs"},
-        {"home", "Appliance Cost", "Form12", "\\appliance.ajs", "Appliance Cost"},
-        {"home", "Actual Pay Rate", "Form17", "\\hour.ajs", "Actual Pay Rate"},
-        {"home", "Wage Statistics", "Pay", "\\pay.ajs", "Wage Statistics"},
-        {"home", "Home Value", "Form3", "\\remodel.ajs", "Home Value"},
-        {"Shop", " Sales Tax   ", "Form1", "\\tax.ajs", "Sales Tax"},
-        {"Shop", " Price Mark-Down   ", "Form2", "\\downPrice.ajs", "Price Mark-Down"},
-        {"Shop", " Home Loan   ", "Amour", "\\HomeLoanY.ajs", "Home Loan"},
-        {"Shop", " Auto Loan   ", "Aloan", "\\AutoLoanY.ajs", "Auto Loan"},
-        {"Shop", " Debt Indicator   ", "danger", "\\debtAJS.ajs", "Debt Indicator"},
-        {"Engin", "Heat Costs", "HeatCost", "\\heatCC.ajs", "Heat Cost"},
-        {"Engin", "Electric Bill", "Meter", "\\eLecMR.ajs", "Electric Bill"},
-        {"Engin", "Heat Savings", "heat", "\\THErmo.ajs", "Heat Savings"},
-        {"Engin", "Attic Insulation", "attic", "\\atticTS.ajs", "Attic Insulation"},
-        {"Engin", "Air Conditioner", "air", "\\AIR.ajs", "Air Conditioner"},
-        {"Meas", "Squared Measurement  ", "Form14", "\\sq2unit.ajs", "Squared Measurement"},
-        {"Meas", "Cubic Measurement", "Form13", "\\cu3bk.ajs", "Cubic Measurement"},
-        {"Meas", "Liquids", "Liquid", "\\LQ300.ajs", "Liquids"},
-        {"English", "English to Metric", "Form30", "\\englishM.ajs", "English to Metric"},
-        {"English", "Metric to English", "Form31", "\\metricE.ajs", "Metric to English"},
-        {"Computer", "Conversions", "CompFrm", "\\computer.ajs", "Computer Conversions"},
-        {"Computer", "Number to Binary", "frmBinary", "\\Binary.ajs", "Number to Binary"},
-        {"Computer", "Download Time", "DLtime", "\\download.ajs", "Download Time"},
-        {"Geometry", "Area", "Form6", "\\GEOarea.ajs", "Area"},
-        {"Geometry", "Volume", "Form8", "\\GEOvol.ajs", "Volume"},
-        {"Geometry", "Perimeter", "Form20", "\\GEOper.ajs", "Perimeter"},
-        {"Geometry", "Circumference", "Form19", "\\GEOcir.ajs", "Circumference"},
-        {"TrigFunc", "The Right Triangle", "Trig", "\\Right.ajs", "Right Triangle"},
-        {"TrigFunc", "Acute Triangle", "angle", "\\Acute.ajs", "Acute Triangle"},
-        {"TrigFunc", "Obtuse Triangle", "Oangle", "\\Obtuse.ajs", "Obtuse Triangle"},
-        {"Fraction", "Fraction to Decimal", "Form11", "\\fracDec.ajs", "Fraction to Decimal"},
-        {"Fraction", "Decimal to Fraction", "Form10", "\\Decf.ajs", "Decimal to Fraction"},
-        {"Fraction", "Fraction Arithmetic", "Form15", "\\Arith.ajs", "Fraction Arithmetic"},
-        {"Mass", "Weight by Volume", "Form28", "\\Mweight.ajs", "Weight by Volume"},
-        {"Mass", "Volume by Weight", "Form9", "\\Mvolume.ajs", "Volume by Weight"},
-        {"Mass", "Fish Weight", "Form26", "\\fish21.ajs", "Fish Weight"},
-    };
-    return t;
+    for (const Category& c : categories())
+        if (bar == QLatin1String(c.bar))
+            return &c;
+    return nullptr;
 }
 
-const calc::FormMap& calculatorFactories()
+namespace {
+
+// The factory of the side bar of the category in this place.
+template <std::size_t Index>
+QWidget* newCategorySideBar()
 {
-    static const calc::FormMap all = [] {
-        calc::FormMap m;
-        for (const calc::FormMap& family :
-             {evaluator::forms(), numbers::forms(), geometry::forms(), finance::forms(),
-              energy::forms(), conversions::forms()})
-            m.insert(family.begin(), family.end());
-        return m;
+    return new SideBar(&categories()[Index]);
+}
+
+template <std::size_t... Index>
+std::vector<Form> categorySideBars(std::index_sequence<Index...>)
+{
+    return {Form{categories()[Index].bar, categories()[Index].windowCaption,
+                 newCategorySideBar<Index>}...};
+}
+
+} // namespace
+
+std::span<const Form> forms()
+{
+    static const std::vector<Form> all = [] {
+        std::vector<Form> t = {
+            {"heat", "Energy Savings - Heat", energy::newHeatSavingsWindow,
+             {"mnuView", "mnuHeat", "Heat Savings"},
+             {"Engin", "Heat Savings", "\\THErmo.ajs", "Heat Savings", 3}},
+            {"attic", "Attic Insulation", energy::newAtticInsulationWindow,
+             {"mnuView", "mnuAttic", "Attic Insulation"},
+             {"Engin", "Attic Insulation", "\\atticTS.ajs", "Attic Insulation", 4}},
+            {"HeatCost", "Heat Cost", energy::newHeatCostWindow,
+             {"mnuView", "mnuCost", "Heat Costs"},
+             {"Engin", "Heat Costs", "\\heatCC.ajs", "Heat Cost", 1}},
+            {"Meter", "Calculate Electric Bill", energy::newElectricBillWindow,
+             {"mnuView", "mnuMeter", "Electric Bill"},
+             {"Engin", "Electric Bill", "\\eLecMR.ajs", "Electric Bill", 2}},
+            {"Amour", "Home Loan", finance::newHomeLoanWindow,
+             {"mnuView", "mnuAmour", "Home Loan"},
+             {"Shop", " Home Loan   ", "\\HomeLoanY.ajs", "Home Loan", 3}},
+            {"Aloan", "Auto Loan", finance::newAutoLoanWindow,
+             {"mnuView", "mnuAloan", "Auto Loan"},
+             {"Shop", " Auto Loan   ", "\\AutoLoanY.ajs", "Auto Loan", 4}},
+            {"air", "Air Conditioner Size", energy::newAirConditionerWindow,
+             {"mnuView", "mnuAir", "Air Conditioner"},
+             {"Engin", "Air Conditioner", "\\AIR.ajs", "Air Conditioner", 5}},
+            {"Form17", "Actual Hourly Pay", finance::newHourlyPayWindow,
+             {"mnuView", "mnuSluff", "Actual Pay Rate"},
+             {"home", "Actual Pay Rate", "\\hour.ajs", "Actual Pay Rate", 3}},
+            {"Form1", "Sales Tax", finance::newSalesTaxWindow,
+             {"mnuView", "mnuLotus", "Sales Tax"},
+             {"Shop", " Sales Tax   ", "\\tax.ajs", "Sales Tax", 1}},
+            {"Form5", "Cost of Driving Your Car", finance::newAutoCostsWindow,
+             {"mnuView", "mnuAuto", "Auto Costs"},
+             {"home", "Auto Costs", "\\AutoCosts.ajs", "Auto Costs", 1}},
+            {"Form2", "Price Mark-Down", finance::newMarkDownWindow,
+             {"mnuView", "mnuViewViewer", "Price Mark-Down", true},
+             {"Shop", " Price Mark-Down   ", "\\downPrice.ajs", "Price Mark-Down", 2}},
+            {"danger", "Debt Indicator", finance::newDebtIndicatorWindow,
+             {"mnuView", "mnuDebt", "Debt Indicator"},
+             {"Shop", " Debt Indicator   ", "\\debtAJS.ajs", "Debt Indicator", 5}},
+            {"Form3", "Adding to the Value of your Home", finance::newRemodelingValueWindow,
+             {"mnuView", "mnuValue", "Remodeling Value"},
+             {"home", "Home Value", "\\remodel.ajs", "Home Value", 5}},
+            {"Form12", "What an Appliance Will Cost You", energy::newApplianceCostWindow,
+             {"mnuView", "mnuAppl", "Appliance Cost"},
+             {"home", "Appliance Cost", "\\appliance.ajs", "Appliance Cost", 2}},
+            {"DLtime", "Download Times", finance::newDownloadTimeWindow,
+             {"mnuView", "mnuDownTime", "Download Time"},
+             {"Computer", "Download Time", "\\download.ajs", "Download Time", 3}},
+            {"Form6", "Area", geometry::newAreaWindow,
+             {"mnuGeom", "mnuArea", "Area"},
+             {"Geometry", "Area", "\\GEOarea.ajs", "Area", 1}},
+            {"Form8", "Volume", geometry::newVolumeWindow,
+             {"mnuGeom", "mnuVol", "Volume"},
+             {"Geometry", "Volume", "\\GEOvol.ajs", "Volume", 2}},
+            {"Form20", "Perimeter", geometry::newPerimeterWindow,
+             {"mnuGeom", "mnuPerim", "Perimeter"},
+             {"Geometry", "Perimeter", "\\GEOper.ajs", "Perimeter", 3}},
+            {"Form19", "Circumference of a Circle", geometry::newCircumferenceWindow,
+             {"mnuGeom", "mnuCircum", "Circumference"},
+             {"Geometry", "Circumference", "\\GEOcir.ajs", "Circumference", 4}},
+            {"Trig", "The Right Triangle", geometry::newRightTriangleWindow,
+             {"mnuA1Trig", "mnuTrig", "Right Triangle"},
+             {"TrigFunc", "The Right Triangle", "\\Right.ajs", "Right Triangle", 1}},
+            {"angle", "Acute Triangles", geometry::newAcuteTriangleWindow,
+             {"mnuA1Trig", "mnuAngle", "Acute Triangle"},
+             {"TrigFunc", "Acute Triangle", "\\Acute.ajs", "Acute Triangle", 2}},
+            {"Oangle", "Obtuse Triangles", geometry::newObtuseTriangleWindow,
+             {"mnuA1Trig", "mnuOangle", "Obtuse Triangle"},
+             {"TrigFunc", "Obtuse Triangle", "\\Obtuse.ajs", "Obtuse Triangle", 3}},
+            {"Form9", "Find Volume of an Object by Weight", conversions::newVolumeByWeightWindow,
+             {"mnuWeights", "mnuVbyW", "Volume by Weight"},
+             {"Mass", "Volume by Weight", "\\Mvolume.ajs", "Volume by Weight", 2}},
+            {"Form28", "Find Weight of an Object by Volume", conversions::newWeightByVolumeWindow,
+             {"mnuWeights", "mnuSteel", "Weight by Volume"},
+             {"Mass", "Weight by Volume", "\\Mweight.ajs", "Weight by Volume", 1}},
+            {"Form26", "Fish Weight by Length", conversions::newFishWeightWindow,
+             {"mnuWeights", "mnuFish", "Fish Weight"},
+             {"Mass", "Fish Weight", "\\fish21.ajs", "Fish Weight", 3}},
+            {"Form30", "English to Metric Conversion", conversions::newEnglishToMetricWindow,
+             {"mnuconv", "mnuEngMet", "English to Metric"},
+             {"English", "English to Metric", "\\englishM.ajs", "English to Metric", 1}},
+            {"Form31", "Metric to English Conversion", conversions::newMetricToEnglishWindow,
+             {"mnuconv", "mnuMetEng", "Metric to English"},
+             {"English", "Metric to English", "\\metricE.ajs", "Metric to English", 2}},
+            {"Form14", "Squared Conversions", conversions::newSquareMeasureWindow,
+             {"mnuconv", "mnuSquare", "Square Measurement"},
+             {"Meas", "Squared Measurement  ", "\\sq2unit.ajs", "Squared Measurement", 1}},
+            {"Form13", "Cubic Conversions", conversions::newCubicMeasureWindow,
+             {"mnuconv", "mnuCubic", "Cubic Measurement"},
+             {"Meas", "Cubic Measurement", "\\cu3bk.ajs", "Cubic Measurement", 2}},
+            {"Form10", "Decimal to Fraction", numbers::newDecimalToFractionWindow,
+             {"mnuconv", "mnuDFrac", "Decimal to Fraction"},
+             {"Fraction", "Decimal to Fraction", "\\Decf.ajs", "Decimal to Fraction", 2}},
+            {"Form11", "Fractions to Decimal", numbers::newFractionToDecimalWindow,
+             {"mnuconv", "mnuFract", "Fraction to Decimal"},
+             {"Fraction", "Fraction to Decimal", "\\fracDec.ajs", "Fraction to Decimal", 1}},
+            {"Liquid", "Liquids", conversions::newLiquidsWindow,
+             {"mnuconv", "mnuJoanna", "Liquids"},
+             {"Meas", "Liquids", "\\LQ300.ajs", "Liquids", 3}},
+            {"frmBinary", "Number To Binary Conversion", numbers::newBinaryWindow,
+             {"mnuconv", "mnuBinary", "Binary"},
+             {"Computer", "Number to Binary", "\\Binary.ajs", "Number to Binary", 2}},
+            {"CompFrm", "Computer Conversions", conversions::newComputerUnitsWindow,
+             {"mnuconv", "mnuComputer", "Computer"},
+             {"Computer", "Conversions", "\\computer.ajs", "Computer Conversions", 1}},
+            {"Pay", "Wage Statistics", finance::newWageStatsWindow,
+             {"mnuOne", "mnuWage", "Wage Stats"},
+             {"home", "Wage Statistics", "\\pay.ajs", "Wage Statistics", 4}},
+            {"frmEvalTest", "Equations                   by Orvandel", evaluator::newEquationsWindow,
+             {"mnuOne", "mnuEquat", "Equations"}},
+            {"frmPrime", "Prime Numbers", numbers::newPrimeWindow,
+             {"mnuOne", "mnuPrime", "Prime Numbers"}},
+            {"Form15", "Fraction Arithmetic", numbers::newFractionArithmeticWindow,
+             {"mnuOne", "mnuFract009", "Fraction Arithmetic"},
+             {"Fraction", "Fraction Arithmetic", "\\Arith.ajs", "Fraction Arithmetic", 3}},
+            {"Form7", "Expansion", conversions::newExpansionWindow,
+             {"mnuOne", "MnuExpand", "Expansion"}},
+            {"PercX", "Percentages", numbers::newPercentagesWindow,
+             {"mnuOne", "mnuDudd", "Percentages"}},
+            // Calculators that other windows open.
+            {"Form18", "Hourly Pay Help", finance::newHourlyPayHelpWindow},
+            {"watts", "Wattage for Common Appliances", energy::newWattageTableWindow},
+            // The shell's own forms.
+            {"frmBar", "ButtonBar", newButtonBar},
+            {"Khome", "Knowledge Base", newKnowledgeBaseWindow},
+            {"frmTip", "Tip of the Day", newTipOfTheDayWindow},
+            {"frmAbout", "Numbrella", newAboutWindow},
+        };
+        const std::vector<Form> bars = categorySideBars(std::make_index_sequence<10>());
+        t.insert(t.end(), bars.begin(), bars.end());
+        return t;
     }();
     return all;
 }
 
-bool hasFactory(const QString& form)
+const Form* formNamed(const QString& name)
 {
-    return calculatorFactories().count(form) != 0;
+    for (const Form& f : forms())
+        if (name == QLatin1String(f.name))
+            return &f;
+    return nullptr;
+}
+
+const Form* formMadeBy(calc::WindowFactory make)
+{
+    if (!make)
+        return nullptr;
+    for (const Form& f : forms())
+        if (f.make == make)
+            return &f;
+    return nullptr;
+}
+
+bool isCalculator(const Form& form)
+{
+    const calc::WindowFactory shellWindows[] = {newButtonBar, newKnowledgeBaseWindow,
+                                                newTipOfTheDayWindow, newAboutWindow};
+    return !categoryNamed(QLatin1String(form.name))
+        && std::find(std::begin(shellWindows), std::end(shellWindows), form.make)
+        == std::end(shellWindows);
+}
+
+std::vector<const Form*> sideBarEntries(const char* bar)
+{
+    std::vector<const Form*> out;
+    for (const Form& f : forms())
+        if (f.sideBar.bar && qstrcmp(f.sideBar.bar, bar) == 0)
+            out.push_back(&f);
+    std::sort(out.begin(), out.end(),
+              [](const Form* a, const Form* b) { return a->sideBar.place < b->sideBar.place; });
+    return out;
 }
 
 } // namespace shell

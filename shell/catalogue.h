@@ -1,9 +1,12 @@
 #pragma once
-// The form catalogue: the menu bar, the calculator items and the side bars as data, and the
-// window factories of every family by form name.
+// The form catalogue: one row per form that the main window opens, stating its identity once
+// (objectName, caption, factory, menu item, side-bar entry). The main window builds its menus,
+// and the side bars their entries, by walking the rows; every opening goes through a row.
 #include "common/workspace.h"
 
 #include <QString>
+
+#include <span>
 #include <vector>
 
 namespace shell {
@@ -14,19 +17,45 @@ struct TopMenu {
     const char* name;
     const char* caption;
 };
-const std::vector<TopMenu>& topMenus();
+std::span<const TopMenu> topMenus();
 
-// A calculator item of the menu bar.
+// A form's item in a top-level menu; the catalogue's order is the menus' order.
 struct MenuItem {
-    const char* menu;    // the top-level entry it stands under
-    const char* name;    // the item's objectName
-    const char* caption; // the item's text
-    const char* form;    // the form it opens
-    const char* windowCaption; // the caption of that window
+    const char* menu = nullptr;    // the top-level entry it stands under; nullptr: no menu item
+    const char* name = nullptr;    // the item's objectName
+    const char* caption = nullptr; // the item's text
+    bool newWindowEachTime = false; // each choice opens a further window of the form
 };
-const std::vector<MenuItem>& menuItems();
 
-// The ten categories, in side-bar order.
+// A form's entry on the side bar of its category.
+struct SideBarEntry {
+    const char* bar = nullptr;      // the side bar's form name; nullptr: no side-bar entry
+    const char* caption = nullptr;  // the entry's caption, blanks included
+    const char* helpFile = nullptr; // shown in Knowledge mode; begins with a backslash
+    const char* title = nullptr;    // the Knowledge Base's title for it
+    int place = 0;                  // its place on the bar, from 1 at the top
+};
+
+struct Form {
+    const char* name;    // the form's objectName
+    const char* caption; // its window caption
+    calc::WindowFactory make;
+    MenuItem menu = {};
+    SideBarEntry sideBar = {};
+};
+
+// Every form, calculators first in menu order, then those the menus do not list.
+std::span<const Form> forms();
+// The row of a form, by its objectName or by its factory; nullptr when there is none.
+const Form* formNamed(const QString& name);
+const Form* formMadeBy(calc::WindowFactory make);
+// Whether a form is a calculator of a family (not a side bar or a window of the shell itself).
+bool isCalculator(const Form& form);
+// The entries of one side bar in their order on the bar.
+std::vector<const Form*> sideBarEntries(const char* bar);
+
+// The ten categories, in side-bar order. Each has a label on every side bar and a side bar of
+// its own: a form of the catalogue whose row is made from this one.
 struct Category {
     const char* bar;           // the side bar's form name
     const char* windowCaption; // the side bar's caption (Window menu only)
@@ -36,20 +65,7 @@ struct Category {
     int widthTwips;
     int heightTwips;
 };
-const std::vector<Category>& categories();
-
-// A calculator entry of a side bar.
-struct SideEntry {
-    const char* bar;
-    const char* caption;
-    const char* form;
-    const char* helpFile; // begins with a backslash
-    const char* title;
-};
-const std::vector<SideEntry>& sideEntries();
-
-// Every family's window factories, merged.
-const calc::FormMap& calculatorFactories();
-bool hasFactory(const QString& form);
+std::span<const Category> categories();
+const Category* categoryNamed(const QString& bar);
 
 } // namespace shell

@@ -1,4 +1,4 @@
-#include "shell/frmMain.h"
+#include "shell/main_window.h"
 
 #include <QApplication>
 
@@ -7,6 +7,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("numbrella"));
     QApplication::setStyle(QStringLiteral("Fusion"));
-    shell::Main();
+    shell::MainWindow::start();
     return app.exec();
 }

@@ -1,10 +1,10 @@
 // gallery OUTDIR: renders the main window at start, every window of the program and the two
 // windows of the License program to PNG files, offscreen, for visual review.
 #include "shell/catalogue.h"
-#include "shell/frmHelp.h"
-#include "shell/frmMain.h"
-#include "terms/Form1.h"
-#include "terms/Form2.h"
+#include "shell/help_window.h"
+#include "shell/main_window.h"
+#include "terms/terms_window.h"
+#include "terms/uninstall_notice_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,33 +58,23 @@ int main(int argc, char** argv)
         return 1;
 
     int failures = 0;
-    shell::frmMain* main = shell::Main();
+    shell::MainWindow* main = shell::MainWindow::start();
     settle();
     failures += !save(main, dir, QStringLiteral("frmMain"));
+    failures += !save(main->showHelp(), dir, QStringLiteral("frmHelp"));
 
-    auto shoot = [&](const QString& form) {
-        QWidget* w = main->open(form);
+    // Every form of the catalogue, each alone beside the ButtonBar, under its own name.
+    for (const shell::Form& f : shell::forms()) {
+        const QString form = QLatin1String(f.name);
+        QWidget* w = main->openForm(f);
         settle();
         failures += !save(frameOf(w), dir, form);
-    };
-    shoot(QStringLiteral("frmTip"));
-    shoot(QStringLiteral("frmBar"));
-    for (const auto& c : shell::categories())
-        shoot(QLatin1String(c.bar));
-    shoot(QStringLiteral("Khome"));
-    shoot(QStringLiteral("frmAbout"));
-    failures += !save(main->showHelp(), dir, QStringLiteral("frmHelp"));
-    main->closeAll();
-    settle();
-    for (const auto& [form, factory] : shell::calculatorFactories()) {
-        shoot(form);
         main->closeAll();
         settle();
     }
     // The main window with a calculator open beside the side bar.
     main->open(QStringLiteral("Shop"));
-    if (shell::hasFactory(QStringLiteral("Amour")))
-        main->open(QStringLiteral("Amour"));
+    main->open(QStringLiteral("Amour"));
     settle();
     failures += !save(main, dir, QStringLiteral("frmMain-working"));
 
@@ -100,7 +90,7 @@ int main(int argc, char** argv)
         w->close();
         settle();
     };
-    shootTerms(new terms::Form1, QStringLiteral("License-Form1"));
-    shootTerms(new terms::Form2, QStringLiteral("License-Form2"));
+    shootTerms(new terms::TermsWindow, QStringLiteral("License-Form1"));
+    shootTerms(new terms::UninstallNoticeWindow, QStringLiteral("License-Form2"));
     return failures == 0 ? 0 : 1;
 }

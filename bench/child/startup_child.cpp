@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #ifdef START_NUMBRELLA
-#include "shell/frmMain.h"
+#include "shell/main_window.h"
 #else
 #include "../barewindow.h"
 #endif
@@ -38,7 +38,7 @@ int main(int argc, char** argv)
 #ifdef START_NUMBRELLA
     QApplication::setApplicationName(QStringLiteral("numbrella"));
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QWidget* w = shell::Main();
+    QWidget* w = shell::MainWindow::start();
 #elif defined(START_BARE_TEXT)
     QWidget* w = barewindow::create(true);
 #else

@@ -84,8 +84,9 @@ private slots:
     void everyWindow_data()
     {
         QTest::addColumn<QString>("form");
-        for (const auto& [form, factory] : shell::calculatorFactories())
-            QTest::newRow(qPrintable(form)) << form;
+        for (const shell::Form& f : shell::forms())
+            if (shell::isCalculator(f))
+                QTest::newRow(f.name) << QString::fromLatin1(f.name);
     }
 
     void everyWindow()

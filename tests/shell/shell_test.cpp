@@ -1,9 +1,8 @@
 #include "common/ui.h"
-#include "shell/Khome.h"
-#include "shell/catalogue.h"
-#include "shell/frmHelp.h"
-#include "shell/frmTip.h"
-#include "shell/helptext.h"
+#include "shell/help_text.h"
+#include "shell/help_window.h"
+#include "shell/knowledge_base_window.h"
+#include "shell/tip_of_the_day_window.h"
 #include "support/harness.h"
 #include "support/testmain.h"
 
@@ -20,7 +19,7 @@
 #include <QTemporaryDir>
 
 using namespace testsupport;
-using shell::frmHelp;
+using shell::HelpWindow;
 
 namespace {
 QString tipsValue()
@@ -40,15 +39,123 @@ bool visibleForm(Program& p, const QString& form)
     QWidget* w = p.find(form);
     return w && w->parentWidget() && w->parentWidget()->isVisible();
 }
+// The calculator items of the menus, in menu order.
+struct MenuItem {
+    const char* menu;
+    const char* name;
+    const char* caption;
+    const char* form;
+    const char* windowCaption;
+};
+const MenuItem menuItems[] = {
+    {"mnuView", "mnuHeat", "Heat Savings", "heat", "Energy Savings - Heat"},
+    {"mnuView", "mnuAttic", "Attic Insulation", "attic", "Attic Insulation"},
+    {"mnuView", "mnuCost", "Heat Costs", "HeatCost", "Heat Cost"},
+    {"mnuView", "mnuMeter", "Electric Bill", "Meter", "Calculate Electric Bill"},
+    {"mnuView", "mnuAmour", "Home Loan", "Amour", "Home Loan"},
+    {"mnuView", "mnuAloan", "Auto Loan", "Aloan", "Auto Loan"},
+    {"mnuView", "mnuAir", "Air Conditioner", "air", "Air Conditioner Size"},
+    {"mnuView", "mnuSluff", "Actual Pay Rate", "Form17", "Actual Hourly Pay"},
+    {"mnuView", "mnuLotus", "Sales Tax", "Form1", "Sales Tax"},
+    {"mnuView", "mnuAuto", "Auto Costs", "Form5", "Cost of Driving Your Car"},
+    {"mnuView", "mnuViewViewer", "Price Mark-Down", "Form2", "Price Mark-Down"},
+    {"mnuView", "mnuDebt", "Debt Indicator", "danger", "Debt Indicator"},
+    {"mnuView", "mnuValue", "Remodeling Value", "Form3", "Adding to the Value of your Home"},
+    {"mnuView", "mnuAppl", "Appliance Cost", "Form12", "What an Appliance Will Cost You"},
+    {"mnuView", "mnuDownTime", "Download Time", "DLtime", "Download Times"},
+    {"mnuGeom", "mnuArea", "Area", "Form6", "Area"},
+    {"mnuGeom", "mnuVol", "Volume", "Form8", "Volume"},
+    {"mnuGeom", "mnuPerim", "Perimeter", "Form20", "Perimeter"},
+    {"mnuGeom", "mnuCircum", "Circumference", "Form19", "Circumference of a Circle"},
+    {"mnuA1Trig", "mnuTrig", "Right Triangle", "Trig", "The Right Triangle"},
+    {"mnuA1Trig", "mnuAngle", "Acute Triangle", "angle", "Acute Triangles"},
+    {"mnuA1Trig", "mnuOangle", "Obtuse Triangle", "Oangle", "Obtuse Triangles"},
+    {"mnuWeights", "mnuVbyW", "Volume by Weight", "Form9", "Find Volume of an Object by Weight"},
+    {"mnuWeights", "mnuSteel", "Weight by Volume", "Form28", "Find Weight of an Object by Volume"},
+    {"mnuWeights", "mnuFish", "Fish Weight", "Form26", "Fish Weight by Length"},
+    {"mnuconv", "mnuEngMet", "English to Metric", "Form30", "English to Metric Conversion"},
+    {"mnuconv", "mnuMetEng", "Metric to English", "Form31", "Metric to English Conversion"},
+    {"mnuconv", "mnuSquare", "Square Measurement", "Form14", "Squared Conversions"},
+    {"mnuconv", "mnuCubic", "Cubic Measurement", "Form13", "Cubic Conversions"},
+    {"mnuconv", "mnuDFrac", "Decimal to Fraction", "Form10", "Decimal to Fraction"},
+    {"mnuconv", "mnuFract", "Fraction to Decimal", "Form11", "Fractions to Decimal"},
+    {"mnuconv", "mnuJoanna", "Liquids", "Liquid", "Liquids"},
+    {"mnuconv", "mnuBinary", "Binary", "frmBinary", "Number To Binary Conversion"},
+    {"mnuconv", "mnuComputer", "Computer", "CompFrm", "Computer Conversions"},
+    {"mnuOne", "mnuWage", "Wage Stats", "Pay", "Wage Statistics"},
+    {"mnuOne", "mnuEquat", "Equations", "frmEvalTest", "Equations                   by Orvandel"},
+    {"mnuOne", "mnuPrime", "Prime Numbers", "frmPrime", "Prime Numbers"},
+    {"mnuOne", "mnuFract009", "Fraction Arithmetic", "Form15", "Fraction Arithmetic"},
+    {"mnuOne", "MnuExpand", "Expansion", "Form7", "Expansion"},
+    {"mnuOne", "mnuDudd", "Percentages", "PercX", "Percentages"},
+};
+
+// The side-bar entries, in their order on each bar, with the help text each shows in Knowledge
+// mode, its title there, and a figure of the worked example the text gives.
+struct SideBarEntry {
+    const char* bar;
+    const char* caption;
+    const char* form;
+    const char* helpFile;
+    const char* title;
+    const char* example;
+};
+const SideBarEntry sideBarEntries[] = {
+    {"home", "Auto Costs", "Form5", "AutoCosts.ajs", "Auto Costs", "$30,200.00"},
+    {"home", "Appliance Cost", "Form12", "appliance.ajs", "Appliance Cost", "326 watts"},
+    {"home", "Actual Pay Rate", "Form17", "hour.ajs", "Actual Pay Rate", "$27.97"},
+    {"home", "Wage Statistics", "Pay", "pay.ajs", "Wage Statistics", "31.650%"},
+    {"home", "Home Value", "Form3", "remodel.ajs", "Home Value", "$167,400.00"},
+    {"Shop", " Sales Tax   ", "Form1", "tax.ajs", "Sales Tax", "$21.19"},
+    {"Shop", " Price Mark-Down   ", "Form2", "downPrice.ajs", "Price Mark-Down", "$60.00"},
+    {"Shop", " Home Loan   ", "Amour", "HomeLoanY.ajs", "Home Loan", "$733.76"},
+    {"Shop", " Auto Loan   ", "Aloan", "AutoLoanY.ajs", "Auto Loan", "$318.34"},
+    {"Shop", " Debt Indicator   ", "danger", "debtAJS.ajs", "Debt Indicator", "Moderate"},
+    {"Engin", "Heat Costs", "HeatCost", "heatCC.ajs", "Heat Cost", "$2.64"},
+    {"Engin", "Electric Bill", "Meter", "eLecMR.ajs", "Electric Bill", "$30.43"},
+    {"Engin", "Heat Savings", "heat", "THErmo.ajs", "Heat Savings", "14.5%"},
+    {"Engin", "Attic Insulation", "attic", "atticTS.ajs", "Attic Insulation", "5.8 times"},
+    {"Engin", "Air Conditioner", "air", "AIR.ajs", "Air Conditioner", "12,000 b.t.u."},
+    {"Meas", "Squared Measurement  ", "Form14", "sq2unit.ajs", "Squared Measurement", "360.000"},
+    {"Meas", "Cubic Measurement", "Form13", "cu3bk.ajs", "Cubic Measurement", "0.999931"},
+    {"Meas", "Liquids", "Liquid", "LQ300.ajs", "Liquids", "0.375"},
+    {"English", "English to Metric", "Form30", "englishM.ajs", "English to Metric", "6.6241"},
+    {"English", "Metric to English", "Form31", "metricE.ajs", "Metric to English", "2,204.5855"},
+    {"Computer", "Conversions", "CompFrm", "computer.ajs", "Computer Conversions", "2,861.023"},
+    {"Computer", "Number to Binary", "frmBinary", "Binary.ajs", "Number to Binary", "01100100"},
+    {"Computer", "Download Time", "DLtime", "download.ajs", "Download Time", "88 minutes 53 seconds"},
+    {"Geometry", "Area", "Form6", "GEOarea.ajs", "Area", "12.566"},
+    {"Geometry", "Volume", "Form8", "GEOvol.ajs", "Volume", "113.098"},
+    {"Geometry", "Perimeter", "Form20", "GEOper.ajs", "Perimeter", "35.000"},
+    {"Geometry", "Circumference", "Form19", "GEOcir.ajs", "Circumference", "62.832"},
+    {"TrigFunc", "The Right Triangle", "Trig", "Right.ajs", "Right Triangle", "36.87"},
+    {"TrigFunc", "Acute Triangle", "angle", "Acute.ajs", "Acute Triangle", "73.4"},
+    {"TrigFunc", "Obtuse Triangle", "Oangle", "Obtuse.ajs", "Obtuse Triangle", "115.84"},
+    {"Fraction", "Fraction to Decimal", "Form11", "fracDec.ajs", "Fraction to Decimal", "3.142857"},
+    {"Fraction", "Decimal to Fraction", "Form10", "Decf.ajs", "Decimal to Fraction", "3 472/3333"},
+    {"Fraction", "Fraction Arithmetic", "Form15", "Arith.ajs", "Fraction Arithmetic", "7/12"},
+    {"Mass", "Weight by Volume", "Form28", "Mweight.ajs", "Weight by Volume", "124.800"},
+    {"Mass", "Volume by Weight", "Form9", "Mvolume.ajs", "Volume by Weight", "2769.2928"},
+    {"Mass", "Fish Weight", "Form26", "fish21.ajs", "Fish Weight", "4.67"},
+};
+
+// The ten category labels of every side bar, in order.
+QStringList categoryLabels()
+{
+    return {"     Home",     "     Shopping", "     Energy",       "     Measurement",
+            "     English/Metric", "     Computer", "     Geometry", "     Trigonometry",
+            "     Fractions", "     Mass"};
+}
+
 QWidget* topForm(Program& p)
 {
     const auto subs = p.main()->workArea()->subWindowList(QMdiArea::StackingOrder);
     return subs.isEmpty() ? nullptr : subs.last()->widget();
 }
-frmHelp* helpWindow()
+HelpWindow* helpWindow()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* h = qobject_cast<frmHelp*>(w); h && h->isVisible())
+        if (auto* h = qobject_cast<HelpWindow*>(w); h && h->isVisible())
             return h;
     return nullptr;
 }
@@ -89,10 +196,14 @@ private slots:
             names << a->objectName();
             captions << a->text();
         }
-        QStringList expected;
-        for (const auto& t : shell::topMenus())
-            expected << QLatin1String(t.name);
-        QCOMPARE(names, expected);
+        QCOMPARE(names, QStringList({"mnuFile", "mnuTwo", "mnuThree", "mnuView", "mnuGeom",
+                                     "mnuA1Trig", "mnuWeights", "mnuconv", "mnuOne", "mnuWindow",
+                                     "mnuFour", "mnuHelp", "mnud", "mnuk", "mnuaa", "mnubb",
+                                     "mnucc", "mnudd", "mnuee", "mnufff", "mnull", "mnummm",
+                                     "mnunn", "mnuitu", "mnuvzas", "mnuExit"}));
+        QCOMPARE(captions.mid(3, 7), QStringList({"Home", "Geometry", "Trigonometry", "Mass",
+                                                  "Conversions", "Misc", "Window"}));
+        QCOMPARE(captions.at(11), QString("Help"));
         QCOMPARE(captions.first(), QString("File"));
         QCOMPARE(captions.last(), QString("Exit"));
         QCOMPARE(captions.count(QString()), 16);
@@ -115,31 +226,54 @@ private slots:
         QVERIFY(!action(p.main(), "mnuKhome")->isChecked());
     }
 
-    // Every calculator item is there; it is enabled exactly when its window is built, and then
-    // opens that window with the table's caption.
+    // Every calculator item is there, enabled, and opens its window with its caption.
+    void calculatorItems_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("windowCaption");
+        for (const MenuItem& m : menuItems)
+            QTest::newRow(m.name) << m.menu << m.name << m.caption << m.form << m.windowCaption;
+    }
     void calculatorItems()
     {
+        QFETCH(QString, menu);
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        QFETCH(QString, form);
+        QFETCH(QString, windowCaption);
         Program p;
-        for (const auto& it : shell::menuItems()) {
-            QAction* a = action(p.main(), it.name);
-            QVERIFY2(a, it.name);
-            QCOMPARE(a->text(), QString::fromUtf8(it.caption));
-            QCOMPARE(a->isEnabled(), shell::hasFactory(QLatin1String(it.form)));
-            if (!a->isEnabled())
-                continue;
-            QWidget* w = p.choose(it.name);
-            QVERIFY2(w, it.name);
-            QCOMPARE(w->objectName(), QLatin1String(it.form));
-            QCOMPARE(w->windowTitle(), QString::fromUtf8(it.windowCaption));
-            p.main()->closeAll();
-            settle();
+        QAction* a = action(p.main(), qPrintable(item));
+        QVERIFY(a);
+        QVERIFY(p.main()->findChild<QMenu*>(menu)->actions().contains(a));
+        QCOMPARE(a->text(), caption);
+        QVERIFY(a->isEnabled());
+        QWidget* w = p.choose(qPrintable(item));
+        QVERIFY(w);
+        QCOMPARE(w->objectName(), form);
+        QCOMPARE(w->windowTitle(), windowCaption);
+        QCOMPARE(w->parentWidget()->windowTitle(), windowCaption);
+    }
+
+    // Each menu lists its items in the table's order, and nothing else.
+    void menuOrder()
+    {
+        Program p;
+        QMap<QString, QStringList> expected;
+        for (const MenuItem& m : menuItems)
+            expected[m.menu] << m.name;
+        for (auto it = expected.begin(); it != expected.end(); ++it) {
+            QStringList listed;
+            for (QAction* a : p.main()->findChild<QMenu*>(it.key())->actions())
+                listed << a->objectName();
+            QCOMPARE(listed, it.value());
         }
     }
 
     void oneWindowPerForm()
     {
-        if (!shell::hasFactory("heat") || !shell::hasFactory("Form2"))
-            QSKIP("the windows are not built yet");
         Program p;
         QWidget* a = p.choose("mnuHeat");
         p.choose("mnuAmour");
@@ -256,7 +390,7 @@ private slots:
 
     void helpOutlivesMainWindow()
     {
-        QPointer<frmHelp> help;
+        QPointer<HelpWindow> help;
         {
             Program p;
             action(p.main(), "mnuHelpMe")->trigger();
@@ -288,17 +422,69 @@ private slots:
         QCOMPARE(topForm(p)->windowTitle(), QString("ButtonBar"));
     }
 
+    // Four windows in the work area (ButtonBar, Tip of the Day, a side bar, About), each
+    // command puts them in their places.
     void arrangeCommands()
     {
         Program p;
         p.open("Mass");
         p.open("frmAbout");
-        for (const char* name : {"mnuWindowCascade", "mnuWindowTileHorizontal",
-                                 "mnuWindowTileVertical", "mnuWindowArrangeIcons"}) {
-            action(p.main(), name)->trigger();
-            settle();
-            QCOMPARE(p.childCaptions().size(), 4);
+        QMdiArea* area = p.main()->workArea();
+        auto windows = [&] { return area->subWindowList(QMdiArea::StackingOrder); };
+        QCOMPARE(windows().size(), 4);
+
+        // Cascade: from the top left corner, each window one step further down and right.
+        action(p.main(), "mnuWindowCascade")->trigger();
+        settle();
+        QList<QMdiSubWindow*> w = windows();
+        QCOMPARE(w[0]->pos(), QPoint(0, 0));
+        const QPoint step = w[1]->pos();
+        QVERIFY2(step.x() > 0 && step.y() > 0, qPrintable(QString("%1,%2").arg(step.x()).arg(step.y())));
+        for (int i = 1; i < w.size(); ++i)
+            QCOMPARE(w[i]->pos(), step * i);
+
+        // Tile Horizontal: a grid, one window in each of its cells, starting at the corner.
+        action(p.main(), "mnuWindowTileHorizontal")->trigger();
+        settle();
+        QSet<int> columns, rows;
+        QSet<QPair<int, int>> cells;
+        for (QMdiSubWindow* s : windows()) {
+            columns << s->x();
+            rows << s->y();
+            cells << qMakePair(s->x(), s->y());
         }
+        QCOMPARE(cells.size(), 4);
+        QCOMPARE(columns.size() * rows.size(), 4);
+        QVERIFY(columns.contains(0) && rows.contains(0));
+        QVERIFY(cells.contains(qMakePair(0, 0)));
+
+        // Tile Vertical: side by side at the top, each an equal share of the width apart.
+        action(p.main(), "mnuWindowTileVertical")->trigger();
+        settle();
+        w = windows();
+        const int share = area->viewport()->width() / 4;
+        for (int i = 0; i < w.size(); ++i)
+            QCOMPARE(w[i]->pos(), QPoint(i * share, 0));
+
+        // Arrange Icons: the minimized windows in a row along the bottom, from the left, in
+        // the order they were opened; the others stay where they are.
+        QMdiSubWindow* tipHost = qobject_cast<QMdiSubWindow*>(p.find("frmTip")->parentWidget());
+        QMdiSubWindow* aboutHost = qobject_cast<QMdiSubWindow*>(p.find("frmAbout")->parentWidget());
+        QMdiSubWindow* barHost = qobject_cast<QMdiSubWindow*>(p.find("Mass")->parentWidget());
+        QVERIFY(tipHost && aboutHost && barHost);
+        aboutHost->showMinimized();
+        tipHost->showMinimized();
+        settle();
+        aboutHost->move(300, 40);
+        tipHost->move(100, 200);
+        const QPoint barAt = barHost->pos();
+        action(p.main(), "mnuWindowArrangeIcons")->trigger();
+        settle();
+        const int bottom = area->viewport()->height();
+        QCOMPARE(tipHost->pos(), QPoint(0, bottom - tipHost->height()));
+        QCOMPARE(aboutHost->pos(), QPoint(tipHost->width(), bottom - aboutHost->height()));
+        QCOMPARE(barHost->pos(), barAt);
+        QCOMPARE(p.childCaptions().size(), 4);
     }
 
     void aboutBox()
@@ -326,11 +512,7 @@ private slots:
         QStringList captions;
         for (QLabel* l : bar->findChildren<QLabel*>())
             captions << l->text();
-        QStringList expected;
-        for (const auto& c : shell::categories())
-            expected << QLatin1String(c.label);
-        expected << "Close All";
-        QCOMPARE(captions, expected);
+        QCOMPARE(captions, categoryLabels() << "Close All");
         QCOMPARE(sideBarLabel(bar, "     Geometry")->toolTip(), QString("Finding Geometric Measurments"));
         QCOMPARE(sideBarLabel(bar, "Close All")->toolTip(), QString("Close All Windows"));
         QCOMPARE(bar->parentWidget()->pos(), QPoint(0, 0));
@@ -375,25 +557,47 @@ private slots:
         QCOMPARE(p.childCaptions(), QStringList({"ButtonBar"}));
     }
 
-    void entriesFollowTheCatalogue()
+    // Each side bar: its caption, and its entries below its own heading in their order, all
+    // enabled.
+    void barEntries_data()
     {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("home") << "home" << "Home";
+        QTest::newRow("Shop") << "Shop" << "Shopping";
+        QTest::newRow("Engin") << "Engin" << "Energy";
+        QTest::newRow("Meas") << "Meas" << "Measurement";
+        QTest::newRow("English") << "English" << "EnglishMetric";
+        QTest::newRow("Computer") << "Computer" << "Computer";
+        QTest::newRow("Geometry") << "Geometry" << "Geometry";
+        QTest::newRow("TrigFunc") << "TrigFunc" << "Trigonometry";
+        QTest::newRow("Fraction") << "Fraction" << "Fractions";
+        QTest::newRow("Mass") << "Mass" << "Mass";
+    }
+    void barEntries()
+    {
+        QFETCH(QString, bar);
+        QFETCH(QString, caption);
+        QStringList expected;
+        for (const SideBarEntry& e : sideBarEntries)
+            if (bar == QLatin1String(e.bar))
+                expected << e.caption;
         Program p;
-        for (const auto& c : shell::categories()) {
-            QWidget* bar = p.open(QLatin1String(c.bar));
-            for (const auto& e : shell::sideEntries()) {
-                if (QLatin1String(e.bar) != QLatin1String(c.bar))
-                    continue;
-                QLabel* l = sideBarLabel(bar, QString::fromUtf8(e.caption));
-                QVERIFY(l);
-                QCOMPARE(l->isEnabled(), shell::hasFactory(QLatin1String(e.form)));
-            }
+        QWidget* w = p.open(bar);
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), caption);
+        QStringList entries;
+        for (QLabel* l : w->findChildren<QLabel*>()) {
+            if (categoryLabels().contains(l->text()) || l->text() == QLatin1String("Close All"))
+                continue;
+            entries << l->text();
+            QVERIFY2(l->isEnabled(), qPrintable(l->text()));
         }
+        QCOMPARE(entries, expected);
     }
 
     void knowledgeEntryShowsHelp()
     {
-        if (!shell::hasFactory("HeatCost"))
-            QSKIP("the Heat Cost window is not built yet");
         Program p;
         action(p.main(), "mnuKhome")->trigger();
         settle();
@@ -418,36 +622,65 @@ private slots:
     }
 };
 
-// In Knowledge mode every side-bar entry shows a help text that names its calculator, and opens
-// no calculator.
-class KnowledgeEntriesTest : public QObject {
+// Every side-bar entry opens its calculator; in Knowledge mode it shows its help text instead: a
+// plain text beside the program that starts with the entry's name and works an example.
+class SideBarEntryTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { clearSettings(); }
 
-    void everyEntryExplainsItsCalculator()
+    void entry_data()
     {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("helpFile");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("example");
+        for (const SideBarEntry& e : sideBarEntries)
+            QTest::newRow(e.helpFile) << e.bar << e.caption << e.form << e.helpFile << e.title
+                                      << e.example;
+    }
+    void entry()
+    {
+        QFETCH(QString, bar);
+        QFETCH(QString, caption);
+        QFETCH(QString, form);
+        QFETCH(QString, helpFile);
+        QFETCH(QString, title);
+        QFETCH(QString, example);
         Program p;
+        click(sideBarLabel(p.open(bar), caption));
+        QVERIFY(p.find(form));
+        QVERIFY(p.find(form)->isVisible());
+        p.main()->closeAll();
+        settle();
+
         action(p.main(), "mnuKhome")->trigger();
         settle();
-        for (const auto& e : shell::sideEntries()) {
-            const QString form = QLatin1String(e.form);
-            QWidget* bar = p.open(QLatin1String(e.bar));
-            click(sideBarLabel(bar, QString::fromUtf8(e.caption)));
-            QVERIFY2(!p.find(form), e.form);
-            QWidget* kb = p.find("Khome");
-            QVERIFY(kb);
-            QCOMPARE(text(get<QLabel>(kb, "Label1")), QString::fromUtf8(e.title));
-            const QString help = text(get<QPlainTextEdit>(kb, "Text1"));
-            QStringList names{QString::fromUtf8(e.title), QString::fromUtf8(e.caption).trimmed()};
-            for (const auto& m : shell::menuItems())
-                if (form == QLatin1String(m.form))
-                    names << QString::fromUtf8(m.caption) << QString::fromUtf8(m.windowCaption);
-            const bool named = std::any_of(names.begin(), names.end(), [&](const QString& n) {
-                return help.contains(n, Qt::CaseInsensitive);
-            });
-            QVERIFY2(named, e.helpFile);
-        }
+        click(sideBarLabel(p.open(bar), caption));
+        QVERIFY(!p.find(form));
+        QWidget* kb = p.find("Khome");
+        QVERIFY(kb);
+        QCOMPARE(text(get<QLabel>(kb, "Label1")), title);
+        const QString shown = text(get<QPlainTextEdit>(kb, "Text1"));
+
+        QFile f(QCoreApplication::applicationDirPath() + u'/' + helpFile);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+        const QByteArray bytes = f.readAll();
+        QCOMPARE(shown, QString::fromLatin1(bytes).replace("\r\n", "\n"));
+        for (char c : bytes)
+            QVERIFY2(c == '\r' || c == '\n' || (c >= 0x20 && c < 0x7F), "plain ASCII text");
+        QVERIFY(bytes.endsWith("\r\n"));
+        QCOMPARE(bytes.count("\n"), bytes.count("\r\n")); // CR LF line breaks only
+        const qsizetype lines = bytes.count("\r\n");
+        QVERIFY2(lines >= 10 && lines <= 40, qPrintable(QString::number(lines)));
+        const QString firstLine = shown.section(u'\n', 0, 0).trimmed();
+        QVERIFY2(firstLine.compare(title, Qt::CaseInsensitive) == 0
+                     || firstLine.compare(caption.trimmed(), Qt::CaseInsensitive) == 0,
+                 qPrintable(firstLine));
+        QVERIFY(shown.contains(QLatin1String("example"), Qt::CaseInsensitive));
+        QVERIFY2(shown.contains(example), qPrintable(example));
     }
 };
 
@@ -462,7 +695,7 @@ private slots:
         QAction* k = action(p.main(), "mnuKhome");
         k->trigger();
         settle();
-        auto* kb = qobject_cast<shell::Khome*>(p.find("Khome"));
+        auto* kb = qobject_cast<shell::KnowledgeBaseWindow*>(p.find("Khome"));
         QVERIFY(kb);
         QCOMPARE(kb->parentWidget()->pos(), QPoint(ui::px(2400), ui::px(700)));
         QCOMPARE(text(get<QPlainTextEdit>(kb, "Text1")),
@@ -486,14 +719,14 @@ private slots:
         Program p;
         action(p.main(), "mnuHelpMe")->trigger();
         settle();
-        frmHelp* h = helpWindow();
+        HelpWindow* h = helpWindow();
         QVERIFY(h);
         QCOMPARE(h->windowTitle(), QString("Numbrella Help"));
         QVERIFY(!h->parentWidget());
         auto* features = get<QLabel>(h, "Label12");
         auto* page = get<QPlainTextEdit>(h, "Text1");
         QVERIFY(features->isVisible() && !page->isVisible());
-        QCOMPARE(features->text(), shell::frmHelp::featuresText());
+        QCOMPARE(features->text(), shell::HelpWindow::featuresText());
         click(get<QLabel>(h, "Label5"));
         QVERIFY(!features->isVisible() && page->isVisible());
         const QString using_ = text(page);
@@ -545,7 +778,7 @@ private slots:
     void shipsTips()
     {
         Program p;
-        auto* tip = qobject_cast<shell::frmTip*>(p.find("frmTip"));
+        auto* tip = qobject_cast<shell::TipOfTheDayWindow*>(p.find("frmTip"));
         QVERIFY(tip);
         QCOMPARE(tip->parentWidget()->pos(), QPoint(ui::px(2700), ui::px(300)));
         QVERIFY(tip->tips().size() >= 25);
@@ -578,13 +811,13 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
         f.close();
-        shell::frmTip tip;
-        QVERIFY(tip.LoadTips(f.fileName()));
+        shell::TipOfTheDayWindow tip;
+        QVERIFY(tip.loadTips(f.fileName()));
         QCOMPARE(tip.tips(), tips);
         auto* label = get<QLabel>(&tip, "lblTipText");
         if (tips.size() == 1) {
             QCOMPARE(label->text(), tips.first());
-            tip.ShowRandomTip();
+            tip.showRandomTip();
             QCOMPARE(label->text(), tips.first());
         }
         if (tips.isEmpty())
@@ -593,23 +826,23 @@ private slots:
 
     void missingFile()
     {
-        shell::frmTip tip;
-        QVERIFY(!tip.LoadTips(QString()));
-        QVERIFY(!tip.LoadTips("/no/such/TIPOFDAY.TXT"));
-        QCOMPARE(shell::frmTip::missingFileMessage(),
+        shell::TipOfTheDayWindow tip;
+        QVERIFY(!tip.loadTips(QString()));
+        QVERIFY(!tip.loadTips("/no/such/TIPOFDAY.TXT"));
+        QCOMPARE(shell::TipOfTheDayWindow::missingFileMessage(),
                  QString("That the TIPOFDAY.TXT file was not found? \r\n\r\nCreate a text file named "
                          "TIPOFDAY.TXT using NotePad with 1 tip per line. Then place it in the same "
                          "directory as the application. "));
         auto* label = get<QLabel>(&tip, "lblTipText");
-        label->setText(shell::frmTip::missingFileMessage());
-        tip.ShowRandomTip(); // no tips: nothing changes
-        QCOMPARE(label->text(), shell::frmTip::missingFileMessage());
+        label->setText(shell::TipOfTheDayWindow::missingFileMessage());
+        tip.showRandomTip(); // no tips: nothing changes
+        QCOMPARE(label->text(), shell::TipOfTheDayWindow::missingFileMessage());
     }
 };
 
 NUMBRELLA_TEST(MainWindowTest)
 NUMBRELLA_TEST(SideBarTest)
-NUMBRELLA_TEST(KnowledgeEntriesTest)
+NUMBRELLA_TEST(SideBarEntryTest)
 NUMBRELLA_TEST(KnowledgeAndHelpTest)
 NUMBRELLA_TEST(TipTest)
 #include "shell_test.moc"

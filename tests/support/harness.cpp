@@ -1,6 +1,7 @@
 #include "support/harness.h"
 
 #include "common/ui.h"
+#include "shell/help_window.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -33,7 +34,7 @@ void settle()
 
 Program::Program()
 {
-    main_ = shell::Main();
+    main_ = shell::MainWindow::start();
     settle();
 }
 
@@ -41,7 +42,7 @@ Program::~Program()
 {
     exit();
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("frmHelp"))
+        if (qobject_cast<shell::HelpWindow*>(w))
             w->close();
     settle();
 }
@@ -53,14 +54,11 @@ void Program::exit()
     settle();
 }
 
-QWidget* Program::choose(const char* actionName)
+QWidget* Program::choose(const char* actionName, std::source_location where)
 {
     auto* a = main_ ? main_->findChild<QAction*>(QLatin1String(actionName)) : nullptr;
-    if (!a) {
-        QTest::qFail(qPrintable(QStringLiteral("no menu item %1").arg(QLatin1String(actionName))),
-                     __FILE__, __LINE__);
-        return nullptr;
-    }
+    if (!a)
+        stopTest(QStringLiteral("no menu item %1").arg(QLatin1String(actionName)), where);
     a->trigger();
     settle();
     QMdiSubWindow* s = main_->workArea()->activeSubWindow();
@@ -166,15 +164,14 @@ QString text(const QWidget* w)
     return QString();
 }
 
-QLabel* sideBarLabel(QWidget* sideBar, const QString& caption)
+QLabel* sideBarLabel(QWidget* sideBar, const QString& caption, std::source_location where)
 {
     if (!sideBar)
-        return nullptr;
+        stopTest(QStringLiteral("no side bar to find \"%1\" in").arg(caption), where);
     for (QLabel* l : sideBar->findChildren<QLabel*>())
         if (l->text() == caption)
             return l;
-    QTest::qFail(qPrintable(QStringLiteral("no side-bar label \"%1\"").arg(caption)), __FILE__, __LINE__);
-    return nullptr;
+    stopTest(QStringLiteral("no side-bar label \"%1\"").arg(caption), where);
 }
 
 } // namespace testsupport

@@ -1,13 +1,15 @@
 #pragma once
 // Drives the program as a user does: start it, open windows through the menu or the side bars,
 // find controls by objectName, type, click and read.
-#include "shell/frmMain.h"
+#include "shell/main_window.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QtTest>
+
+#include "support/testmain.h"
 
 namespace testsupport {
 
@@ -22,9 +24,11 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    shell::frmMain* main() const { return main_; }
-    // Chooses a menu item by its objectName and returns the window that came to the front.
-    QWidget* choose(const char* actionName);
+    shell::MainWindow* main() const { return main_; }
+    // Chooses a menu item by its objectName and returns the window that came to the front (or
+    // nullptr when none did). A missing item stops the test.
+    QWidget* choose(const char* actionName,
+                    std::source_location where = std::source_location::current());
     // Opens a form's window the way the menu does (one window per form).
     QWidget* open(const QString& form);
     // The open window of a form, or nullptr.
@@ -35,19 +39,24 @@ public:
     void exit();
 
 private:
-    QPointer<shell::frmMain> main_;
+    QPointer<shell::MainWindow> main_;
 };
 
 // Lets queued work (deferred deletes, posted events) run.
 void settle();
 
-// A named control of a window; fails the test when there is none.
+// A named control of a window. When there is none (or no window), the current test fails there
+// with a message and stops (stopTest): the test function goes no further.
 template <class T = QWidget>
-T* get(const QObject* parent, const QString& name)
+T* get(const QObject* parent, const QString& name,
+       std::source_location where = std::source_location::current())
 {
     T* w = parent ? parent->findChild<T*>(name) : nullptr;
     if (!w)
-        QTest::qFail(qPrintable(QStringLiteral("no control named %1").arg(name)), __FILE__, __LINE__);
+        stopTest(parent ? QStringLiteral("no control named %1 in %2")
+                              .arg(name, parent->objectName())
+                        : QStringLiteral("no window to find the control %1 in").arg(name),
+                 where);
     return w;
 }
 
@@ -79,7 +88,8 @@ struct LocaleScope {
 void click(QWidget* w);
 // The text a control shows: a label's caption or a box's text.
 QString text(const QWidget* w);
-// The label of a side bar with this exact caption.
-QLabel* sideBarLabel(QWidget* sideBar, const QString& caption);
+// The label of a side bar with this exact caption; stops the test when there is none.
+QLabel* sideBarLabel(QWidget* sideBar, const QString& caption,
+                     std::source_location where = std::source_location::current());
 
 } // namespace testsupport

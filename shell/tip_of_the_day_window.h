@@ -11,15 +11,17 @@ class QPushButton;
 
 namespace shell {
 
-class frmTip : public calc::CalcWindow {
+class TipOfTheDayWindow : public calc::CalcWindow {
     Q_OBJECT
 public:
-    frmTip();
+    TipOfTheDayWindow();
     void Form_Load() override;
 
-    bool LoadTips(const QString& fileName);
-    void ShowRandomTip();
-    void DisplayCurrentTip();
+    // Reads the tips of a file, one a line, and shows one at random; false when the file is
+    // not there.
+    bool loadTips(const QString& fileName);
+    void showRandomTip();
+    void showCurrentTip();
 
     static QString missingFileMessage();
     const QStringList& tips() const { return tips_; }
@@ -28,14 +30,16 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    void chkLoadTipsAtStartup_Click();
+    void storeTipsChoice();
 
     QLabel* tipText_ = nullptr;
-    QPushButton* ok_ = nullptr;
-    QCheckBox* check_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QCheckBox* showAtStartupBox_ = nullptr;
     QStringList tips_;
     int current_ = 1;
     QRandomGenerator random_;
 };
+
+QWidget* newTipOfTheDayWindow();
 
 } // namespace shell

@@ -7,10 +7,10 @@ class QPlainTextEdit;
 
 namespace shell {
 
-class Khome : public calc::CalcWindow {
+class KnowledgeBaseWindow : public calc::CalcWindow {
     Q_OBJECT
 public:
-    Khome();
+    KnowledgeBaseWindow();
     void Form_Load() override;
     void showTopic(const QString& text, const QString& title);
 
@@ -18,8 +18,10 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    QLabel* title_ = nullptr;
-    QPlainTextEdit* text_ = nullptr;
+    QLabel* titleLabel_ = nullptr;
+    QPlainTextEdit* topicText_ = nullptr;
 };
+
+QWidget* newKnowledgeBaseWindow();
 
 } // namespace shell

@@ -1,23 +1,29 @@
-#include "shell/frmAbout.h"
+#include "shell/about_window.h"
 
 #include "common/art.h"
 #include "common/ui.h"
+#include "version.h"
 
 namespace shell {
 
-frmAbout::frmAbout()
-    : CalcWindow(QStringLiteral("frmAbout"), QStringLiteral("Numbrella"), 4560, 3030)
+QWidget* newAboutWindow()
+{
+    return new AboutWindow;
+}
+
+AboutWindow::AboutWindow()
+    : CalcWindow(4560, 3030)
 {
     setBorder(Border::Dialog);
     setBackground(Background::None);
 
     QLabel* icon = ui::label(this, "Image1", QString(), ui::rect(240, 180, 480, 480));
     icon->setPixmap(art::programPixmap(ui::px(480)));
-    QLabel* product = ui::label(this, "lblProductName", QStringLiteral("Numbrella"),
+    QLabel* product = ui::label(this, "lblProductName", QString::fromLatin1(calc::programName),
                                 ui::rect(900, 120, 2400, 540),
-                                ui::font(QStringLiteral("Arial"), 21.75, true), ui::bgr(0x00800000));
+                                ui::font(QStringLiteral("Arial"), 21.75, true), ui::bgr(ui::colour::darkBlue));
     product->setWordWrap(false);
-    QLabel* version = ui::label(this, "lblVersion", QStringLiteral("3.2"),
+    QLabel* version = ui::label(this, "lblVersion", QString::fromLatin1(calc::programVersion),
                                 ui::rect(3420, 270, 900, 390),
                                 ui::font(QStringLiteral("Arial Narrow"), 14.25));
     version->setWordWrap(false);
@@ -28,16 +34,16 @@ frmAbout::frmAbout()
     description->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QLabel* web = ui::label(this, "lblWeb", QStringLiteral("www.orvandel.example"),
                             ui::rect(240, 1260, 4080, 255), ui::font(QStringLiteral("Arial"), 8.25),
-                            ui::bgr(0x00800000));
+                            ui::bgr(ui::colour::darkBlue));
     web->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    ui::line(this, "Line1", 120, 1680, 4320, 1680, ui::bgr(0x00808080), 1);
+    ui::line(this, "Line1", 120, 1680, 4320, 1680, ui::bgr(ui::colour::grey), 1);
     ui::label(this, "lblDisclaimer",
               QStringLiteral("Numbrella is the property of Orvandel.\n"
                              "Copyright \u00A9 Orvandel. All rights reserved."),
               ui::rect(240, 1860, 4080, 600), ui::font(QStringLiteral("Arial"), 8.25));
 }
 
-void frmAbout::Form_Load()
+void AboutWindow::Form_Load()
 {
     setLoadPlacement(2000, 400);
 }

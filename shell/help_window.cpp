@@ -1,24 +1,26 @@
-#include "shell/frmHelp.h"
+#include "shell/help_window.h"
 
 #include "common/art.h"
 #include "common/ui.h"
-#include "shell/helptext.h"
+#include "shell/help_text.h"
+#include "version.h"
 
 #include <QPainter>
 #include <QPlainTextEdit>
 
 namespace shell {
 
-QString frmHelp::featuresText()
+QString HelpWindow::featuresText()
 {
-    return QStringLiteral("Numbrella version 3.2 includes an interactive ButtonBar, new colors, "
-                          "better stability, new formulas, and new designs.")
+    return QStringLiteral("Numbrella version ") + QString::fromLatin1(calc::programVersion)
+        + QStringLiteral(" includes an interactive ButtonBar, new colors, "
+                         "better stability, new formulas, and new designs.")
         + QString(185, u' ')
         + QStringLiteral("The new Knowledge Base gives you valuable information and tips for "
                          "home, work, and education.");
 }
 
-frmHelp::frmHelp()
+HelpWindow::HelpWindow()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
@@ -53,7 +55,7 @@ frmHelp::frmHelp()
         ui::ClickLabel* l = ui::clickLabel(this, t.name, QString::fromUtf8(t.caption),
                                            ui::rect(360, t.top, 1800, 300),
                                            ui::font(QStringLiteral("MS Sans Serif"), 8.25, true),
-                                           ui::bgr(0x00E0E0E0));
+                                           ui::bgr(ui::colour::paleGrey));
         l->setWordWrap(false);
         if (t.file) {
             const QString file = QLatin1String(t.file);
@@ -72,46 +74,46 @@ frmHelp::frmHelp()
 
     QLabel* heading = ui::label(this, "Label1", QStringLiteral("Welcome"),
                                 ui::rect(2640, 240, 4700, 420),
-                                ui::font(QStringLiteral("Arial"), 14.25), ui::bgr(0x00800000));
+                                ui::font(QStringLiteral("Arial"), 14.25), ui::bgr(ui::colour::darkBlue));
     heading->setWordWrap(false);
     ui::label(this, "Label2", QStringLiteral("Orvandel's Numbrella Help."),
               ui::rect(2640, 690, 4700, 300), ui::font(QStringLiteral("Arial"), 9.75),
-              ui::bgr(0x000000FF));
-    ui::line(this, "Line1", 2640, 1050, 7380, 1050, ui::bgr(0x00800000), 2);
+              ui::bgr(ui::colour::red));
+    ui::line(this, "Line1", 2640, 1050, 7380, 1050, ui::bgr(ui::colour::darkBlue), 2);
 
     const QRect pageRect = ui::rect(2640, 1260, 4740, 4200);
-    features_ = ui::label(this, "Label12", featuresText(), pageRect,
-                          ui::font(QStringLiteral("Arial"), 9.75), ui::bgr(0x00800000));
-    page_ = new QPlainTextEdit(this);
-    page_->setObjectName(QStringLiteral("Text1"));
-    page_->setGeometry(pageRect);
-    page_->setReadOnly(true);
-    page_->setFrameStyle(QFrame::NoFrame);
-    page_->setFont(ui::font(QStringLiteral("Arial"), 9.75));
-    QPalette p = page_->palette();
+    featuresPage_ = ui::label(this, "Label12", featuresText(), pageRect,
+                          ui::font(QStringLiteral("Arial"), 9.75), ui::bgr(ui::colour::darkBlue));
+    filePage_ = new QPlainTextEdit(this);
+    filePage_->setObjectName(QStringLiteral("Text1"));
+    filePage_->setGeometry(pageRect);
+    filePage_->setReadOnly(true);
+    filePage_->setFrameStyle(QFrame::NoFrame);
+    filePage_->setFont(ui::font(QStringLiteral("Arial"), 9.75));
+    QPalette p = filePage_->palette();
     p.setColor(QPalette::Base, Qt::white);
-    p.setColor(QPalette::Text, ui::bgr(0x00800000));
-    page_->setPalette(p);
-    page_->hide();
+    p.setColor(QPalette::Text, ui::bgr(ui::colour::darkBlue));
+    filePage_->setPalette(p);
+    filePage_->hide();
 }
 
-void frmHelp::showFeatures()
+void HelpWindow::showFeatures()
 {
-    features_->show();
-    page_->hide();
+    featuresPage_->show();
+    filePage_->hide();
 }
 
-void frmHelp::showFileTopic(const QString& fileName)
+void HelpWindow::showFileTopic(const QString& fileName)
 {
-    features_->hide();
-    page_->show();
-    page_->setPlainText(readHelpText(fileName));
+    featuresPage_->hide();
+    filePage_->show();
+    filePage_->setPlainText(readHelpText(fileName));
 }
 
-void frmHelp::paintEvent(QPaintEvent*)
+void HelpWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(QRect(0, 0, ui::px(2295), height()), ui::bgr(0x00404040));
+    p.fillRect(QRect(0, 0, ui::px(2295), height()), ui::bgr(ui::colour::darkGrey));
 }
 
 } // namespace shell

@@ -1,4 +1,4 @@
-#include "shell/helptext.h"
+#include "shell/help_text.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -4,11 +4,13 @@
 namespace shell {
 
 // The About box.
-class frmAbout : public calc::CalcWindow {
+class AboutWindow : public calc::CalcWindow {
     Q_OBJECT
 public:
-    frmAbout();
+    AboutWindow();
     void Form_Load() override;
 };
+
+QWidget* newAboutWindow();
 
 } // namespace shell

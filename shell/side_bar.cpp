@@ -1,25 +1,17 @@
-#include "shell/sidebar.h"
+#include "shell/side_bar.h"
 
 #include "common/art.h"
 #include "common/ui.h"
-#include "shell/Khome.h"
 #include "shell/catalogue.h"
-#include "shell/frmMain.h"
-#include "shell/helptext.h"
+#include "shell/help_text.h"
+#include "shell/knowledge_base_window.h"
+#include "shell/main_window.h"
 
 #include <QPainter>
 
 namespace shell {
 
 namespace {
-const Category* categoryOf(const QString& form)
-{
-    for (const Category& c : categories())
-        if (form == QLatin1String(c.bar))
-            return &c;
-    return nullptr;
-}
-
 constexpr int LabelLeft = 90;
 constexpr int LabelWidth = 1980;
 constexpr int LabelHeight = 375;
@@ -27,18 +19,19 @@ constexpr int Step = 360;
 constexpr int EntryStep = 300;
 } // namespace
 
-SideBar::SideBar(const QString& form)
-    : CalcWindow(form, QString(), 2175, 8715)
+QWidget* newButtonBar()
 {
-    const Category* own = categoryOf(form);
+    return new SideBar(nullptr);
+}
+
+SideBar::SideBar(const Category* own)
+    : CalcWindow(2175, 8715)
+{
     const bool buttonBar = !own;
-    if (buttonBar) {
-        setWindowTitle(QStringLiteral("ButtonBar"));
+    if (buttonBar)
         setFixedSize(ui::size(2175, 6795));
-    } else {
-        setWindowTitle(QString::fromUtf8(own->windowCaption));
+    else
         setFixedSize(ui::size(own->widthTwips, own->heightTwips));
-    }
     setBorder(Border::None);
     setBackground(Background::None);
     setLoadPlacement(0, 0);
@@ -50,30 +43,23 @@ SideBar::SideBar(const QString& form)
         const QString label = QString::fromUtf8(c.label);
         const QByteArray name = QByteArray("lbl") + c.bar;
         if (own == &c) {
-            // The heading: the category's caption in navy over the highlight strip.
+            // The heading: the category's caption in dark blue over the highlight strip.
             QLabel* h = ui::label(this, name.constData(), label,
                                   ui::rect(LabelLeft, y, LabelWidth, LabelHeight), categoryFont,
-                                  ui::bgr(0x00800000));
+                                  ui::bgr(ui::colour::darkBlue));
             h->setWordWrap(false);
             h->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             headingRect_ = h->geometry();
             y += Step + 60;
-            for (const SideEntry& e : sideEntries()) {
-                if (QLatin1String(e.bar) != QLatin1String(c.bar))
-                    continue;
-                const QByteArray en = QByteArray("lblEntry") + e.form;
+            for (const Form* f : sideBarEntries(c.bar)) {
+                const QByteArray entryName = QByteArray("lblEntry") + f->name;
                 ui::ClickLabel* l = ui::clickLabel(
-                    this, en.constData(), QString::fromUtf8(e.caption),
+                    this, entryName.constData(), QString::fromUtf8(f->sideBar.caption),
                     ui::rect(LabelLeft, y, LabelWidth - 60, 255), entryFont,
                     palette().color(QPalette::WindowText));
                 l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 l->setWordWrap(false);
-                const QString f = QLatin1String(e.form);
-                l->setEnabled(hasFactory(f));
-                const QString file = QLatin1String(e.helpFile);
-                const QString title = QString::fromUtf8(e.title);
-                connect(l, &ui::ClickLabel::clicked, this,
-                        [this, f, file, title] { entryClicked(f, file, title); });
+                connect(l, &ui::ClickLabel::clicked, this, [this, f] { openEntry(*f); });
                 y += EntryStep;
             }
             y += 60;
@@ -86,10 +72,10 @@ SideBar::SideBar(const QString& form)
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         l->setWordWrap(false);
         l->setToolTip(QString::fromUtf8(buttonBar ? c.tipOnButtonBar : c.tipOnSideBars));
-        const QString bar = QLatin1String(c.bar);
+        const Form* bar = formNamed(QLatin1String(c.bar));
         connect(l, &ui::ClickLabel::clicked, this, [bar] {
-            if (auto* ws = calc::Workspace::instance())
-                ws->open(bar);
+            if (MainWindow* m = MainWindow::instance())
+                m->openForm(*bar);
         });
         y += Step;
     }
@@ -97,13 +83,13 @@ SideBar::SideBar(const QString& form)
     ui::ClickLabel* all = ui::clickLabel(this, "lblCloseAll", QStringLiteral("Close All"),
                                          ui::rect(LabelLeft, y, LabelWidth, LabelHeight),
                                          ui::font(QStringLiteral("Arial Black"), 9, true),
-                                         ui::bgr(0x00400000));
+                                         ui::bgr(ui::colour::navy));
     all->setAlignment(Qt::AlignCenter);
     all->setFrameStyle(QFrame::Box | QFrame::Plain);
     all->setToolTip(QStringLiteral("Close All Windows"));
-    ui::setBackground(all, ui::bgr(0x00E0E0E0));
+    ui::setBackground(all, ui::bgr(ui::colour::paleGrey));
     connect(all, &ui::ClickLabel::clicked, this, [] {
-        if (frmMain* m = mainWindow())
+        if (MainWindow* m = MainWindow::instance())
             m->closeAll();
     });
 }
@@ -116,7 +102,7 @@ void SideBar::Form_Load()
 void SideBar::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    p.fillRect(rect(), ui::bgr(0x00C0C0C0));
+    p.fillRect(rect(), ui::bgr(ui::colour::lightGrey));
     p.drawPixmap(rect(), art::sideBarBackground());
     if (!headingRect_.isNull())
         p.drawPixmap(headingRect_, art::headingStrip());
@@ -125,16 +111,18 @@ void SideBar::paintEvent(QPaintEvent* e)
     CalcWindow::paintEvent(e);
 }
 
-void SideBar::entryClicked(const QString& form, const QString& helpFile, const QString& title)
+void SideBar::openEntry(const Form& form)
 {
-    frmMain* m = mainWindow();
-    if (m && m->knowledgeMode()) {
-        if (auto* kb = qobject_cast<Khome*>(m->open(QStringLiteral("Khome"))))
-            kb->showTopic(readHelpText(helpFile), title);
+    MainWindow* m = MainWindow::instance();
+    if (!m)
+        return;
+    if (m->knowledgeMode()) {
+        if (auto* kb = calc::Workspace::show<KnowledgeBaseWindow>(newKnowledgeBaseWindow))
+            kb->showTopic(readHelpText(QLatin1String(form.sideBar.helpFile)),
+                          QString::fromUtf8(form.sideBar.title));
         return;
     }
-    if (auto* ws = calc::Workspace::instance())
-        ws->open(form);
+    m->openForm(form);
 }
 
 } // namespace shell

@@ -4,19 +4,25 @@
 
 namespace shell {
 
+struct Category;
+struct Form;
+
 class SideBar : public calc::CalcWindow {
     Q_OBJECT
 public:
-    // form: "frmBar" for the ButtonBar, or a category's side-bar form name.
-    explicit SideBar(const QString& form);
+    // The side bar of a category, or the ButtonBar (no category).
+    explicit SideBar(const Category* category);
     void Form_Load() override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    void entryClicked(const QString& form, const QString& helpFile, const QString& title);
+    // An entry opens its calculator, or in Knowledge mode shows its help text.
+    void openEntry(const Form& form);
     QRect headingRect_;
 };
+
+QWidget* newButtonBar();
 
 } // namespace shell

@@ -1,14 +1,13 @@
-#include "shell/frmTip.h"
+#include "shell/tip_of_the_day_window.h"
 
-#include "common/art.h"
 #include "common/ui.h"
+#include "shell/tips_setting.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QSettings>
 #include <QSignalBlocker>
 
 namespace shell {
@@ -36,13 +35,15 @@ protected:
         p.drawRect(QRectF(16, 29, 10, 7));
     }
 };
-
-QSettings tipsStore() { return QSettings(QStringLiteral("numbrella")); }
-const QString TipsKey = QStringLiteral("File/Show Tips at Startup");
 } // namespace
 
-frmTip::frmTip()
-    : CalcWindow(QStringLiteral("frmTip"), QStringLiteral("Tip of the Day"), 5415, 2310)
+QWidget* newTipOfTheDayWindow()
+{
+    return new TipOfTheDayWindow;
+}
+
+TipOfTheDayWindow::TipOfTheDayWindow()
+    : CalcWindow(5415, 2310)
 {
     setBorder(Border::ToolWithClose);
     setBackground(Background::None);
@@ -60,21 +61,21 @@ frmTip::frmTip()
                          ui::font(QStringLiteral("Arial"), 9), Qt::black);
     tipText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    ok_ = ui::button(this, "cmdOK", QStringLiteral("OK"), ui::rect(3990, 150, 1215, 375),
+    okButton_ = ui::button(this, "cmdOK", QStringLiteral("OK"), ui::rect(3990, 150, 1215, 375),
                      ui::Icon::None, false, ui::font());
-    ok_->setDefault(true);
-    connect(ok_, &QPushButton::clicked, this, [this] { unload(); });
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, [this] { unload(); });
     QPushButton* next = ui::button(this, "cmdNextTip", QStringLiteral("&Next Tip"),
                                    ui::rect(3990, 600, 1215, 375), ui::Icon::None, false, ui::font());
-    connect(next, &QPushButton::clicked, this, [this] { ShowRandomTip(); });
+    connect(next, &QPushButton::clicked, this, [this] { showRandomTip(); });
 
-    check_ = ui::check(this, "chkLoadTipsAtStartup", QStringLiteral("&Show Tips at Startup"),
+    showAtStartupBox_ = ui::check(this, "chkLoadTipsAtStartup", QStringLiteral("&Show Tips at Startup"),
                        ui::rect(120, 2160, 2500, 300));
-    check_->setVisible(false);
-    connect(check_, &QCheckBox::stateChanged, this, [this] { chkLoadTipsAtStartup_Click(); });
+    showAtStartupBox_->setVisible(false);
+    connect(showAtStartupBox_, &QCheckBox::stateChanged, this, [this] { storeTipsChoice(); });
 }
 
-QString frmTip::missingFileMessage()
+QString TipOfTheDayWindow::missingFileMessage()
 {
     return QStringLiteral("That the ") + QStringLiteral("TIPOFDAY.TXT")
         + QStringLiteral(" file was not found? ") + QStringLiteral("\r\n\r\n")
@@ -83,31 +84,27 @@ QString frmTip::missingFileMessage()
         + QStringLiteral("Then place it in the same directory as the application. ");
 }
 
-void frmTip::Form_Load()
+void TipOfTheDayWindow::Form_Load()
 {
     setLoadPlacement(2700, 300);
-    // 0 means off; a missing or unreadable value means on.
-    const QVariant v = tipsStore().value(TipsKey);
-    bool ok = true;
-    const int setting = v.isValid() ? v.toString().trimmed().toInt(&ok) : 1;
-    if (ok && setting == 0) {
+    if (!tipsAtStartup()) {
         unload();
         return;
     }
     // Ticking the box stores the setting as "1" (its click handler); a stored "1" stays as it is.
-    if (v.toString() == QStringLiteral("1")) {
-        const QSignalBlocker quiet(check_);
-        check_->setChecked(true);
+    if (storedTipsAtStartup() == QStringLiteral("1")) {
+        const QSignalBlocker quiet(showAtStartupBox_);
+        showAtStartupBox_->setChecked(true);
     } else {
-        check_->setChecked(true);
+        showAtStartupBox_->setChecked(true);
     }
     random_.seed(quint32(QDateTime::currentMSecsSinceEpoch()));
     const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/TIPOFDAY.TXT");
-    if (!LoadTips(file))
+    if (!loadTips(file))
         tipText_->setText(missingFileMessage());
 }
 
-bool frmTip::LoadTips(const QString& fileName)
+bool TipOfTheDayWindow::loadTips(const QString& fileName)
 {
     if (fileName.isEmpty() || !QFile::exists(fileName))
         return false;
@@ -131,18 +128,18 @@ bool frmTip::LoadTips(const QString& fileName)
         if (start < n)
             tips_ << text.mid(start);
     }
-    ShowRandomTip();
+    showRandomTip();
     return true;
 }
 
-void frmTip::ShowRandomTip()
+void TipOfTheDayWindow::showRandomTip()
 {
     const double r = random_.generateDouble(); // [0, 1)
     current_ = int(double(tips_.size()) * r + 1);
-    DisplayCurrentTip();
+    showCurrentTip();
 }
 
-void frmTip::DisplayCurrentTip()
+void TipOfTheDayWindow::showCurrentTip()
 {
     if (tips_.isEmpty())
         return;
@@ -150,16 +147,16 @@ void frmTip::DisplayCurrentTip()
     tipText_->setText(tips_.at(i - 1));
 }
 
-void frmTip::chkLoadTipsAtStartup_Click()
+void TipOfTheDayWindow::storeTipsChoice()
 {
-    tipsStore().setValue(TipsKey, check_->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    storeTipsAtStartup(showAtStartupBox_->isChecked(), TipsSwitch::CheckBox);
 }
 
-void frmTip::keyPressEvent(QKeyEvent* e)
+void TipOfTheDayWindow::keyPressEvent(QKeyEvent* e)
 {
     // OK is both the default and the cancel button.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
-        ok_->click();
+        okButton_->click();
         return;
     }
     CalcWindow::keyPressEvent(e);

@@ -7,10 +7,10 @@ class QPlainTextEdit;
 
 namespace shell {
 
-class frmHelp : public QWidget {
+class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    frmHelp();
+    HelpWindow();
     static QString featuresText();
     void showFeatures();
     void showFileTopic(const QString& fileName);
@@ -19,8 +19,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    QLabel* features_ = nullptr;
-    QPlainTextEdit* page_ = nullptr;
+    QLabel* featuresPage_ = nullptr;
+    QPlainTextEdit* filePage_ = nullptr;
 };
 
 } // namespace shell

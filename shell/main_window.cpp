@@ -1,0 +1,445 @@
+#include "shell/main_window.h"
+
+#include "common/art.h"
+#include "common/calcwindow.h"
+#include "common/ui.h"
+#include "core/number_text.h"
+#include "shell/about_window.h"
+#include "shell/catalogue.h"
+#include "shell/help_window.h"
+#include "shell/knowledge_base_window.h"
+#include "shell/side_bar.h"
+#include "shell/tip_of_the_day_window.h"
+#include "shell/tips_setting.h"
+#include "version.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+
+#include <algorithm>
+#include <functional>
+
+namespace shell {
+
+MainWindow* MainWindow::start()
+{
+    auto* w = new MainWindow;
+    w->load();
+    w->QMainWindow::show();
+    return w;
+}
+
+MainWindow* MainWindow::instance()
+{
+    return dynamic_cast<MainWindow*>(calc::Workspace::instance());
+}
+
+namespace {
+
+// A hosted child window. Closing it unloads its form at once, so that the next opening of the
+// form starts afresh even before Qt has deleted the old window.
+class Host : public QMdiSubWindow {
+public:
+    using QMdiSubWindow::QMdiSubWindow;
+    std::function<void()> onClosed;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        QMdiSubWindow::closeEvent(e);
+        if (e->isAccepted() && onClosed) {
+            auto f = std::move(onClosed);
+            onClosed = nullptr;
+            f();
+        }
+    }
+};
+
+Qt::WindowFlags flagsFor(calc::CalcWindow::Border b)
+{
+    using B = calc::CalcWindow::Border;
+    Qt::WindowFlags f = Qt::SubWindow | Qt::CustomizeWindowHint;
+    switch (b) {
+    case B::Tool:
+        return f | Qt::WindowTitleHint;
+    case B::ToolWithClose:
+    case B::Dialog:
+        return f | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    case B::None:
+        return f | Qt::FramelessWindowHint;
+    }
+    return f;
+}
+
+} // namespace
+
+QString MainWindow::captionText()
+{
+    return QString::fromLatin1(calc::programName) + QString(3, u' ') + QStringLiteral("version ")
+        + QString::fromLatin1(calc::programVersion) + QString(51, u' ')
+        + QStringLiteral("by Orvandel") + QString(4, u' ');
+}
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(captionText());
+    setWindowIcon(art::programIcon());
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    workArea_ = new QMdiArea(this);
+    workArea_->setObjectName(QStringLiteral("workArea"));
+    workArea_->setBackground(ui::bgr(ui::colour::darkGrey));
+    workArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    workArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(workArea_);
+
+    buildMenus();
+
+    // Design size, centred on the screen; the stored placement is never read back.
+    const QSize size = ui::size(12510, 6810);
+    resize(size);
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect avail = s->availableGeometry();
+        move(avail.center() - QPoint(size.width() / 2, size.height() / 2));
+    }
+    Workspace::setInstance(this);
+}
+
+MainWindow::~MainWindow()
+{
+    if (Workspace::instance() == this)
+        Workspace::setInstance(nullptr);
+}
+
+void MainWindow::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+    QMap<QString, QMenu*> menus;
+    for (const TopMenu& t : topMenus()) {
+        const QString name = QLatin1String(t.name);
+        const bool hasItems = name == QLatin1String("mnuFile") || name == QLatin1String("mnuWindow")
+            || name == QLatin1String("mnuHelp")
+            || std::any_of(forms().begin(), forms().end(), [&](const Form& f) {
+                   return f.menu.menu && name == QLatin1String(f.menu.menu);
+               });
+        if (hasItems) {
+            auto* m = new QMenu(QString::fromUtf8(t.caption), bar);
+            m->setObjectName(name);
+            m->menuAction()->setObjectName(name);
+            bar->addMenu(m);
+            menus.insert(name, m);
+        } else {
+            // A spacer, or "Exit" which acts at once.
+            QAction* a = bar->addAction(QString::fromUtf8(t.caption));
+            a->setObjectName(name);
+            if (name == QLatin1String("mnuExit"))
+                connect(a, &QAction::triggered, this, &QWidget::close);
+        }
+    }
+
+    QMenu* file = menus.value(QStringLiteral("mnuFile"));
+    tipsItem_ = file->addAction(QStringLiteral("Show Tips at Startup"));
+    tipsItem_->setObjectName(QStringLiteral("mnuTip"));
+    tipsItem_->setCheckable(true);
+    tipsItem_->setChecked(true);
+    connect(tipsItem_, &QAction::triggered, this, &MainWindow::toggleTipsAtStartup);
+    file->addSeparator()->setObjectName(QStringLiteral("mnuFileSep"));
+    QAction* exit = file->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("mnuFileExit"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    connect(file, &QMenu::aboutToShow, this, &MainWindow::showTipsChoice);
+
+    for (const Form& f : forms()) {
+        if (!f.menu.menu)
+            continue;
+        QAction* a = menus.value(QLatin1String(f.menu.menu))->addAction(QString::fromUtf8(f.menu.caption));
+        a->setObjectName(QLatin1String(f.menu.name));
+        const Opening how = f.menu.newWindowEachTime ? Opening::NewWindow : Opening::OneWindow;
+        connect(a, &QAction::triggered, this, [this, &f, how] { openForm(f, how); });
+    }
+
+    windowMenu_ = menus.value(QStringLiteral("mnuWindow"));
+    struct Command {
+        const char* name;
+        const char* caption;
+        void (MainWindow::*act)();
+    };
+    const Command windowCommands[] = {
+        {"mnuWindowCascade", "&Cascade", &MainWindow::cascade},
+        {"mnuWindowTileHorizontal", "Tile &Horizontal", &MainWindow::tileHorizontally},
+        {"mnuWindowTileVertical", "Tile &Vertical", &MainWindow::tileVertically},
+        {"mnuAll", "Close All", &MainWindow::closeAll},
+        {"mnuWindowArrangeIcons", "&Arrange Icons", &MainWindow::arrangeIcons},
+    };
+    for (const Command& c : windowCommands) {
+        QAction* a = windowMenu_->addAction(QString::fromUtf8(c.caption));
+        a->setObjectName(QLatin1String(c.name));
+        connect(a, &QAction::triggered, this, c.act);
+    }
+    windowListSeparator_ = windowMenu_->addSeparator();
+    connect(windowMenu_, &QMenu::aboutToShow, this, &MainWindow::listOpenWindows);
+
+    QMenu* help = menus.value(QStringLiteral("mnuHelp"));
+    QAction* helpMe = help->addAction(QStringLiteral("Help"));
+    helpMe->setObjectName(QStringLiteral("mnuHelpMe"));
+    connect(helpMe, &QAction::triggered, this, [this] { showHelp(); });
+    knowledgeItem_ = help->addAction(QStringLiteral("Knowledge"));
+    knowledgeItem_->setObjectName(QStringLiteral("mnuKhome"));
+    knowledgeItem_->setCheckable(true);
+    knowledgeItem_->setChecked(false);
+    connect(knowledgeItem_, &QAction::triggered, this, &MainWindow::toggleKnowledgeMode);
+    QAction* about = help->addAction(QStringLiteral("&About "));
+    about->setObjectName(QStringLiteral("mnuHelpAbout"));
+    connect(about, &QAction::triggered, this, [this] { open(newAboutWindow); });
+}
+
+void MainWindow::cascade()
+{
+    workArea_->cascadeSubWindows();
+}
+
+void MainWindow::tileHorizontally()
+{
+    workArea_->tileSubWindows();
+}
+
+// Side by side: each window gets the full height and an equal share of the width.
+void MainWindow::tileVertically()
+{
+    QList<QMdiSubWindow*> shown;
+    for (QMdiSubWindow* s : workArea_->subWindowList(QMdiArea::StackingOrder))
+        if (s->isVisible() && !s->isMinimized())
+            shown << s;
+    if (shown.isEmpty())
+        return;
+    const int w = workArea_->viewport()->rect().width() / int(shown.size());
+    for (int i = 0; i < shown.size(); ++i)
+        shown[i]->move(i * w, 0);
+}
+
+// Lines up the minimized windows along the bottom of the work area.
+void MainWindow::arrangeIcons()
+{
+    int x = 0;
+    const int bottom = workArea_->viewport()->height();
+    for (QMdiSubWindow* s : workArea_->subWindowList(QMdiArea::CreationOrder))
+        if (s->isMinimized()) {
+            s->move(x, bottom - s->height());
+            x += s->width();
+        }
+}
+
+// The Window menu lists the open child windows by caption; the active one is checked.
+void MainWindow::listOpenWindows()
+{
+    for (QAction* a : windowListActions_) {
+        windowMenu_->removeAction(a);
+        a->deleteLater();
+    }
+    windowListActions_.clear();
+    int n = 0;
+    for (QMdiSubWindow* s : workArea_->subWindowList(QMdiArea::CreationOrder)) {
+        if (!s->isVisible() && !s->isMinimized())
+            continue;
+        QWidget* w = s->widget();
+        if (!w)
+            continue;
+        ++n;
+        const QString text = n < 10 ? QStringLiteral("&%1 %2").arg(n).arg(w->windowTitle())
+                                    : QStringLiteral("%1 %2").arg(n).arg(w->windowTitle());
+        QAction* a = windowMenu_->addAction(text);
+        a->setObjectName(QStringLiteral("mnuWindowList%1").arg(n));
+        a->setCheckable(true);
+        a->setChecked(s == workArea_->activeSubWindow());
+        QPointer<QMdiSubWindow> target(s);
+        connect(a, &QAction::triggered, this, [this, target] {
+            if (target) {
+                if (target->isMinimized())
+                    target->showNormal();
+                workArea_->setActiveSubWindow(target);
+                target->raise();
+            }
+        });
+        windowListActions_ << a;
+    }
+    windowListSeparator_->setVisible(n > 0);
+}
+
+void MainWindow::showTipsChoice()
+{
+    tipsItem_->setChecked(tipsAtStartup());
+}
+
+void MainWindow::toggleTipsAtStartup()
+{
+    // QAction has already flipped the check mark.
+    storeTipsAtStartup(tipsItem_->isChecked(), TipsSwitch::MenuItem);
+}
+
+bool MainWindow::knowledgeMode() const
+{
+    return knowledgeItem_->isChecked();
+}
+
+void MainWindow::setKnowledgeMode(bool on)
+{
+    knowledgeItem_->setChecked(on);
+}
+
+void MainWindow::toggleKnowledgeMode()
+{
+    // The check mark is already flipped; the Knowledge Base follows it.
+    if (knowledgeItem_->isChecked())
+        open(newKnowledgeBaseWindow);
+    else if (QMdiSubWindow* s = open_.value(formMadeBy(newKnowledgeBaseWindow)))
+        s->hide();
+}
+
+HelpWindow* MainWindow::showHelp()
+{
+    if (!help_) {
+        help_ = new HelpWindow;
+        help_->show();
+    } else {
+        if (help_->isMinimized())
+            help_->showNormal();
+        help_->show();
+        help_->raise();
+        help_->activateWindow();
+    }
+    return help_;
+}
+
+QWidget* MainWindow::find(const QString& formName) const
+{
+    QMdiSubWindow* s = open_.value(formNamed(formName));
+    return s ? s->widget() : nullptr;
+}
+
+QWidget* MainWindow::open(const QString& formName)
+{
+    const Form* f = formNamed(formName);
+    return f ? openForm(*f) : nullptr;
+}
+
+QWidget* MainWindow::open(calc::WindowFactory make)
+{
+    const Form* f = formMadeBy(make);
+    return f ? openForm(*f) : nullptr;
+}
+
+QWidget* MainWindow::openForm(const Form& form, Opening how)
+{
+    if (how == Opening::OneWindow) {
+        if (QMdiSubWindow* s = open_.value(&form)) {
+            if (s->isMinimized())
+                s->showNormal();
+            s->show();
+            workArea_->setActiveSubWindow(s);
+            s->raise();
+            return s->widget();
+        }
+    }
+    return create(form, how);
+}
+
+QWidget* MainWindow::create(const Form& form, Opening how)
+{
+    QWidget* window = form.make();
+    if (!window)
+        return nullptr;
+    window->setObjectName(QLatin1String(form.name));
+    window->setWindowTitle(QString::fromUtf8(form.caption));
+    auto* calcWindow = qobject_cast<calc::CalcWindow*>(window);
+    const auto border = calcWindow ? calcWindow->border() : calc::CalcWindow::Border::Tool;
+
+    auto* host = new Host;
+    host->setAttribute(Qt::WA_DeleteOnClose);
+    host->setWidget(window);
+    host->setWindowIcon(window->windowIcon().isNull() ? art::programIcon() : window->windowIcon());
+    host->setWindowTitle(window->windowTitle());
+    workArea_->addSubWindow(host, flagsFor(border));
+    host->adjustSize();
+    host->setFixedSize(host->size());
+    if (how == Opening::OneWindow) {
+        const Form* key = &form;
+        open_.insert(key, host);
+        QPointer<Host> guard(host);
+        host->onClosed = [this, key, guard] {
+            if (open_.value(key) == guard)
+                open_.remove(key);
+        };
+    }
+
+    if (calcWindow) {
+        calcWindow->Form_Load();
+        if (calcWindow->unloadRequested()) {
+            open_.remove(&form);
+            host->deleteLater();
+            return nullptr;
+        }
+    }
+    host->show();
+    if (calcWindow) {
+        const int left = ui::px(calcWindow->loadLeft());
+        const int top = calcWindow->loadTop() ? ui::px(*calcWindow->loadTop()) : host->y();
+        host->move(left, top);
+    }
+    workArea_->setActiveSubWindow(host);
+    host->raise();
+    return window;
+}
+
+// Unloads every child window (their unload handlers run), then shows the ButtonBar afresh.
+// The Help window is a window of its own and stays.
+void MainWindow::closeAll()
+{
+    for (QMdiSubWindow* s : workArea_->subWindowList(QMdiArea::CreationOrder))
+        s->close();
+    open_.clear();
+    if (!exiting_)
+        open(newButtonBar);
+}
+
+void MainWindow::load()
+{
+    open(newButtonBar);
+    // The plain caption style: a title bar, no system menu, no buttons, no sizing border.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(size());
+    open(newTipOfTheDayWindow);
+}
+
+void MainWindow::savePlacement()
+{
+    if (isMinimized())
+        return;
+    const QRect g = frameGeometry();
+    QSettings s(QStringLiteral("Numbrella"));
+    s.beginGroup(QStringLiteral("Settings"));
+    auto twips = [](int pixels) { return calc::format_shortest(double(float(pixels * 15))); };
+    s.setValue(QStringLiteral("MainLeft"), twips(g.left()));
+    s.setValue(QStringLiteral("MainTop"), twips(g.top()));
+    s.setValue(QStringLiteral("MainWidth"), twips(g.width()));
+    s.setValue(QStringLiteral("MainHeight"), twips(g.height()));
+}
+
+// Both exit commands and a close request from the window manager end here.
+void MainWindow::closeEvent(QCloseEvent* e)
+{
+    exiting_ = true;
+    closeAll();
+    savePlacement();
+    e->accept();
+}
+
+} // namespace shell

@@ -1,0 +1,83 @@
+#pragma once
+// The main window: the menu bar, the work area that hosts every child window, and the
+// operations on them (open, arrange, Close All, Knowledge mode, exit).
+#include "common/workspace.h"
+
+#include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QAction;
+class QMenu;
+
+namespace shell {
+
+struct Form;
+class HelpWindow;
+
+class MainWindow : public QMainWindow, public calc::Workspace {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The program's start: creates the main window, loads it (the ButtonBar and the Tip of the
+    // Day) and shows it.
+    static MainWindow* start();
+    // The program's main window (the workspace the windows reach), or nullptr.
+    static MainWindow* instance();
+    static QString captionText();
+
+    // Workspace: the one window of a form, by its objectName or by its factory.
+    QWidget* open(const QString& formName) override;
+    QWidget* open(calc::WindowFactory make) override;
+    QWidget* find(const QString& formName) const override;
+
+    enum class Opening {
+        OneWindow, // the form's one window: created on first use, else brought to the front
+        NewWindow, // a further, independent window of the form
+    };
+    // Every opening ends here. Returns the form's widget, or nullptr when its window closed
+    // itself during its load.
+    QWidget* openForm(const Form& form, Opening how = Opening::OneWindow);
+
+    QMdiArea* workArea() const { return workArea_; }
+    bool knowledgeMode() const;
+    void setKnowledgeMode(bool on); // sets the check mark only
+    void closeAll();
+    HelpWindow* showHelp();
+
+    // The Window menu's arrange commands.
+    void cascade();
+    void tileHorizontally();
+    void tileVertically();
+    void arrangeIcons();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    // The load: the ButtonBar, the plain caption style, the Tip of the Day.
+    void load();
+    void buildMenus();
+    void listOpenWindows();
+    void showTipsChoice();
+    void toggleTipsAtStartup();
+    void toggleKnowledgeMode();
+    void savePlacement();
+    QWidget* create(const Form& form, Opening how);
+
+    QMdiArea* workArea_ = nullptr;
+    QMenu* windowMenu_ = nullptr;
+    QAction* windowListSeparator_ = nullptr;
+    QList<QAction*> windowListActions_;
+    QAction* tipsItem_ = nullptr;
+    QAction* knowledgeItem_ = nullptr;
+    QMap<const Form*, QPointer<QMdiSubWindow>> open_;
+    QPointer<HelpWindow> help_;
+    bool exiting_ = false;
+};
+
+} // namespace shell
