@@ -1,6 +1,6 @@
 // Evaluating typical expressions: 20 to 60 characters, two levels of parentheses, every level
 // (powers, divisions, multiplications, sums) and signed group values.
-#include "evaluator/EvalFunc.h"
+#include "core/expression.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +30,7 @@ void BM_Evaluate(benchmark::State& state)
     const auto& e = expressions();
     size_t i = 0;
     for (auto _ : state) {
-        QString r = EvalFunc::Evaluate(e[i]);
+        QString r = evaluator::evaluate(e[i]);
         benchmark::DoNotOptimize(r);
         if (++i == e.size())
             i = 0;

@@ -2,8 +2,9 @@
 // every 64-bit number, the largest prime below 2^63 included: on its own, through the window's
 // Find handler, and as the whole click on the shown window until it has repainted.
 #include "guibench.h"
-#include "numbers/clsMath.h"
-#include "numbers/frmPrime.h"
+#include "core/fractions.h"
+#include "core/prime.h"
+#include "numbers/prime_window.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,13 +51,13 @@ BENCHMARK(BM_PrimeVerdict)
 void BM_PrimeFindClick(benchmark::State& state)
 {
     application();
-    numbers::frmPrime window;
+    numbers::PrimeWindow window;
     auto* entry = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
     auto* verdict = window.findChild<QLabel*>(QStringLiteral("Label2"));
     entry->setText(QString::number(state.range(0)));
     for (auto _ : state) {
         verdict->clear();
-        window.Command1_Click();
+        window.find();
         benchmark::DoNotOptimize(verdict->text().size());
     }
     state.SetLabel(verdict->text().toStdString());
@@ -71,7 +72,7 @@ BENCHMARK(BM_PrimeFindClick)
 void BM_PrimeFindShown(benchmark::State& state)
 {
     application();
-    numbers::frmPrime window;
+    numbers::PrimeWindow window;
     window.show();
     guibench::waitShown(&window);
     auto* entry = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
@@ -96,15 +97,15 @@ BENCHMARK(BM_PrimeFindShown)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-void BM_Num2Frac(benchmark::State& state)
+void BM_DecimalToFraction(benchmark::State& state)
 {
     application();
     const double value = state.range(0) == 0 ? 0.75 : 3.14159;
     const auto block = static_cast<std::int16_t>(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(numbers::clsMath().Num2Frac(value, block));
+        benchmark::DoNotOptimize(numbers::decimalToFraction(value, block));
 }
-BENCHMARK(BM_Num2Frac)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecimalToFraction)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
