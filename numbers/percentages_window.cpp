@@ -47,16 +47,6 @@ PercentagesWindow::PercentagesWindow()
     connect(clearButton, &QPushButton::clicked, this, &PercentagesWindow::clear);
 }
 
-template <class Formula>
-double PercentagesWindow::solve(std::initializer_list<const QLineEdit*> arguments, Formula&& formula)
-{
-    try {
-        return std::forward<Formula>(formula)();
-    } catch (const calc::InputFault& f) {
-        fail(arguments.begin()[f.input()], f.number());
-    }
-}
-
 // Each step fills its box only when that box is exactly empty, reading the other boxes as they
 // are at that moment, so a later step sees what an earlier one wrote. The boxes a step fills are
 // remembered: a user edit of another box empties them again, and each Find solves them anew from
@@ -77,7 +67,7 @@ void PercentagesWindow::find()
         if (percentBox->text().isEmpty()) {
             const double part = value(partBox);
             const double whole = value(wholeBox);
-            write(percentBox, solve({partBox, wholeBox}, [&] { return percentOf(part, whole); }));
+            write(percentBox, blameInputs({partBox, wholeBox}, [&] { return percentOf(part, whole); }));
         }
         if (partBox->text().isEmpty()) {
             const double whole = value(wholeBox);
@@ -87,7 +77,7 @@ void PercentagesWindow::find()
         if (wholeBox->text().isEmpty()) {
             const double part = value(partBox);
             const double percent = value(percentBox);
-            write(wholeBox, solve({partBox, percentBox}, [&] { return wholeOf(part, percent); }));
+            write(wholeBox, blameInputs({partBox, percentBox}, [&] { return wholeOf(part, percent); }));
         }
     });
 }

@@ -17,9 +17,6 @@ public:
     void clear();
 
 private:
-    // Runs a formula of core; the box of the argument its fault names is the box at fault.
-    template <class Formula>
-    double solve(std::initializer_list<const QLineEdit*> arguments, Formula&& formula);
 
     QLineEdit* partBox;
     QLineEdit* wholeBox;
