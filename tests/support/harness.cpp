@@ -106,7 +106,9 @@ void paste(QLineEdit* box, const QString& text)
     box->setFocus();
     box->selectAll();
     QTest::keySequence(box, QKeySequence::Paste);
-    QCOMPARE(box->text(), text);
+    if (box->text() != text)
+        stopTest(QStringLiteral("pasting \"%1\" into %2 gave \"%3\"")
+                     .arg(text, box->objectName(), box->text()));
 }
 
 void enter(QLineEdit* box, const QString& text, bool pasted)
@@ -132,9 +134,9 @@ QString fault(const QWidget* box)
     return box ? box->property(ui::FaultProperty).toString() : QString();
 }
 
-QString fault(const QWidget* window, const QString& box)
+QString fault(const QWidget* window, const QString& box, std::source_location where)
 {
-    return fault(get<QLineEdit>(window, box));
+    return fault(get<QLineEdit>(window, box, where));
 }
 
 void click(QWidget* w)

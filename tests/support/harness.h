@@ -72,8 +72,9 @@ void enter(QLineEdit* box, const QString& text, bool pasted);
 void typeOrPaste(QLineEdit* box, const QString& text);
 // What the fault mark of a box says ("not a number"); empty when the box is not marked.
 QString fault(const QWidget* box);
-// The same for the box of this name in a window.
-QString fault(const QWidget* window, const QString& box);
+// The same for the box of this name in a window (a missing box stops the test).
+QString fault(const QWidget* window, const QString& box,
+              std::source_location where = std::source_location::current());
 
 // The program's number format for the length of a scope (set it before a window is built: its
 // presets are written in it); en_US again at the end.
