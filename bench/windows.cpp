@@ -8,7 +8,7 @@
 //   or hidden controls) is put back, so that each click does and repaints the whole work.
 //   Counters: first_us is the first click in a freshly opened window, max_us the slowest click,
 //   max_cpu_us the most processor time a click used.
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 #include "guibench.h"
 #include "shell/catalogue.h"
 #include "shell/main_window.h"

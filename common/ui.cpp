@@ -1,7 +1,7 @@
 #include "common/ui.h"
 
 #include "common/art.h"
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 
 #include "core/failure.h"
 

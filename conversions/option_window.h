@@ -2,7 +2,7 @@
 // The conversion windows are tables: each row names an option button, its caption, the rule
 // that turns the typed number into the result, and how the result is written. A window builds
 // its option column from its table and has one handler for a chosen row.
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 #include "core/conversion_rule.h"
 
 #include <QLabel>

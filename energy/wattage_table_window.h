@@ -1,5 +1,5 @@
 #pragma once
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 
 namespace energy {
 

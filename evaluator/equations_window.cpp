@@ -131,7 +131,7 @@ void EquationsWindow::setWindowSize(int widthTwips, int heightTwips)
     }
 }
 
-void EquationsWindow::Form_Load()
+void EquationsWindow::load()
 {
     // Folded: the table of valid entries lies below the lower edge.
     setWindowSize(4530, 2715);

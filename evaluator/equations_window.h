@@ -2,7 +2,7 @@
 // The Equations window: type an arithmetic expression, press Calculate, read its value (or the
 // evaluator's error text) beside "Sum:". The table of valid entries lies folded away below the
 // window's lower edge until "Valid Entries" is clicked.
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,7 +14,7 @@ class EquationsWindow : public calc::CalcWindow {
 public:
     EquationsWindow();
 
-    void Form_Load() override;
+    void load() override;
     void showValidEntries();
     void calculate();
     void clear();

@@ -1,6 +1,6 @@
 #pragma once
 // "Cost of Driving Your Car": what owning a car costs per mile and over the years owned.
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,7 +1,7 @@
 #pragma once
 // "Auto Loan": the home loan's payment on the amount financed for a car: its price plus the
 // sales tax, less the down payment, the trade-in and the rebates.
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 
 class QLabel;
 class QLineEdit;

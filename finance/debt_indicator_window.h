@@ -1,7 +1,7 @@
 #pragma once
 // "Debt Indicator": the monthly debt payments as a share of the take-home pay, shown as a
 // ten-segment gauge with a rating.
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Download Times": how long a file takes to download at one of five connection speeds, as
 // seconds or as whole minutes and seconds.
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 
 #include <array>
 

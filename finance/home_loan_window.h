@@ -1,6 +1,6 @@
 #pragma once
 // "Home Loan": the level payment of an amortized loan, its total and its interest.
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 
 class QLabel;
 class QLineEdit;

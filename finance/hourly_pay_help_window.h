@@ -1,6 +1,6 @@
 #pragma once
 // "Hourly Pay Help": a fixed page explaining each input of the actual hourly pay calculator.
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 
 namespace finance {
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Actual Hourly Pay": what a job really pays per hour once the employer's extras count as pay
 // and paid breaks, vacation and idle time count as hours not worked.
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 #include "core/hourly_pay.h"
 
 #include <array>

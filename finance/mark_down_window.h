@@ -1,6 +1,6 @@
 #pragma once
 // "Price Mark-Down": a price less a percentage.
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 
 class QLabel;
 class QLineEdit;

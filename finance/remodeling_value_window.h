@@ -1,6 +1,6 @@
 #pragma once
 // "Adding to the Value of your Home": a home's value after a remodeling project.
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 // "Sales Tax": a percentage sales tax on a price, and the price with the tax.
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,6 +1,6 @@
 #pragma once
 // "Wage Statistics": what share of the gross earnings each withholding takes.
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The base of the shape windows (area, volume, perimeter, circumference): every result is one
 // measure worked out from a few inputs, each read by its leading number.
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 #include "geometry/shape_tabs.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 // What the three triangle windows share: the measures live in text boxes drawn around a picture
 // of the triangle, and Find fills the empty boxes from the filled ones by a table of cases.
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 #include "core/triangle.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 // Number To Binary Conversion: the eight binary digits of a whole number from 0 to 255.
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,6 +1,6 @@
 #pragma once
 // Decimal to Fraction: a typed decimal written as a fraction.
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 
 class QLabel;
 class QLineEdit;

@@ -2,7 +2,7 @@
 // Fraction Arithmetic: two typed fractions added, subtracted, multiplied or divided; the result
 // as a decimal and as a fraction. Choosing an operation computes at once, and so does typing
 // while one is chosen.
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 #include "core/fraction_arithmetic.h"
 
 class QLabel;

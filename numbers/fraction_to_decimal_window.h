@@ -1,6 +1,6 @@
 #pragma once
 // Fractions to Decimal: numerator divided by denominator, six decimals.
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,6 +1,6 @@
 #pragma once
 // Percentages: part = percent / 100 x whole, solved for whichever box is left empty.
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 
 #include <initializer_list>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Prime Numbers: whether a typed whole number is prime.
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 
 class QLabel;
 class QLineEdit;

@@ -43,7 +43,7 @@ AboutWindow::AboutWindow()
               ui::rect(240, 1860, 4080, 600), ui::font(QStringLiteral("Arial"), 8.25));
 }
 
-void AboutWindow::Form_Load()
+void AboutWindow::load()
 {
     setLoadPlacement(2000, 400);
 }

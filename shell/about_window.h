@@ -1,5 +1,5 @@
 #pragma once
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 
 namespace shell {
 
@@ -8,7 +8,7 @@ class AboutWindow : public calc::CalcWindow {
     Q_OBJECT
 public:
     AboutWindow();
-    void Form_Load() override;
+    void load() override;
 };
 
 QWidget* newAboutWindow();

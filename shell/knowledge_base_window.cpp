@@ -84,7 +84,7 @@ KnowledgeBaseWindow::KnowledgeBaseWindow()
     topicText_->setPalette(p);
 }
 
-void KnowledgeBaseWindow::Form_Load()
+void KnowledgeBaseWindow::load()
 {
     topicText_->setPlainText(readHelpText(QStringLiteral("\\welcome.ajs")));
 }

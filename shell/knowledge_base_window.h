@@ -1,6 +1,6 @@
 #pragma once
 // The Knowledge Base: shows the help text of the side-bar entry clicked last.
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -11,7 +11,7 @@ class KnowledgeBaseWindow : public calc::CalcWindow {
     Q_OBJECT
 public:
     KnowledgeBaseWindow();
-    void Form_Load() override;
+    void load() override;
     void showTopic(const QString& text, const QString& title);
 
 protected:

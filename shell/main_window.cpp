@@ -1,7 +1,7 @@
 #include "shell/main_window.h"
 
 #include "common/art.h"
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 #include "common/ui.h"
 #include "core/number_text.h"
 #include "shell/about_window.h"
@@ -381,7 +381,7 @@ QWidget* MainWindow::create(const Form& form, Opening how)
     }
 
     if (calcWindow) {
-        calcWindow->Form_Load();
+        calcWindow->load();
         if (calcWindow->unloadRequested()) {
             open_.remove(&form);
             host->deleteLater();

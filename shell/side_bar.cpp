@@ -94,7 +94,7 @@ SideBar::SideBar(const Category* own)
     });
 }
 
-void SideBar::Form_Load()
+void SideBar::load()
 {
     setLoadPlacement(0, 0);
 }

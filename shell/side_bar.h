@@ -1,6 +1,6 @@
 #pragma once
 // The ButtonBar and the ten category side bars: one design, built from the catalogue.
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 
 namespace shell {
 
@@ -12,7 +12,7 @@ class SideBar : public calc::CalcWindow {
 public:
     // The side bar of a category, or the ButtonBar (no category).
     explicit SideBar(const Category* category);
-    void Form_Load() override;
+    void load() override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -84,7 +84,7 @@ QString TipOfTheDayWindow::missingFileMessage()
         + QStringLiteral("Then place it in the same directory as the application. ");
 }
 
-void TipOfTheDayWindow::Form_Load()
+void TipOfTheDayWindow::load()
 {
     setLoadPlacement(2700, 300);
     if (!tipsAtStartup()) {

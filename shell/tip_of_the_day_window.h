@@ -1,6 +1,6 @@
 #pragma once
 // The Tip of the Day: a random line of TIPOFDAY.TXT at start, another on request.
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 
 #include <QRandomGenerator>
 #include <QStringList>
@@ -15,7 +15,7 @@ class TipOfTheDayWindow : public calc::CalcWindow {
     Q_OBJECT
 public:
     TipOfTheDayWindow();
-    void Form_Load() override;
+    void load() override;
 
     // Reads the tips of a file, one a line, and shows one at random; false when the file is
     // not there.

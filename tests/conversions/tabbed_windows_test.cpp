@@ -3,7 +3,7 @@
 #include "support/testmain.h"
 #include "typing.h"
 
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 #include "conversions/row_tab_widget.h"
 
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 
 #include "common/art.h"
 #include "core/number_text.h"
@@ -27,14 +27,6 @@ void setShown(QWidget* w, const QString& text)
 const QLineEdit* largestShare(std::span<const Share> shares)
 {
     return largestShareOf<const QLineEdit*>(shares);
-}
-
-CalcWindow::CalcWindow(const QString& name, const QString& caption, int widthTwips,
-                       int heightTwips, QWidget* parent)
-    : CalcWindow(widthTwips, heightTwips, parent)
-{
-    setObjectName(name);
-    setWindowTitle(caption);
 }
 
 CalcWindow::CalcWindow(int widthTwips, int heightTwips, QWidget* parent)

@@ -49,9 +49,6 @@ public:
     // size: outer design size in twips. The form's name and caption come from its catalogue
     // row: the shell sets them when it builds the window.
     CalcWindow(int widthTwips, int heightTwips, QWidget* parent = nullptr);
-    // Transitional: name and caption set by the window itself.
-    CalcWindow(const QString& name, const QString& caption, int widthTwips, int heightTwips,
-               QWidget* parent = nullptr);
 
     Border border() const { return border_; }
     void setBorder(Border b) { border_ = b; }
@@ -65,7 +62,7 @@ public:
     std::optional<int> loadTop() const { return loadTop_; }
 
     // The form's load handler: the shell calls it once the window is hosted, before showing it.
-    virtual void Form_Load() {}
+    virtual void load() {}
 
     // Closes (unloads) the window: the next opening starts from the design-time texts.
     void unload();

@@ -1,7 +1,7 @@
 // The calculator window's own rules for results: a failed computation leaves no answer of
 // earlier inputs standing and marks the input at fault; a user edit clears the results of its
 // group, or converts again in a live group; a solver group forgets the boxes it filled.
-#include "common/calcwindow.h"
+#include "common/calc_window.h"
 #include "core/number_text.h"
 #include "common/ui.h"
 #include "support/harness.h"
@@ -17,7 +17,7 @@ namespace {
 // Two inputs and three results: sum, quotient, double of the first (read strictly).
 class Fixture : public calc::CalcWindow {
 public:
-    Fixture() : CalcWindow(QStringLiteral("Fixture"), QStringLiteral("Fixture"), 6000, 3000)
+    Fixture() : CalcWindow(6000, 3000)
     {
         a = ui::input(this, "a", QString(), ui::rect(100, 100, 1000, 300));
         b = ui::input(this, "b", QString(), ui::rect(100, 500, 1000, 300));
@@ -231,4 +231,4 @@ private slots:
 };
 
 NUMBRELLA_TEST(CalcWindowTest)
-#include "calcwindow_test.moc"
+#include "calc_window_test.moc"
