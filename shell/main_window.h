@@ -30,10 +30,12 @@ public:
     static MainWindow* instance();
     static QString captionText();
 
-    // Workspace: the one window of a form, by its objectName or by its factory.
-    QWidget* open(const QString& formName) override;
+    // Workspace: the one window of a form, by its factory.
     QWidget* open(calc::WindowFactory make) override;
-    QWidget* find(const QString& formName) const override;
+    // The same by the form's objectName, and the open window of a form by its objectName (or
+    // nullptr), for the tests and tools that reach windows by name.
+    QWidget* open(const QString& formName);
+    QWidget* find(const QString& formName) const;
 
     enum class Opening {
         OneWindow, // the form's one window: created on first use, else brought to the front
