@@ -13,6 +13,7 @@
 #include "numbers/windows.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace shell {
@@ -32,22 +33,25 @@ std::span<const TopMenu> topMenus()
     return t;
 }
 
+namespace {
+constexpr Category categoryTable[] = {
+    {"home", "Home", "     Home", "Household & Personal", "Household & Personal", 2175, 8715},
+    {"Shop", "Shopping", "     Shopping", "Sales, Tax & Interest", "Sales, Tax, & Interest", 2175, 8715},
+    {"Engin", "Energy", "     Energy", "Energy Savings", "Energy Savings", 2175, 8715},
+    {"Meas", "Measurement", "     Measurement", "Conversions", "Conversions", 2175, 8715},
+    {"English", "EnglishMetric", "     English/Metric", "Conversions", "Conversions", 2175, 8715},
+    {"Computer", "Computer", "     Computer", "Conversions", "Conversions", 2130, 8385},
+    {"Geometry", "Geometry", "     Geometry", "Finding Geometric Measurments",
+     "Finding Geometric Measurements", 2175, 8715},
+    {"TrigFunc", "Trigonometry", "     Trigonometry", "Angles & Triangles", "Angles & Triangles", 2175, 8715},
+    {"Fraction", "Fractions", "     Fractions", "Functions & Converting", "Functions & Conversions", 2175, 8715},
+    {"Mass", "Mass", "     Mass", "Finding Mass & Volume", "Finding Mass & Volume", 2175, 8715},
+};
+} // namespace
+
 std::span<const Category> categories()
 {
-    static const Category t[] = {
-        {"home", "Home", "     Home", "Household & Personal", "Household & Personal", 2175, 8715},
-        {"Shop", "Shopping", "     Shopping", "Sales, Tax & Interest", "Sales, Tax, & Interest", 2175, 8715},
-        {"Engin", "Energy", "     Energy", "Energy Savings", "Energy Savings", 2175, 8715},
-        {"Meas", "Measurement", "     Measurement", "Conversions", "Conversions", 2175, 8715},
-        {"English", "EnglishMetric", "     English/Metric", "Conversions", "Conversions", 2175, 8715},
-        {"Computer", "Computer", "     Computer", "Conversions", "Conversions", 2130, 8385},
-        {"Geometry", "Geometry", "     Geometry", "Finding Geometric Measurments",
-         "Finding Geometric Measurements", 2175, 8715},
-        {"TrigFunc", "Trigonometry", "     Trigonometry", "Angles & Triangles", "Angles & Triangles", 2175, 8715},
-        {"Fraction", "Fractions", "     Fractions", "Functions & Converting", "Functions & Conversions", 2175, 8715},
-        {"Mass", "Mass", "     Mass", "Finding Mass & Volume", "Finding Mass & Volume", 2175, 8715},
-    };
-    return t;
+    return categoryTable;
 }
 
 const Category* categoryNamed(const QString& bar)
@@ -64,13 +68,13 @@ namespace {
 template <std::size_t Index>
 QWidget* newCategorySideBar()
 {
-    return new SideBar(&categories()[Index]);
+    return new SideBar(&categoryTable[Index]);
 }
 
 template <std::size_t... Index>
 std::vector<Form> categorySideBars(std::index_sequence<Index...>)
 {
-    return {Form{categories()[Index].bar, categories()[Index].windowCaption,
+    return {Form{categoryTable[Index].bar, categoryTable[Index].windowCaption,
                  newCategorySideBar<Index>}...};
 }
 
@@ -205,7 +209,7 @@ std::span<const Form> forms()
             {"frmTip", "Tip of the Day", newTipOfTheDayWindow},
             {"frmAbout", "Numbrella", newAboutWindow},
         };
-        const std::vector<Form> bars = categorySideBars(std::make_index_sequence<10>());
+        const std::vector<Form> bars = categorySideBars(std::make_index_sequence<std::size(categoryTable)>());
         t.insert(t.end(), bars.begin(), bars.end());
         return t;
     }();
