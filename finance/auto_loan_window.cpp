@@ -12,7 +12,7 @@ using namespace calc;
 namespace finance {
 
 AutoLoanWindow::AutoLoanWindow()
-    : CalcWindow(6030, 4680)
+    : LoanWindow(6030, 4680)
 {
     ui::setWindowColour(this, ui::bgr(ui::colour::lightGrey));
     const QFont bold = ui::font(QStringLiteral("MS Sans Serif"), 8.25, true);
@@ -80,28 +80,8 @@ void AutoLoanWindow::find()
         const double rebates = value(rebatesBox);
         const double price = number(priceBox);
         const double financed = amountFinanced(price, tax, down, tradeIn, rebates);
-
-        const double perYear = value(paymentsPerYearBox);
-        const double years = value(yearsBox);
-        const double n = blame(yearsBox, [&] { return mul(years, perYear); });
-        paymentCountLabel->setText(format_shortest(n));
-
-        const double rate = number(rateBox);
-        const double payments = parse_strict(paymentCountLabel->text());
-        // The arguments of loanPayment: amount, rate, payments per year, payments.
-        paymentLabel->setText(format_shortest(blameInputs({priceBox, rateBox, paymentsPerYearBox, yearsBox}, [&] {
-            return loanPayment(financed, rate, perYear, payments);
-        })));
-
-        // The totals work from the texts just shown, not from rounded cents.
-        const double due = mul(parse_strict(paymentLabel->text()), parse_strict(paymentCountLabel->text()));
-        totalDueLabel->setText(format_shortest(due));
-        interestLabel->setText(format_shortest(sub(parse_strict(totalDueLabel->text()), financed)));
-
-        // Money in the user's currency form; the price box reads back on the next Find.
-        interestLabel->setText(format_currency(parse_strict(interestLabel->text())));
-        totalDueLabel->setText(format_currency(parse_strict(totalDueLabel->text())));
-        paymentLabel->setText(format_currency(parse_strict(paymentLabel->text())));
+        showLoan(priceBox, [&] { return financed; });
+        // The price box reads back on the next Find.
         priceBox->setText(format_currency(price));
     });
 }
@@ -110,15 +90,7 @@ void AutoLoanWindow::clear()
 {
     for (QLineEdit* e : {salesTaxBox, downPaymentBox, tradeInBox, rebatesBox})
         e->setText(preset(0));
-    rateBox->clear();
-    priceBox->clear();
-    yearsBox->clear();
-    paymentsPerYearBox->clear();
-    paymentCountLabel->clear();
-    paymentLabel->clear();
-    interestLabel->clear();
-    totalDueLabel->clear();
-    priceBox->setFocus();
+    clearLoan(priceBox);
 }
 
 } // namespace finance

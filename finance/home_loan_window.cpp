@@ -12,7 +12,7 @@ using namespace calc;
 namespace finance {
 
 HomeLoanWindow::HomeLoanWindow()
-    : CalcWindow(6195, 3480)
+    : LoanWindow(6195, 3480)
 {
     const QFont bold = ui::font(QStringLiteral("MS Sans Serif"), 8.25, true);
     const QColor darkRed = ui::bgr(ui::colour::darkRed);
@@ -63,45 +63,17 @@ HomeLoanWindow::HomeLoanWindow()
 void HomeLoanWindow::find()
 {
     compute([&] {
-        const double perYear = value(paymentsPerYearBox);
-        const double years = value(yearsBox);
-        const double n = blame(yearsBox, [&] { return mul(years, perYear); });
-        paymentCountLabel->setText(format_shortest(n));
-
-        const double rate = number(rateBox);
-        const double principal = number(principalBox);
-        const double payments = parse_strict(paymentCountLabel->text());
-        // The arguments of loanPayment: principal, rate, payments per year, payments.
-        paymentLabel->setText(format_shortest(blameInputs({principalBox, rateBox, paymentsPerYearBox, yearsBox}, [&] {
-            return loanPayment(principal, rate, perYear, payments);
-        })));
-
-        // The totals work from the texts just shown, not from rounded cents.
-        const double due = mul(parse_strict(paymentLabel->text()), parse_strict(paymentCountLabel->text()));
-        totalDueLabel->setText(format_shortest(due));
-        const double interest = sub(parse_strict(totalDueLabel->text()), principal);
-        interestLabel->setText(format_shortest(interest));
-
-        // Money in the user's currency form; the principal box reads back on the next Find. Its
-        // rewrite is the program's, not an edit, so the results stay.
-        interestLabel->setText(format_currency(parse_strict(interestLabel->text())));
-        totalDueLabel->setText(format_currency(parse_strict(totalDueLabel->text())));
-        paymentLabel->setText(format_currency(parse_strict(paymentLabel->text())));
+        double principal = 0;
+        showLoan(principalBox, [&] { return principal = number(principalBox); });
+        // The principal box reads back on the next Find. Its rewrite is the program's, not an
+        // edit, so the results stay.
         principalBox->setText(format_currency(principal));
     });
 }
 
 void HomeLoanWindow::clear()
 {
-    rateBox->clear();
-    principalBox->clear();
-    yearsBox->clear();
-    paymentsPerYearBox->clear();
-    paymentCountLabel->clear();
-    paymentLabel->clear();
-    interestLabel->clear();
-    totalDueLabel->clear();
-    principalBox->setFocus();
+    clearLoan(principalBox);
 }
 
 } // namespace finance

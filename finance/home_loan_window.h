@@ -1,13 +1,13 @@
 #pragma once
 // "Home Loan": the level payment of an amortized loan, its total and its interest.
-#include "common/calc_window.h"
+#include "finance/loan_window.h"
 
 class QLabel;
 class QLineEdit;
 
 namespace finance {
 
-class HomeLoanWindow : public calc::CalcWindow {
+class HomeLoanWindow : public LoanWindow {
     Q_OBJECT
 public:
     HomeLoanWindow();
@@ -16,14 +16,7 @@ private:
     void find();
     void clear();
 
-    QLineEdit* paymentsPerYearBox;
-    QLineEdit* yearsBox;
-    QLineEdit* rateBox;
     QLineEdit* principalBox;
-    QLabel* paymentCountLabel;
-    QLabel* paymentLabel;
-    QLabel* interestLabel;
-    QLabel* totalDueLabel;
 };
 
 } // namespace finance

@@ -1,0 +1,35 @@
+#pragma once
+// What the home and auto loan windows share: the loan terms (payments per year, years, rate),
+// the four results, and the steps from the amount borrowed to the payment and the totals.
+#include "common/calc_window.h"
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+
+namespace finance {
+
+class LoanWindow : public calc::CalcWindow {
+    Q_OBJECT
+protected:
+    using calc::CalcWindow::CalcWindow;
+
+    // Inside compute(): shows the number of payments, then reads the rate and the amount
+    // borrowed (readAmount, whose failures are amountBox's), and shows the payment, the total
+    // due and the interest. The totals work from the texts just shown, not from rounded cents;
+    // the money is shown in the user's currency form at the end.
+    void showLoan(const QLineEdit* amountBox, const std::function<double()>& readAmount);
+    // Empties the terms, the amount box and the results, and puts the cursor in the amount box.
+    void clearLoan(QLineEdit* amountBox);
+
+    QLineEdit* paymentsPerYearBox = nullptr;
+    QLineEdit* yearsBox = nullptr;
+    QLineEdit* rateBox = nullptr;
+    QLabel* paymentCountLabel = nullptr;
+    QLabel* paymentLabel = nullptr;
+    QLabel* interestLabel = nullptr;
+    QLabel* totalDueLabel = nullptr;
+};
+
+} // namespace finance
