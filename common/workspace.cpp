@@ -7,9 +7,4 @@ static Workspace* g_workspace = nullptr;
 Workspace* Workspace::instance() { return g_workspace; }
 void Workspace::setInstance(Workspace* w) { g_workspace = w; }
 
-QWidget* Workspace::open(QWidget* (*)())
-{
-    return nullptr;
-}
-
 } // namespace calc

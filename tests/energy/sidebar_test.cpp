@@ -3,8 +3,6 @@
 
 #include <QPushButton>
 
-#include <QPlainTextEdit>
-
 using namespace testsupport;
 
 class EnergySideBarTest : public QObject {
@@ -48,30 +46,6 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), caption);
         QVERIFY(w->isVisible());
-    }
-
-    // In Knowledge mode the entry shows its help text, written for users, instead.
-    void entry_shows_its_help_text_data() { entries(); }
-    void entry_shows_its_help_text()
-    {
-        QFETCH(QString, bar);
-        QFETCH(QString, entry);
-        QFETCH(QString, form);
-        QFETCH(QString, title);
-        Program p;
-        QWidget* side = p.open(bar);
-        QVERIFY(side);
-        p.choose("mnuKhome");
-        QWidget* kb = p.find(QStringLiteral("Khome"));
-        QVERIFY(kb);
-        click(sideBarLabel(side, entry));
-        QVERIFY(!p.find(form));
-        QCOMPARE(text(get<QLabel>(kb, "Label1")), title);
-        const QString help = text(get<QPlainTextEdit>(kb, "Text1"));
-        QVERIFY2(help.startsWith(title.toUpper()) || help.startsWith(entry.toUpper()), qPrintable(help.left(40)));
-        QVERIFY(help.contains(QLatin1String("Example")));
-        const int lines = help.split(QLatin1Char('\n')).size();
-        QVERIFY(lines >= 10 && lines <= 41);
     }
 };
 

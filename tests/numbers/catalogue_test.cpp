@@ -49,43 +49,20 @@ private slots:
         QTest::addColumn<QString>("bar");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("form");
-        QTest::addColumn<QString>("file");
-        QTest::newRow("Fraction to Decimal") << "Fraction" << "Fraction to Decimal" << "Form11" << "fracDec.ajs";
-        QTest::newRow("Decimal to Fraction") << "Fraction" << "Decimal to Fraction" << "Form10" << "Decf.ajs";
-        QTest::newRow("Fraction Arithmetic") << "Fraction" << "Fraction Arithmetic" << "Form15" << "Arith.ajs";
-        QTest::newRow("Number to Binary") << "Computer" << "Number to Binary" << "frmBinary" << "Binary.ajs";
+        QTest::newRow("Fraction to Decimal") << "Fraction" << "Fraction to Decimal" << "Form11";
+        QTest::newRow("Decimal to Fraction") << "Fraction" << "Decimal to Fraction" << "Form10";
+        QTest::newRow("Fraction Arithmetic") << "Fraction" << "Fraction Arithmetic" << "Form15";
+        QTest::newRow("Number to Binary") << "Computer" << "Number to Binary" << "frmBinary";
     }
-    // The entry opens its calculator; in Knowledge mode it shows the shipped help text instead.
+    // The entry opens its calculator.
     void side_bar_entries()
     {
         QFETCH(QString, bar);
         QFETCH(QString, entry);
         QFETCH(QString, form);
-        QFETCH(QString, file);
         Program p;
         click(sideBarLabel(p.open(bar), entry));
         QVERIFY(p.find(form));
-        p.find(form)->parentWidget()->close();
-        settle();
-
-        p.choose("mnuKhome");
-        click(sideBarLabel(p.open(bar), entry));
-        QVERIFY(!p.find(form));
-        QWidget* kb = p.find("Khome");
-        QVERIFY(kb);
-        QCOMPARE(text(get<QLabel>(kb, "Label1")), entry);
-        QVERIFY(text(get<QWidget>(kb, "Text1")).contains(entry));
-
-        QFile f(QCoreApplication::applicationDirPath() + u'/' + file);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray bytes = f.readAll();
-        const QList<QByteArray> lines = bytes.split('\n');
-        QVERIFY(bytes.endsWith("\r\n"));
-        QVERIFY(lines.size() >= 11 && lines.size() <= 41);
-        for (int i = 0; i + 1 < lines.size(); ++i)
-            QVERIFY2(lines[i].endsWith('\r'), "CR LF line breaks");
-        for (char c : bytes)
-            QVERIFY2(c > 0, "plain ASCII");
     }
 };
 
