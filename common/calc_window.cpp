@@ -42,7 +42,7 @@ void CalcWindow::setBackground(Background b)
 {
     background_ = b;
     if (b == Background::Grey)
-        ui::setWindowColour(this, ui::bgr(0x00404040));
+        ui::setWindowColour(this, ui::bgr(ui::colour::darkGrey));
     update();
 }
 
