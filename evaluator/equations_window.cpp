@@ -89,11 +89,11 @@ EquationsWindow::EquationsWindow()
     sumLabel->setAccessibleName(QStringLiteral("Sum"));
 
     // The buttons, in one row below the frame. Calculate is the default button.
-    QPushButton* calculateButton = ui::button(this, "cmdExec", QStringLiteral("Calculate"),
-                                              ui::rect(345, 1710, 975, 335), ui::Icon::Find, true);
+    QPushButton* calculateButton = ui::findButton(this, "cmdExec", ui::rect(345, 1710, 975, 335),
+                                                  QStringLiteral("Calculate"));
     calculateButton->setDefault(true);
-    QPushButton* clearButton = ui::button(this, "Command1", QStringLiteral("Clear"),
-                                          ui::rect(1725, 1710, 975, 335), ui::Icon::Clear);
+    QPushButton* clearButton = ui::clearButton(this, "Command1", ui::rect(1725, 1710, 975, 335),
+                                               QStringLiteral("Clear"));
     QPushButton* closeButton = ui::closeButton(this, "cmdClose", ui::rect(3105, 1710, 975, 335),
                                                QStringLiteral("Close"));
     connect(calculateButton, &QPushButton::clicked, this, &EquationsWindow::calculate);
