@@ -55,10 +55,8 @@ PercentagesWindow::PercentagesWindow()
 void PercentagesWindow::find()
 {
     compute(sentence, [&] {
-        for (QLineEdit* box : filled(sentence))
-            box->clear();
+        clearResults(sentence);
         QList<QLineEdit*> solved;
-        setFilled(sentence, solved);
         auto write = [&](QLineEdit* box, double v) {
             box->setText(calc::format_shortest(v));
             solved.append(box);
