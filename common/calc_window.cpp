@@ -4,7 +4,6 @@
 #include "core/number_text.h"
 #include "common/ui.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -13,16 +12,6 @@
 #include <cmath>
 
 namespace calc {
-
-namespace {
-void setShown(QWidget* w, const QString& text)
-{
-    if (auto* l = qobject_cast<QLabel*>(w))
-        l->setText(text);
-    else if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setText(text);
-}
-} // namespace
 
 const QLineEdit* largestShare(std::span<const Share> shares)
 {
@@ -220,7 +209,7 @@ bool CalcWindow::compute(int group, const std::function<void()>& handler)
         if (text.isEmpty())
             return;
         before.append({QPointer<QWidget>(w), text});
-        setShown(w, text + unwritten);
+        ui::setShown(w, text + unwritten);
     };
     for (const auto& w : g.results)
         if (w)
@@ -238,7 +227,7 @@ bool CalcWindow::compute(int group, const std::function<void()>& handler)
                 ui::clearShown(w);
                 groups_[group].filled.removeAll(QPointer<QLineEdit>(qobject_cast<QLineEdit*>(w.data())));
             } else {
-                setShown(w, text);
+                ui::setShown(w, text);
             }
         }
     };

@@ -324,6 +324,14 @@ QString shownText(const QWidget* w)
     return QString();
 }
 
+void setShown(QWidget* w, const QString& text)
+{
+    if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(text);
+}
+
 void clearShown(QWidget* w)
 {
     if (auto* l = qobject_cast<QLabel*>(w))

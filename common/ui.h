@@ -131,8 +131,9 @@ void unmarkFault(QLineEdit* box);
 QString faultReason(int error);
 inline constexpr const char* FaultProperty = "numbrellaFault";
 
-// The text an output shows (a label's caption or a box's text), and emptying it.
+// The text an output shows (a label's caption or a box's text), writing it, and emptying it.
 QString shownText(const QWidget* w);
+void setShown(QWidget* w, const QString& text);
 void clearShown(QWidget* w);
 
 // The properties that mark computing buttons and Clear buttons (those with the Clear picture).
