@@ -1,5 +1,4 @@
 // Fraction Arithmetic: choosing an operation computes the decimal and the fraction.
-#include "core/number_text.h"
 #include "numbers_support.h"
 #include "support/harness.h"
 #include "support/testmain.h"
@@ -140,15 +139,8 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("decimal");
         QTest::addColumn<QString>("fraction");
-        QString enMoney, deMoney;
-        {
-            LocaleScope en{QStringLiteral("en_US")};
-            enMoney = calc::format_currency(1580.17);
-        }
-        {
-            LocaleScope de{QStringLiteral("de_DE")};
-            deMoney = calc::format_currency(1580.17);
-        }
+        const QString enMoney = numbertests::money("en_US", 1580.17);
+        const QString deMoney = numbertests::money("de_DE", 1580.17);
         QTest::newRow("en 1,000/8") << "en_US" << QStringList{"1,000", "8", "0", "1"} << "Option1"
                                     << "125" << "125";
         QTest::newRow("en pasted money") << "en_US" << QStringList{enMoney, "1", "0", "1"} << "Option1"
