@@ -1,3 +1,4 @@
+#include "common/calc_window.h"
 #include "common/ui.h"
 #include "shell/help_text.h"
 #include "shell/help_window.h"
@@ -172,6 +173,11 @@ private slots:
         QCOMPARE(p.main()->windowTitle(),
                  "Numbrella   version 3.2" + QString(51, ' ') + "by Orvandel    ");
         QCOMPARE(p.childCaptions(), QStringList({"ButtonBar", "Tip of the Day"}));
+        // Start-up builds no other window, shown or hidden: the rest are built on first use.
+        QCOMPARE(p.main()->workArea()->subWindowList().size(), 2);
+        QCOMPARE(p.main()->findChildren<calc::CalcWindow*>().size(), 2);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY2(!qobject_cast<HelpWindow*>(w), "the Help window is built when asked for");
         QCOMPARE(tipsValue(), QString("1"));
         // The main window offers no buttons and no sizing border.
         const Qt::WindowFlags f = p.main()->windowFlags();
