@@ -36,8 +36,8 @@ ComputerUnitsWindow::ComputerUnitsWindow()
     QLabel* back = ui::label(this, "Label3", QString(), ui::rect(105, 240, 1890, 2220));
     back->setFrameStyle(QFrame::Box | QFrame::Plain);
     ui::setBackground(back, ui::bgr(ui::colour::lightGrey));
-    entryBox = ui::input(this, "Text1", QString(), ui::rect(255, 765, 1590, 375),
-                         ui::font(QStringLiteral("Arial"), 9.75, true));
+    QLineEdit* entryBox = ui::input(this, "Text1", QString(), ui::rect(255, 765, 1590, 375),
+                                    ui::font(QStringLiteral("Arial"), 9.75, true));
     QLabel* l = ui::caption(this, "Label1", QStringLiteral("Enter Number"), ui::rect(165, 420, 1770, 285),
                             entryBox, bold, ui::bgr(ui::colour::darkRed));
     l->setAlignment(Qt::AlignCenter);
@@ -45,24 +45,14 @@ ComputerUnitsWindow::ComputerUnitsWindow()
                   ui::font(QStringLiteral("MS Sans Serif"), 8.25, true, false, true), ui::bgr(ui::colour::darkRed));
     l->setAlignment(Qt::AlignCenter);
     // Its own blue, brighter than the other windows' results.
-    resultLabel = plainResult(this, "Label4", ui::rect(165, 1710, 1770, 600),
-                              ui::font(QStringLiteral("Verdana"), 8.25, true), ui::bgr(0x00C00000));
+    QLabel* resultLabel = plainResult(this, "Label4", ui::rect(165, 1710, 1770, 600),
+                                      ui::font(QStringLiteral("Verdana"), 8.25, true), ui::bgr(0x00C00000));
     resultLabel->setWordWrap(true);
     connect(ui::clearButton(this, "Command2", ui::rect(495, 2760, 1095, 375)), &QPushButton::clicked,
-            this, &ComputerUnitsWindow::clear);
+            this, &OptionWindow::clear);
     ui::closeButton(this, "Command1", ui::rect(495, 3300, 1095, 375));
     buildOptions({QRect(2100, 0, 2445, 4425), 150, 240, 90, {4, 4, 4, 4}, bold});
     setEntry(entryBox, {resultLabel});
-}
-
-void ComputerUnitsWindow::convert(const Conversion& row)
-{
-    resultLabel->setText(convertedEntry(row));
-}
-
-void ComputerUnitsWindow::clear()
-{
-    clearFields({entryBox, resultLabel});
 }
 
 } // namespace conversions

@@ -8,12 +8,6 @@ class ComputerUnitsWindow : public OptionWindow {
     Q_OBJECT
 public:
     ComputerUnitsWindow();
-    void convert(const Conversion& row) override;
-    void clear();
-
-private:
-    QLineEdit* entryBox;
-    QLabel* resultLabel;
 };
 
 } // namespace conversions

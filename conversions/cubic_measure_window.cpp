@@ -25,29 +25,19 @@ CubicMeasureWindow::CubicMeasureWindow()
     : OptionWindow(5715, 3240, table)
 {
     ui::frame(this, "fraEntry", ui::rect(120, 240, 3015, 1935));
-    entryBox = ui::input(this, "Text1", QString(), ui::rect(240, 480, 1215, 375),
-                         ui::font(QStringLiteral("Arial"), 9.75, true));
+    QLineEdit* entryBox = ui::input(this, "Text1", QString(), ui::rect(240, 480, 1215, 375),
+                                    ui::font(QStringLiteral("Arial"), 9.75, true));
     ui::caption(this, "Label1", QStringLiteral("Enter Cubic Measurement"), ui::rect(1560, 420, 1500, 495),
                 entryBox, ui::font(QStringLiteral("Arial"), 8.25, true), ui::bgr(ui::colour::darkRed));
-    resultLabel = ui::output(this, "Label2", ui::rect(240, 1260, 2775, 495),
-                             ui::font(QStringLiteral("MS Sans Serif"), 9.75, true), Qt::AlignCenter);
+    QLabel* resultLabel = ui::output(this, "Label2", ui::rect(240, 1260, 2775, 495),
+                                     ui::font(QStringLiteral("MS Sans Serif"), 9.75, true), Qt::AlignCenter);
     ui::setForeground(resultLabel, ui::bgr(ui::colour::darkBlue));
     connect(ui::clearButton(this, "Command2", ui::rect(360, 2520, 1095, 375)), &QPushButton::clicked,
-            this, &CubicMeasureWindow::clear);
+            this, &OptionWindow::clear);
     ui::closeButton(this, "Command1", ui::rect(1800, 2520, 1095, 375));
     buildOptions({QRect(3255, 0, 2460, 3240), 180, 255, 105, {4, 2, 2, 2},
                   ui::font(QStringLiteral("MS Sans Serif"), 8.25, true)});
     setEntry(entryBox, {resultLabel});
-}
-
-void CubicMeasureWindow::convert(const Conversion& row)
-{
-    resultLabel->setText(convertedEntry(row));
-}
-
-void CubicMeasureWindow::clear()
-{
-    clearFields({entryBox, resultLabel});
 }
 
 } // namespace conversions

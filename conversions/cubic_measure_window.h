@@ -8,12 +8,6 @@ class CubicMeasureWindow : public OptionWindow {
     Q_OBJECT
 public:
     CubicMeasureWindow();
-    void convert(const Conversion& row) override;
-    void clear();
-
-private:
-    QLineEdit* entryBox;
-    QLabel* resultLabel;
 };
 
 } // namespace conversions

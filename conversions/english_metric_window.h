@@ -17,16 +17,8 @@ struct EnglishMetricLayout {
 
 class EnglishMetricWindow : public OptionWindow {
     Q_OBJECT
-public:
-    void convert(const Conversion& row) override;
-    void clear();
-
 protected:
     EnglishMetricWindow(const EnglishMetricLayout& layout, std::span<const Conversion> table);
-
-private:
-    QLineEdit* entryBox;
-    QLabel* resultLabel;
 };
 
 } // namespace conversions

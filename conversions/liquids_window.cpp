@@ -28,30 +28,21 @@ LiquidsWindow::LiquidsWindow()
     const QFont heading = ui::font(QStringLiteral("MS Sans Serif"), 8.25, true, false, true);
     const QFont bold = ui::font(QStringLiteral("Arial"), 9.75, true);
     ui::frame(this, "fraEntry", ui::rect(120, 240, 1830, 2100));
-    entryBox = ui::input(this, "Text1", QString(), ui::rect(300, 750, 1470, 375), bold);
+    QLineEdit* entryBox = ui::input(this, "Text1", QString(), ui::rect(300, 750, 1470, 375), bold);
     QLabel* l = ui::caption(this, "Label1", QStringLiteral("Enter Number"), ui::rect(180, 420, 1710, 285),
                             entryBox, caption, ui::bgr(ui::colour::darkRed));
     l->setAlignment(Qt::AlignCenter);
     l = ui::label(this, "Label2", QStringLiteral("Equivalent"), ui::rect(180, 1350, 1710, 285), heading,
                   ui::bgr(ui::colour::darkRed));
     l->setAlignment(Qt::AlignCenter);
-    resultLabel = plainResult(this, "Label3", ui::rect(180, 1680, 1710, 600), bold, ui::bgr(ui::colour::darkBlue));
+    QLabel* resultLabel = plainResult(this, "Label3", ui::rect(180, 1680, 1710, 600), bold,
+                                      ui::bgr(ui::colour::darkBlue));
     resultLabel->setWordWrap(true);
     connect(ui::clearButton(this, "Command1", ui::rect(480, 2640, 1095, 375)), &QPushButton::clicked,
-            this, &LiquidsWindow::clear);
+            this, &OptionWindow::clear);
     ui::closeButton(this, "Command2", ui::rect(480, 3180, 1095, 375));
     buildOptions({QRect(2070, 0, 2160, 3840), 255, 330, 0, {10}, caption});
     setEntry(entryBox, {resultLabel});
-}
-
-void LiquidsWindow::convert(const Conversion& row)
-{
-    resultLabel->setText(convertedEntry(row));
-}
-
-void LiquidsWindow::clear()
-{
-    clearFields({entryBox, resultLabel});
 }
 
 } // namespace conversions

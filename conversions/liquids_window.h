@@ -8,12 +8,6 @@ class LiquidsWindow : public OptionWindow {
     Q_OBJECT
 public:
     LiquidsWindow();
-    void convert(const Conversion& row) override;
-    void clear();
-
-private:
-    QLineEdit* entryBox;
-    QLabel* resultLabel;
 };
 
 } // namespace conversions

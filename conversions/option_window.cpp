@@ -30,11 +30,18 @@ void OptionWindow::buildOptions(const OptionColumn& c)
     }
 }
 
-void OptionWindow::setEntry(QLineEdit* entry, std::initializer_list<QWidget*> results)
+void OptionWindow::setEntry(QLineEdit* entry, std::initializer_list<QLabel*> results)
 {
     entry_ = entry;
-    group_ = addOptionGroup({entry}, results, QList<QAbstractButton*>(options_.begin(), options_.end()),
+    results_ = results;
+    group_ = addOptionGroup({entry}, {}, QList<QAbstractButton*>(options_.begin(), options_.end()),
                             [this](int row) { convertByRow(std::size_t(row)); });
+    addResults(group_, QList<QWidget*>(results_.begin(), results_.end()));
+}
+
+void OptionWindow::convert(const Conversion& row)
+{
+    results_.first()->setText(convertedEntry(row));
 }
 
 QString OptionWindow::convertedEntry(const Conversion& row)
@@ -47,10 +54,11 @@ void OptionWindow::convertByRow(std::size_t row)
     compute(group_, [&] { convert(table_[row]); });
 }
 
-void OptionWindow::clearFields(std::initializer_list<QWidget*> fields)
+void OptionWindow::clear()
 {
-    for (QWidget* f : fields)
-        ui::clearShown(f);
+    entry_->clear();
+    for (QLabel* result : results_)
+        result->clear();
     ui::uncheckAll(options_);
 }
 

@@ -40,21 +40,23 @@ class OptionWindow : public calc::CalcWindow {
     Q_OBJECT
 public:
     // The window's one handler: the user chose this row of the table. It runs inside
-    // compute(): a failure clears the results it did not write and marks the entry.
-    virtual void convert(const Conversion& row) = 0;
+    // compute(): a failure clears the results it did not write and marks the entry. It writes
+    // the row's result into the first result; a window with further results fills them too.
+    virtual void convert(const Conversion& row);
+    // The Clear button's handler: empties the entry and the results and sets every option to
+    // not selected; computes nothing.
+    void clear();
 
 protected:
     OptionWindow(int widthTwips, int heightTwips, std::span<const Conversion> table);
 
     // Builds the table's options top to bottom in the column.
     void buildOptions(const OptionColumn& column);
-    // The entry box and the results the options write.
-    void setEntry(QLineEdit* entry, std::initializer_list<QWidget*> results);
+    // The entry box and the results the options write, the row's result first.
+    void setEntry(QLineEdit* entry, std::initializer_list<QLabel*> results);
     // Inside convert(): the row's result for the number in the entry (parse_val: empty reads
     // as 0). A result beyond a double ends the handler with the entry marked.
     QString convertedEntry(const Conversion& row);
-    // Empties the fields and sets every option to not selected; computes nothing.
-    void clearFields(std::initializer_list<QWidget*> fields);
 
 private:
     void convertByRow(std::size_t row);
@@ -62,6 +64,7 @@ private:
     std::span<const Conversion> table_;
     std::vector<QRadioButton*> options_;
     QLineEdit* entry_ = nullptr;
+    QList<QLabel*> results_;
     int group_ = -1;
 };
 

@@ -23,29 +23,19 @@ SquareMeasureWindow::SquareMeasureWindow()
     : OptionWindow(5640, 2595, table)
 {
     ui::frame(this, "fraEntry", ui::rect(120, 120, 3015, 1755));
-    entryBox = ui::input(this, "Text1", QString(), ui::rect(240, 300, 1215, 375),
-                         ui::font(QStringLiteral("Arial"), 9.75, true));
+    QLineEdit* entryBox = ui::input(this, "Text1", QString(), ui::rect(240, 300, 1215, 375),
+                                    ui::font(QStringLiteral("Arial"), 9.75, true));
     ui::caption(this, "Label1", QStringLiteral("Enter Squared Measurement"), ui::rect(1560, 240, 1500, 495),
                 entryBox, ui::font(QStringLiteral("Arial"), 8.25, true), ui::bgr(ui::colour::darkRed));
-    resultLabel = ui::output(this, "Label3", ui::rect(240, 1020, 2775, 495),
-                             ui::font(QStringLiteral("MS Sans Serif"), 9.75, true), Qt::AlignCenter);
+    QLabel* resultLabel = ui::output(this, "Label3", ui::rect(240, 1020, 2775, 495),
+                                     ui::font(QStringLiteral("MS Sans Serif"), 9.75, true), Qt::AlignCenter);
     ui::setForeground(resultLabel, ui::bgr(ui::colour::darkBlue));
     connect(ui::clearButton(this, "Command1", ui::rect(360, 2040, 1095, 375)), &QPushButton::clicked,
-            this, &SquareMeasureWindow::clear);
+            this, &OptionWindow::clear);
     ui::closeButton(this, "Command2", ui::rect(1800, 2040, 1095, 375));
     buildOptions({QRect(3255, 0, 2385, 2595), 150, 240, 90, {4, 2, 2},
                   ui::font(QStringLiteral("MS Sans Serif"), 8.25, true)});
     setEntry(entryBox, {resultLabel});
-}
-
-void SquareMeasureWindow::convert(const Conversion& row)
-{
-    resultLabel->setText(convertedEntry(row));
-}
-
-void SquareMeasureWindow::clear()
-{
-    clearFields({entryBox, resultLabel});
 }
 
 } // namespace conversions

@@ -8,12 +8,6 @@ class SquareMeasureWindow : public OptionWindow {
     Q_OBJECT
 public:
     SquareMeasureWindow();
-    void convert(const Conversion& row) override;
-    void clear();
-
-private:
-    QLineEdit* entryBox;
-    QLabel* resultLabel;
 };
 
 } // namespace conversions

@@ -34,7 +34,7 @@ VolumeByWeightWindow::VolumeByWeightWindow()
                   ui::bgr(ui::colour::darkRed));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(ui::clearButton(this, "Command2", ui::rect(480, 2370, 1095, 375)), &QPushButton::clicked,
-            this, &VolumeByWeightWindow::clear);
+            this, &OptionWindow::clear);
     ui::closeButton(this, "Command1", ui::rect(1920, 2370, 1095, 375));
     buildOptions({QRect(3570, 0, 1815, 2985), 180, 240, 0, {int(materialCount)}, caption});
     setEntry(poundsBox, {cubicFeetLabel, cubicInchesLabel});
@@ -47,11 +47,6 @@ void VolumeByWeightWindow::convert(const Conversion& row)
     const double shownFeet = calc::parse_strict(cubicFeetLabel->text());
     cubicInchesLabel->setText(
         calc::format_shortest(blame(poundsBox, [&] { return calc::mul(cubicInchesPerCubicFoot, shownFeet); })));
-}
-
-void VolumeByWeightWindow::clear()
-{
-    clearFields({poundsBox, cubicFeetLabel, cubicInchesLabel});
 }
 
 } // namespace conversions

@@ -8,8 +8,8 @@ class VolumeByWeightWindow : public OptionWindow {
     Q_OBJECT
 public:
     VolumeByWeightWindow();
+    // The cubic feet of the row, and the cubic inches from them.
     void convert(const Conversion& row) override;
-    void clear();
 
 private:
     QLineEdit* poundsBox;

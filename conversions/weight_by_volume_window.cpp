@@ -14,31 +14,21 @@ WeightByVolumeWindow::WeightByVolumeWindow()
 {
     const QFont caption = ui::font(QStringLiteral("MS Sans Serif"), 8.25, true);
     ui::frame(this, "fraEntry", ui::rect(120, 240, 3210, 1755));
-    cubicFeetBox = ui::input(this, "Text1", QString(), ui::rect(1920, 480, 1290, 375),
-                             ui::font(QStringLiteral("Arial"), 9.75, true));
+    QLineEdit* cubicFeetBox = ui::input(this, "Text1", QString(), ui::rect(1920, 480, 1290, 375),
+                                        ui::font(QStringLiteral("Arial"), 9.75, true));
     QLabel* l = ui::caption(this, "Label2", QStringLiteral("Enter Volume (in cubic feet)"),
                             ui::rect(240, 420, 1590, 495), cubicFeetBox, caption, ui::bgr(ui::colour::darkRed));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    poundsLabel = ui::output(this, "Label3", ui::rect(1920, 1260, 1290, 375), caption, Qt::AlignCenter);
+    QLabel* poundsLabel = ui::output(this, "Label3", ui::rect(1920, 1260, 1290, 375), caption, Qt::AlignCenter);
     ui::setForeground(poundsLabel, ui::bgr(ui::colour::darkBlue));
     l = ui::label(this, "Label1", QStringLiteral("Pounds"), ui::rect(240, 1305, 1590, 285),
                   ui::font(QStringLiteral("MS Sans Serif"), 8.25, true, false, true), ui::bgr(ui::colour::darkRed));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(ui::clearButton(this, "Command2", ui::rect(480, 2250, 1095, 375)), &QPushButton::clicked,
-            this, &WeightByVolumeWindow::clear);
+            this, &OptionWindow::clear);
     ui::closeButton(this, "Command1", ui::rect(1920, 2250, 1095, 375));
     buildOptions({QRect(3450, 0, 1815, 2895), 165, 240, 0, {int(materialCount)}, caption});
     setEntry(cubicFeetBox, {poundsLabel});
-}
-
-void WeightByVolumeWindow::convert(const Conversion& row)
-{
-    poundsLabel->setText(convertedEntry(row));
-}
-
-void WeightByVolumeWindow::clear()
-{
-    clearFields({cubicFeetBox, poundsLabel});
 }
 
 } // namespace conversions

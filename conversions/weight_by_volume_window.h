@@ -8,12 +8,6 @@ class WeightByVolumeWindow : public OptionWindow {
     Q_OBJECT
 public:
     WeightByVolumeWindow();
-    void convert(const Conversion& row) override;
-    void clear();
-
-private:
-    QLineEdit* cubicFeetBox;
-    QLabel* poundsLabel;
 };
 
 } // namespace conversions
