@@ -175,19 +175,11 @@ void CalcWindow::userEdited(int group, QLineEdit* box)
             return;
         }
         break;
-    case Group::Kind::Solver: {
+    case Group::Kind::Solver:
         // The box being edited is the user's now; the other filled boxes came from the givens
-        // as they were and go.
-        const auto was = g.filled;
-        g.filled.clear();
-        for (const auto& b : was)
-            if (b && b != box)
-                b->clear();
-        for (const auto& w : g.results)
-            if (w)
-                ui::clearShown(w);
-        return;
-    }
+        // as they were and go with the results.
+        g.filled.removeAll(QPointer<QLineEdit>(box));
+        break;
     case Group::Kind::Plain:
         break;
     }
