@@ -65,9 +65,7 @@ void TriangleWindow::findTriangle(const triangle::Table& table, triangle::Obtuse
 {
     // Each Find solves anew from what the user gave: the boxes an earlier Find filled are
     // emptied first, so a repeated Find shows the same.
-    for (QLineEdit* box : filled(boxesGroup_))
-        box->clear();
-    setFilled(boxesGroup_, {});
+    clearResults(boxesGroup_);
 
     QStringList texts;
     for (QLineEdit* box : boxes_)
