@@ -14,6 +14,7 @@
 #include <locale.h>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace calc {
@@ -77,6 +78,18 @@ Decimal readableDecimal15(double x)
     return d;
 }
 
+// The digits of a 15-digit form either side of the decimal point: the whole part ("0" below 1)
+// and the digits after the point (none for a whole number).
+std::pair<std::string, std::string> placeDigits(const std::string& digits, int exponent)
+{
+    if (exponent < 0)
+        return {"0", std::string(size_t(-exponent - 1), '0') + digits};
+    std::string all = digits;
+    if (int(all.size()) < exponent + 1)
+        all.append(size_t(exponent + 1 - int(all.size())), '0');
+    return {all.substr(0, size_t(exponent + 1)), all.substr(size_t(exponent + 1))};
+}
+
 // The one writer of the shortest texts: the 15 digits without trailing zeros, `point` as the
 // decimal point, exponent form (1E+16, 1.5E-07, at least two exponent digits) from 1E15 up and
 // below 1E-4; below 1 a "0" before the point when `leadingZero`, else the point first (".5").
@@ -97,18 +110,11 @@ QString significantText(const Decimal& d, const QString& point, bool leadingZero
         out += QString::fromLatin1(e);
         return out;
     }
-    if (d.exponent >= 0) {
-        std::string all = digits;
-        if (int(all.size()) < d.exponent + 1)
-            all.append(size_t(d.exponent + 1 - int(all.size())), '0');
-        out += QString::fromStdString(all.substr(0, size_t(d.exponent + 1)));
-        if (all.size() > size_t(d.exponent + 1))
-            out += point + QString::fromStdString(all.substr(size_t(d.exponent + 1)));
-    } else {
-        if (leadingZero)
-            out += u'0';
-        out += point + QString(-d.exponent - 1, u'0') + QString::fromStdString(digits);
-    }
+    const auto [whole, fraction] = placeDigits(digits, d.exponent);
+    if (d.exponent >= 0 || leadingZero)
+        out += QString::fromStdString(whole);
+    if (!fraction.empty())
+        out += point + QString::fromStdString(fraction);
     return out;
 }
 
@@ -630,19 +636,7 @@ QString round_decimal_text(double x, int decimals)
         return std::isnan(x) ? QStringLiteral("nan") : (x < 0 ? QStringLiteral("-inf") : QStringLiteral("inf"));
     Decimal d = readableDecimal15(x);
     // Integer digits and fraction digits of the 15-digit value.
-    std::string intPart, frac;
-    if (d.digits == "0") {
-        intPart = "0";
-    } else if (d.exponent >= 0) {
-        std::string all = d.digits;
-        if (int(all.size()) < d.exponent + 1)
-            all.append(size_t(d.exponent + 1 - int(all.size())), '0');
-        intPart = all.substr(0, size_t(d.exponent + 1));
-        frac = all.substr(size_t(d.exponent + 1));
-    } else {
-        intPart = "0";
-        frac = std::string(size_t(-d.exponent - 1), '0') + d.digits;
-    }
+    auto [intPart, frac] = placeDigits(d.digits, d.exponent);
     // Round half away from zero at `decimals` places.
     if (int(frac.size()) > decimals) {
         const bool up = frac[size_t(decimals)] >= '5';
