@@ -11,13 +11,6 @@
 using namespace testsupport;
 
 namespace {
-// price, trade-in, miles, maintenance, years, fuel, mpg: the boxes Text1 .. Text7.
-void fillBoxes(QWidget* w, const QStringList& values)
-{
-    for (int i = 0; i < values.size(); ++i)
-        type(get<QLineEdit>(w, QStringLiteral("Text%1").arg(i + 1)), values[i]);
-}
-
 QStringList results(QWidget* w)
 {
     return {text(get<QLabel>(w, "Label14")), text(get<QLabel>(w, "Label12")), text(get<QLabel>(w, "Label13"))};
@@ -39,6 +32,7 @@ private slots:
 
     void costs_data()
     {
+        // Text1 .. Text7: price, trade-in, miles, maintenance, years, fuel, mpg.
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QStringList>("expected"); // per mile, fuel, actual
         QTest::newRow("typical") << QStringList{"25000", "5000", "12000", "600", "5", "3", "25"}

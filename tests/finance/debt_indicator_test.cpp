@@ -1,7 +1,6 @@
 // The debt indicator's gauge and help message.
 #include "support/harness.h"
 #include "support/testmain.h"
-#include "entry.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -7,14 +7,15 @@ namespace testsupport {
 // Fills boxes given as "name=text", typed or pasted.
 inline void fill(QWidget* w, const QStringList& fields, bool pasted = false)
 {
-    for (const QString& field : fields) {
-        auto* box = get<QLineEdit>(w, field.section(u'=', 0, 0));
-        const QString text = field.section(u'=', 1);
-        if (pasted)
-            paste(box, text);
-        else
-            type(box, text);
-    }
+    for (const QString& field : fields)
+        enter(get<QLineEdit>(w, field.section(u'=', 0, 0)), field.section(u'=', 1), pasted);
+}
+
+// Types the values into the boxes Text1, Text2, ... in order.
+inline void fillBoxes(QWidget* w, const QStringList& values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        type(get<QLineEdit>(w, QStringLiteral("Text%1").arg(i + 1)), values[i]);
 }
 
 // The texts that named outputs show.

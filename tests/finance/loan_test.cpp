@@ -1,7 +1,6 @@
 // Home loan and auto loan: both windows, driven as a user does.
 #include "support/harness.h"
 #include "support/testmain.h"
-#include "entry.h"
 
 #include "core/number_text.h"
 

@@ -18,12 +18,6 @@ QStringList shares(QWidget* w)
         out << text(get<QLabel>(w, l));
     return out;
 }
-
-void fillBoxes(QWidget* w, const QStringList& values)
-{
-    for (int i = 0; i < values.size(); ++i)
-        type(get<QLineEdit>(w, QStringLiteral("Text%1").arg(i + 1)), values[i]);
-}
 } // namespace
 
 class WageStatisticsTest : public QObject {
