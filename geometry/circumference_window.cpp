@@ -44,7 +44,10 @@ CircumferenceWindow::CircumferenceWindow() : MeasureWindow(3720, 2460)
 
 void CircumferenceWindow::find()
 {
-    compute([this] { showMeasure(circumferenceLabel_, circumference(value(radiusBox_)), 3, {radiusBox_}); });
+    compute([this] {
+        showMeasure(circumferenceLabel_, {radiusBox_},
+                    [](const QList<double>& v) { return circumference(v[0]); }, 3);
+    });
 }
 
 void CircumferenceWindow::clear()

@@ -8,12 +8,16 @@
 
 namespace geometry {
 
-void MeasureWindow::showMeasure(QWidget* result, double measure, int decimals,
-                                const QList<QLineEdit*>& from)
+void MeasureWindow::showMeasure(QWidget* result, const QList<QLineEdit*>& from,
+                                MeasureFormula formula, int decimals)
 {
+    QList<double> values;
     QList<calc::Share> shares;
-    for (const QLineEdit* box : from)
-        shares.append({box, value(box)});
+    for (const QLineEdit* box : from) {
+        values.append(value(box));
+        shares.append({box, values.last()});
+    }
+    const double measure = formula(values);
     const QLineEdit* largest = calc::largestShare(shares);
     const QString shown =
         calc::format_grouped(blame(largest, [&] { return calc::checked(measure); }), decimals);
@@ -32,12 +36,7 @@ void MeasureWindow::addShapePage(QTabWidget* tabs, const ShapePageLayout& layout
     const MeasureFormula measure = page.measure;
     const int decimals = page.decimals;
     connect(made.compute, &QPushButton::clicked, this, [=, this] {
-        compute(group, [&] {
-            QList<double> values;
-            for (const QLineEdit* box : made.inputs)
-                values.append(value(box));
-            showMeasure(made.result, measure(values), decimals, made.inputs);
-        });
+        compute(group, [&] { showMeasure(made.result, made.inputs, measure, decimals); });
     });
 }
 

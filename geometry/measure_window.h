@@ -16,12 +16,12 @@ public:
     using calc::CalcWindow::CalcWindow;
 
 protected:
-    // Inside compute(): writes the measure worked out from these inputs into a result box or
-    // label with the given decimals. A measure beyond the range of a double ends the run
-    // (CalcError 6), the fault of the input of the largest size: the one too big for this
-    // calculator.
-    void showMeasure(QWidget* result, double measure, int decimals,
-                     const QList<QLineEdit*>& from);
+    // Inside compute(): writes the measure that `formula` works out from the numbers of these
+    // inputs, in their order, into a result box or label with the given decimals. A measure
+    // beyond the range of a double ends the run (CalcError 6), the fault of the input of the
+    // largest size: the one too big for this calculator.
+    void showMeasure(QWidget* result, const QList<QLineEdit*>& from, MeasureFormula formula,
+                     int decimals);
 
     // Builds a page of the tabs (shape_tabs.h) as a group of its own, so that an edit on one
     // page clears only that page's result; its "Compute" shows the page's measure.

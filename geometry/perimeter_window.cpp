@@ -50,8 +50,8 @@ PerimeterWindow::PerimeterWindow() : MeasureWindow(3960, 3150)
 void PerimeterWindow::find()
 {
     compute([this] {
-        showMeasure(perimeterLabel_, rectanglePerimeter(value(lengthBox_), value(widthBox_)), 3,
-                    {lengthBox_, widthBox_});
+        showMeasure(perimeterLabel_, {lengthBox_, widthBox_},
+                    [](const QList<double>& v) { return rectanglePerimeter(v[0], v[1]); }, 3);
     });
 }
 
