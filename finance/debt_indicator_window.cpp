@@ -73,9 +73,7 @@ DebtIndicatorWindow::DebtIndicatorWindow()
     }
 
     // The gauge is the result: an edit of either amount hides it, as a failed Find does.
-    addGroup({paymentsBox, incomeBox}, {});
-    for (QLineEdit* box : {paymentsBox, incomeBox})
-        connect(box, &QLineEdit::textEdited, this, &DebtIndicatorWindow::hideGauge);
+    addLiveGroup({paymentsBox, incomeBox}, {}, [this] { hideGauge(); });
 }
 
 void DebtIndicatorWindow::hideGauge()
