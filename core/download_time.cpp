@@ -8,14 +8,9 @@
 namespace finance {
 
 namespace {
-// The number as format_shortest shows it, whatever the locale's decimal separator.
-double asShown(double x)
-{
-    return calc::parse_strict(calc::format_shortest(x));
-}
 bool showsWhole(double x)
 {
-    const double shown = asShown(x);
+    const double shown = calc::round_shortest(x);
     return shown == std::trunc(shown);
 }
 } // namespace
@@ -42,7 +37,7 @@ double wholePart(double& number)
 {
     if (showsWhole(number))
         calc::raise(calc::InvalidArgument);
-    number = std::trunc(asShown(number));
+    number = std::trunc(calc::round_shortest(number));
     return number;
 }
 

@@ -55,12 +55,6 @@ double pointDecimal(const QString& text)
     return s[0] == '-' ? -v : v;
 }
 
-// x rounded to 15 significant digits the way the user sees it: written and read back.
-double round15(double x)
-{
-    return calc::parse_strict(calc::format_shortest(x));
-}
-
 // 10^n as a 32-bit whole number, written "1" followed by n zeros.
 std::int32_t powerOfTen32(qsizetype n)
 {
@@ -175,8 +169,8 @@ QString decimalToFraction(double value, std::int16_t repeatingDigits)
             const double f = pointDecimal(fText);
             const double y = pointDecimal(yText);
             const double tenK = calc::pow(10.0, k);
-            const double shifted = round15(calc::mul(tenK, y));
-            const double repeated = round15(calc::sub(shifted, f));
+            const double shifted = calc::round_shortest(calc::mul(tenK, y));
+            const double repeated = calc::round_shortest(calc::sub(shifted, f));
             numerator = calc::toInt32(calc::mul(2.0, repeated));
             denominator = calc::toInt32(calc::mul(2.0, calc::sub(tenK, 1.0)));
         }

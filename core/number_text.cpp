@@ -687,6 +687,11 @@ QString format_shortest(double x)
     return significantText(readableDecimal15(x), QLocale().decimalPoint(), true);
 }
 
+double round_shortest(double x)
+{
+    return parse_strict(format_shortest(x));
+}
+
 QString format_plain_shortest(double x)
 {
     if (!std::isfinite(x))

@@ -38,6 +38,11 @@ QString format_grouped(double x, int decimals = 2);
 // exponent form (1E+16, 1.5E-07) from 1E15 up and below 1E-4.
 QString format_shortest(double x);
 
+// x as format_shortest shows it, read back (parse_strict): x rounded to 15 significant digits,
+// so that a value a hair off a whole number (53.00000000000001) is that whole number. Raises
+// CalcError 13 when x is not finite.
+double round_shortest(double x);
+
 // The same digits as the expression language writes them, whatever the locale: "." as the
 // point and no digit before it below 1 (".5", "-.25", "1.5E-07"). The largest doubles keep
 // their 15-digit rounding (1.79769313486232E+308), which parse_plain_val reads as the largest
