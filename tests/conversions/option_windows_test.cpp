@@ -160,15 +160,11 @@ private slots:
     // The cubic feet are read back in the user's number format, grouping and decimal comma included.
     void volume_by_weight_reads_back_in_locale()
     {
-        const QLocale saved;
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        LocaleScope scope(QLocale(QLocale::German, QLocale::Germany));
         Program p;
         QWidget* w = p.open("Form9");
-        const QString feet = convertIn(w, "1000000", "Option5", "Label4");
-        const QString inches = text(get<QLabel>(w, "Label5"));
-        QLocale::setDefault(saved);
-        QCOMPARE(feet, QString("16.025,6410"));
-        QCOMPARE(inches, QString("27692307,648"));
+        QCOMPARE(convertIn(w, "1000000", "Option5", "Label4"), QString("16.025,6410"));
+        QCOMPARE(text(get<QLabel>(w, "Label5")), QString("27692307,648"));
     }
 
     // Each window's Clear button empties the entry and the results and unchecks the options;
