@@ -89,9 +89,7 @@ private slots:
         Program p;
         QWidget* w = p.open("Form26");
         showTab(w, tab);
-        for (const QString& field : {length, girth})
-            if (!field.isEmpty())
-                type(get<QLineEdit>(w, field.section('=', 0, 0)), field.section('=', 1));
+        fill(w, {length, girth});
         click(get<QPushButton>(w, button));
         QCOMPARE(text(get<QLineEdit>(w, result)), expected);
         QVERIFY(!get<QLineEdit>(w, result)->isEnabled());
