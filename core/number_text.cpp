@@ -198,6 +198,7 @@ struct NumberForm {
     std::vector<std::vector<int>> written; // runs the locale writes for 1 to 18 digits
     int firstMax = 0;             // the longest first group the locale writes
     bool trailingSign = false;    // the locale writes a negative sign after the digits
+    int currencyDecimals = 0;     // the decimals of the locale's currency amounts
     std::u32string extra;         // characters of signs, symbols and separators (for scanning)
 };
 
@@ -261,6 +262,13 @@ NumberForm makeForm(const QLocale& loc)
     f.minus = {codePoints(loc.negativeSign()), U"-", U"\u2212"};
     f.plus = {codePoints(loc.positiveSign()), U"+"};
     groupSizes(loc, f);
+    // The locale's default currency precision shows in the form of 1.
+    const QString one = loc.toCurrencyString(1.0);
+    const QString point = loc.decimalPoint();
+    const qsizetype at = one.indexOf(point);
+    if (at >= 0)
+        for (qsizetype i = at + point.size(); i < one.size() && one[i].isDigit(); ++i)
+            ++f.currencyDecimals;
     // A sign after the digits, where the locale writes one there.
     for (const QString& neg : {loc.toString(-1.0), loc.toCurrencyString(-1.0)}) {
         std::u32string t = codePoints(neg);
@@ -699,29 +707,10 @@ QString format_plain_shortest(double x)
     return significantText(decimal15(x), QStringLiteral("."), false);
 }
 
-static int currencyDecimals(const QLocale& loc)
-{
-    static QHash<QString, int> cache;
-    const QString key = loc.name() + loc.bcp47Name();
-    auto it = cache.constFind(key);
-    if (it != cache.constEnd())
-        return *it;
-    // The locale's default currency precision shows in the form of 1.
-    const QString one = loc.toCurrencyString(1.0);
-    const QString dec = loc.decimalPoint();
-    int n = 0;
-    const qsizetype at = one.indexOf(dec);
-    if (at >= 0)
-        for (qsizetype i = at + dec.size(); i < one.size() && one[i].isDigit(); ++i)
-            ++n;
-    cache.insert(key, n);
-    return n;
-}
-
 QString format_currency(double x)
 {
     const QLocale loc;
-    const int n = currencyDecimals(loc);
+    const int n = formOf(loc).currencyDecimals;
     const QString plain = round_decimal_text(x, n);
     bool ok = false;
     double v = plain.toDouble(&ok);
