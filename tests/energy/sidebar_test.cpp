@@ -7,31 +7,22 @@ using namespace testsupport;
 
 class EnergySideBarTest : public QObject {
     Q_OBJECT
-private:
-    static void entries()
+private slots:
+    void init() { clearSettings(); }
+
+    void entry_opens_the_calculator_data()
     {
         QTest::addColumn<QString>("bar");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("Heat Costs") << "Engin" << "Heat Costs" << "HeatCost" << "Heat Cost" << "Heat Cost";
-        QTest::newRow("Electric Bill") << "Engin" << "Electric Bill" << "Meter" << "Calculate Electric Bill"
-                                       << "Electric Bill";
-        QTest::newRow("Heat Savings") << "Engin" << "Heat Savings" << "heat" << "Energy Savings - Heat"
-                                      << "Heat Savings";
-        QTest::newRow("Attic Insulation") << "Engin" << "Attic Insulation" << "attic" << "Attic Insulation"
-                                          << "Attic Insulation";
-        QTest::newRow("Air Conditioner") << "Engin" << "Air Conditioner" << "air" << "Air Conditioner Size"
-                                         << "Air Conditioner";
-        QTest::newRow("Appliance Cost") << "home" << "Appliance Cost" << "Form12"
-                                        << "What an Appliance Will Cost You" << "Appliance Cost";
+        QTest::newRow("Heat Costs") << "Engin" << "Heat Costs" << "HeatCost" << "Heat Cost";
+        QTest::newRow("Electric Bill") << "Engin" << "Electric Bill" << "Meter" << "Calculate Electric Bill";
+        QTest::newRow("Heat Savings") << "Engin" << "Heat Savings" << "heat" << "Energy Savings - Heat";
+        QTest::newRow("Attic Insulation") << "Engin" << "Attic Insulation" << "attic" << "Attic Insulation";
+        QTest::newRow("Air Conditioner") << "Engin" << "Air Conditioner" << "air" << "Air Conditioner Size";
+        QTest::newRow("Appliance Cost") << "home" << "Appliance Cost" << "Form12" << "What an Appliance Will Cost You";
     }
-
-private slots:
-    void init() { clearSettings(); }
-
-    void entry_opens_the_calculator_data() { entries(); }
     void entry_opens_the_calculator()
     {
         QFETCH(QString, bar);
