@@ -1,7 +1,6 @@
 // The conversion windows whose options convert the entry at once, driven as a user would.
 #include "support/harness.h"
 #include "support/testmain.h"
-#include "typing.h"
 
 #include <QLocale>
 #include <QPushButton>

@@ -1,7 +1,6 @@
 // The two tabbed windows: fish weight and thermal expansion.
 #include "support/harness.h"
 #include "support/testmain.h"
-#include "typing.h"
 
 #include "common/calc_window.h"
 #include "conversions/row_tab_widget.h"

@@ -1,6 +1,5 @@
 // The area, volume, perimeter and circumference windows, driven as a user drives them.
 #include "common/ui.h"
-#include "entry.h"
 #include "support/harness.h"
 #include "support/testmain.h"
 
@@ -9,7 +8,6 @@
 #include <QTabWidget>
 
 using namespace testsupport;
-using namespace geometrytest;
 
 namespace {
 // Brings a page to the front by clicking its tab.

@@ -1,6 +1,5 @@
 // The three triangle windows, driven as a user drives them.
 #include "common/ui.h"
-#include "entry.h"
 #include "support/harness.h"
 #include "support/testmain.h"
 
@@ -8,7 +7,6 @@
 #include <QRadioButton>
 
 using namespace testsupport;
-using namespace geometrytest;
 
 namespace {
 // Types (or pastes) the given texts into the boxes Text1, Text2, ... (an empty text leaves a
