@@ -1,6 +1,7 @@
 // Thermal expansion: the coefficients and the new size after a change of temperature.
 #include "core/expansion.h"
 #include "core/failure.h"
+#include "outcome.h"
 #include "support/testmain.h"
 
 #include <cmath>
@@ -57,12 +58,8 @@ private slots:
 
     void too_big()
     {
-        try {
-            expansion::newSize(expansion::aluminum.volume, 1e300, 1e300);
-            QFAIL("no error raised");
-        } catch (const calc::CalcError& e) {
-            QCOMPARE(e.number(), int(calc::Overflow));
-        }
+        QCOMPARE(coretest::outcome([] { expansion::newSize(expansion::aluminum.volume, 1e300, 1e300); }),
+                 QString("error 6"));
     }
 };
 NUMBRELLA_TEST(ExpansionFormulaTest)

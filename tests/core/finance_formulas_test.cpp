@@ -11,29 +11,11 @@
 #include "core/prices.h"
 #include "core/remodeling.h"
 #include "core/wage_statistics.h"
+#include "outcome.h"
 #include "support/testmain.h"
 
-#include <functional>
-
 using namespace finance;
-
-namespace {
-
-// How a formula ends: "ok", "input N, error E" for a failure blamed on an input, "error E"
-// for one blamed on none.
-QString outcome(const std::function<void()>& formula)
-{
-    try {
-        formula();
-    } catch (const calc::InputFault& e) {
-        return QStringLiteral("input %1, error %2").arg(e.input()).arg(e.number());
-    } catch (const calc::CalcError& e) {
-        return QStringLiteral("error %1").arg(e.number());
-    }
-    return QStringLiteral("ok");
-}
-
-} // namespace
+using coretest::outcome;
 
 class LoanMathTest : public QObject {
     Q_OBJECT

@@ -1,6 +1,7 @@
 // The weight of a fish from its length (and girth, for the kinds measured by it).
 #include "core/failure.h"
 #include "core/fish_weight.h"
+#include "outcome.h"
 #include "support/testmain.h"
 
 using namespace conversions;
@@ -49,12 +50,7 @@ private slots:
         QFETCH(FishRule, fish);
         QFETCH(double, length);
         QFETCH(double, girth);
-        try {
-            fishWeight(fish, length, girth);
-            QFAIL("no error raised");
-        } catch (const calc::CalcError& e) {
-            QCOMPARE(e.number(), int(calc::Overflow));
-        }
+        QCOMPARE(coretest::outcome([&] { fishWeight(fish, length, girth); }), QString("error 6"));
     }
 };
 NUMBRELLA_TEST(FishWeightFormulaTest)

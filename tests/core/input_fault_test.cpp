@@ -1,4 +1,5 @@
 #include "core/input_fault.h"
+#include "outcome.h"
 #include "support/testmain.h"
 
 #include <cmath>
@@ -29,26 +30,18 @@ private slots:
 
     void a_step_failure_names_its_input_and_keeps_its_number()
     {
-        try {
-            calc::blameInput(3, [] { return calc::div(1, 0); });
-            QFAIL("no failure");
-        } catch (const calc::InputFault& e) {
-            QCOMPARE(e.input(), 3);
-            QCOMPARE(e.number(), int(calc::DivisionByZero));
-        }
+        QCOMPARE(coretest::outcome([] { calc::blameInput(3, [] { return calc::div(1, 0); }); }),
+                 QString("input 3, error 11"));
         QCOMPARE(calc::blameInput(3, [] { return calc::add(1, 2); }), 3.0);
     }
 
     // A fault that an inner step named stands: the outer step does not take it over.
     void an_inner_fault_stands()
     {
-        try {
-            calc::blameInput(0, [] { return calc::blameInput(2, [] { return calc::mul(1E308, 10); }); });
-            QFAIL("no failure");
-        } catch (const calc::InputFault& e) {
-            QCOMPARE(e.input(), 2);
-            QCOMPARE(e.number(), int(calc::Overflow));
-        }
+        QCOMPARE(coretest::outcome([] {
+                     calc::blameInput(0, [] { return calc::blameInput(2, [] { return calc::mul(1E308, 10); }); });
+                 }),
+                 QString("input 2, error 6"));
     }
 };
 

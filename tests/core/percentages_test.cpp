@@ -3,6 +3,7 @@
 #include "core/failure.h"
 #include "core/input_fault.h"
 #include "core/percentages.h"
+#include "outcome.h"
 #include "support/testmain.h"
 
 #include <functional>
@@ -68,16 +69,10 @@ private slots:
         QFETCH(double, b);
         QFETCH(int, error);
         QFETCH(int, argument);
-        try {
-            formula(a, b);
-            QFAIL("no failure");
-        } catch (const calc::InputFault& f) {
-            QCOMPARE(f.number(), error);
-            QCOMPARE(f.input(), argument);
-        } catch (const calc::CalcError& e) {
-            QCOMPARE(e.number(), error);
-            QCOMPARE(-1, argument);
-        }
+        const QString expected = argument < 0
+            ? QStringLiteral("error %1").arg(error)
+            : QStringLiteral("input %1, error %2").arg(argument).arg(error);
+        QCOMPARE(coretest::outcome([&] { formula(a, b); }), expected);
     }
 };
 

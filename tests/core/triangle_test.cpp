@@ -2,6 +2,7 @@
 #include "core/failure.h"
 #include "core/number_text.h"
 #include "core/triangle.h"
+#include "outcome.h"
 #include "support/testmain.h"
 
 #include <QLocale>
@@ -93,14 +94,8 @@ private slots:
     {
         QFETCH(double, x);
         QFETCH(int, error);
-        for (auto f : {asn, acs}) {
-            try {
-                f(x);
-                QFAIL("no error raised");
-            } catch (const calc::CalcError& e) {
-                QCOMPARE(e.number(), error);
-            }
-        }
+        for (auto f : {asn, acs})
+            QCOMPARE(coretest::outcome([&] { f(x); }), QStringLiteral("error %1").arg(error));
     }
 };
 

@@ -2,6 +2,7 @@
 #include "core/failure.h"
 #include "core/materials.h"
 #include "core/units.h"
+#include "outcome.h"
 #include "support/testmain.h"
 
 #include <cmath>
@@ -190,12 +191,7 @@ private slots:
     {
         QFETCH(ConversionRule, rule);
         QFETCH(double, x);
-        try {
-            rule(x);
-            QFAIL("no error raised");
-        } catch (const calc::CalcError& e) {
-            QCOMPARE(e.number(), int(calc::Overflow));
-        }
+        QCOMPARE(coretest::outcome([&] { rule(x); }), QString("error 6"));
     }
 
     void result_text_data()
