@@ -5,26 +5,22 @@
 #include "core/heat_cost.h"
 #include "core/heat_savings.h"
 #include "core/input_fault.h"
+#include "outcome.h"
 #include "support/testmain.h"
 
 #include <array>
 #include <cfloat>
 #include <cmath>
-#include <functional>
 
 using namespace energy;
+using coretest::outcome;
 
 namespace {
 
-// The input an outsized formula blames, or -1 when it computes.
-int faultOf(const std::function<double()>& formula)
+// What an outsized formula ends with: error 6 blamed on this input.
+QString overflowOf(int input)
 {
-    try {
-        formula();
-    } catch (const calc::InputFault& e) {
-        return e.number() == calc::Overflow ? e.input() : -2;
-    }
-    return -1;
+    return QStringLiteral("input %1, error 6").arg(input);
 }
 
 } // namespace
@@ -124,7 +120,7 @@ private slots:
         QFETCH(Dials, previous);
         QFETCH(double, rate);
         QFETCH(int, input);
-        QCOMPARE(faultOf([&] { return electricBill(current, previous, rate); }), input);
+        QCOMPARE(outcome([&] { electricBill(current, previous, rate); }), overflowOf(input));
     }
 
     void appliance_cost_data()
@@ -170,7 +166,7 @@ private slots:
         QFETCH(double, rate);
         QFETCH(double, hours);
         QFETCH(int, input);
-        QCOMPARE(faultOf([&] { return applianceMonthlyCost(price, watts, rate, hours); }), input);
+        QCOMPARE(outcome([&] { applianceMonthlyCost(price, watts, rate, hours); }), overflowOf(input));
     }
 
     void air_conditioner_data()
@@ -197,11 +193,11 @@ private slots:
 
     void air_conditioner_blames_the_larger_side()
     {
-        QCOMPARE(faultOf([] { return airConditionerBtu(1E200, 1E300); }), 1);
-        QCOMPARE(faultOf([] { return airConditionerBtu(1E300, 1E8); }), 0);
-        QCOMPARE(faultOf([] { return airConditionerBtu(1E160, 1E160); }), 1);
+        QCOMPARE(outcome([] { airConditionerBtu(1E200, 1E300); }), overflowOf(1));
+        QCOMPARE(outcome([] { airConditionerBtu(1E300, 1E8); }), overflowOf(0));
+        QCOMPARE(outcome([] { airConditionerBtu(1E160, 1E160); }), overflowOf(1));
         // The area fits a number, the size for it does not.
-        QCOMPARE(faultOf([] { return airConditionerBtu(1E307, 10); }), 0);
+        QCOMPARE(outcome([] { airConditionerBtu(1E307, 10); }), overflowOf(0));
     }
 
     void attic_factor_data()
