@@ -688,6 +688,11 @@ QString format_grouped(double x, int decimals)
     return QLocale().toString(v, 'f', decimals);
 }
 
+QString format_dollars(double x)
+{
+    return QLatin1Char('$') + format_grouped(x, 2);
+}
+
 QString format_shortest(double x)
 {
     if (!std::isfinite(x))

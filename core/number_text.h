@@ -33,6 +33,8 @@ double parse_entry(const QString& text);
 double parse_strict(const QString& text);
 
 QString format_grouped(double x, int decimals = 2);
+// A dollar amount as the calculators write it: "$" before format_grouped(x, 2), in every locale.
+QString format_dollars(double x);
 
 // Up to 15 significant digits, no grouping, no trailing zeros, the locale's decimal separator;
 // exponent form (1E+16, 1.5E-07) from 1E15 up and below 1E-4.

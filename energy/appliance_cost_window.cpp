@@ -88,7 +88,7 @@ void ApplianceCostWindow::find()
         const double cost = blameInputs({priceBox, wattageBox, rateBox, hoursBox}, [&] {
             return applianceMonthlyCost(value(priceBox), value(wattageBox), value(rateBox), value(hoursBox));
         });
-        costLabel->setText(QStringLiteral("$") + calc::format_grouped(cost, 2));
+        costLabel->setText(calc::format_dollars(cost));
     });
 }
 

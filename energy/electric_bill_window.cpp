@@ -159,7 +159,7 @@ void ElectricBillWindow::find()
             previous[i] = value(previousDials[i]);
         }
         const double cost = blameInputs(inputs, [&] { return electricBill(current, previous, value(rateBox)); });
-        costLabel->setText(QStringLiteral("$") + calc::format_grouped(cost, 2));
+        costLabel->setText(calc::format_dollars(cost));
     });
 }
 

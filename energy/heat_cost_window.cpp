@@ -86,7 +86,7 @@ void HeatCostWindow::find()
         for (int i = 0; i < 4; ++i) {
             const double price = value(priceBoxes[i]);
             const double cost = blame(priceBoxes[i], [&] { return heatCost(fuels[i], price); });
-            costLabels[i]->setText(QStringLiteral("$") + calc::format_grouped(cost, 2));
+            costLabels[i]->setText(calc::format_dollars(cost));
         }
     });
 }

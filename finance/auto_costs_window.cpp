@@ -88,9 +88,9 @@ void AutoCostsWindow::find()
                       value(yearsBox), value(fuelPriceBox), value(mpgBox)};
         // The fields of Car, in order.
         const QLineEdit* carBoxes[] = {priceBox, tradeInBox, milesBox, upkeepBox, yearsBox, fuelPriceBox, mpgBox};
-        costPerMileLabel->setText(QLatin1Char('$') + format_grouped(blameInputs(carBoxes, [&] { return costPerMile(car); }), 2));
-        fuelCostLabel->setText(QLatin1Char('$') + format_grouped(fuelCost(car), 2));
-        actualCostLabel->setText(QLatin1Char('$') + format_grouped(actualCost(car), 2));
+        costPerMileLabel->setText(format_dollars(blameInputs(carBoxes, [&] { return costPerMile(car); })));
+        fuelCostLabel->setText(format_dollars(fuelCost(car)));
+        actualCostLabel->setText(format_dollars(actualCost(car)));
     });
 }
 

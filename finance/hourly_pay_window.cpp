@@ -64,7 +64,7 @@ void HourlyPayWindow::find()
         for (int i = 0; i < hourlyPayInputCount; ++i)
             inputs[i] = value(inputBoxes[i]);
         const double rate = blameInputs(inputBoxes, [&] { return actualHourlyPay(inputs); });
-        payLabel->setText(QLatin1Char('$') + format_grouped(rate, 2));
+        payLabel->setText(format_dollars(rate));
     });
 }
 

@@ -44,7 +44,7 @@ void MarkDownWindow::find()
 {
     compute([&] {
         const double price = markedDown(value(priceBox), value(percentBox));
-        finalCostLabel->setText(QLatin1Char('$') + format_grouped(price, 2));
+        finalCostLabel->setText(format_dollars(price));
     });
 }
 

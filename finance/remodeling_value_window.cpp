@@ -67,7 +67,7 @@ void RemodelingValueWindow::showValue(int project)
     compute([&] {
         const double after = valueAfterRemodeling(value(presentValueBox), value(costBox),
                                                   remodelingProjects()[project].lostShare);
-        valueLabel->setText(QLatin1Char('$') + format_grouped(after, 2));
+        valueLabel->setText(format_dollars(after));
     });
 }
 

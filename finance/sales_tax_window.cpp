@@ -54,8 +54,8 @@ void SalesTaxWindow::find()
 {
     compute([&] {
         const SalesTax t = salesTax(value(priceBox), value(rateBox));
-        totalLabel->setText(QLatin1Char('$') + format_grouped(t.total, 2));
-        taxLabel->setText(QLatin1Char('$') + format_grouped(t.tax, 2));
+        totalLabel->setText(format_dollars(t.total));
+        taxLabel->setText(format_dollars(t.tax));
     });
 }
 

@@ -1,5 +1,7 @@
 #include "geometry/measure_window.h"
 
+#include "common/ui.h"
+
 #include "core/failure.h"
 #include "core/number_text.h"
 
@@ -21,10 +23,7 @@ void MeasureWindow::showMeasure(QWidget* result, const QList<QLineEdit*>& from,
     const QLineEdit* largest = calc::largestShare(shares);
     const QString shown =
         calc::format_grouped(blame(largest, [&] { return calc::checked(measure); }), decimals);
-    if (auto* label = qobject_cast<QLabel*>(result))
-        label->setText(shown);
-    else if (auto* box = qobject_cast<QLineEdit*>(result))
-        box->setText(shown);
+    ui::setShown(result, shown);
 }
 
 void MeasureWindow::addShapePage(QTabWidget* tabs, const ShapePageLayout& layout,
