@@ -22,13 +22,6 @@ void showTab(QWidget* w, const QString& caption)
 }
 
 // Fills boxes given as "name=text", typed or pasted.
-void fill(QWidget* w, const QStringList& fields, bool pasted = false)
-{
-    for (const QString& field : fields)
-        if (!field.isEmpty())
-            enter(get<QLineEdit>(w, field.section('=', 0, 0)), field.section('=', 1), pasted);
-}
-
 QString currentTab(QWidget* w)
 {
     auto* tabs = get<QTabWidget>(w, "SSTab1");

@@ -12,20 +12,14 @@ using namespace testsupport;
 
 namespace {
 
-// Entries "Text3=0.1" typed into the named boxes, "Text1<$1,800.00" pasted.
-bool fill(QWidget* w, const QStringList& entries)
+// Fills the entries (harness fill: "Text3=0.1" typed, "Text1<$1,800.00" pasted); whether every
+// box then shows what was entered.
+bool fillShown(QWidget* w, const QStringList& entries)
 {
+    fill(w, entries);
     for (const QString& entry : entries) {
         const qsizetype at = entry.indexOf(QRegularExpression(QStringLiteral("[=<]")));
-        auto* box = get<QLineEdit>(w, entry.left(at));
-        if (!box)
-            return false;
-        const QString value = entry.mid(at + 1);
-        if (entry[at] == u'<')
-            paste(box, value);
-        else
-            type(box, value);
-        if (box->text() != value)
+        if (get<QLineEdit>(w, entry.left(at))->text() != entry.mid(at + 1))
             return false;
     }
     return true;
@@ -103,7 +97,7 @@ private slots:
         Program p;
         QWidget* w = p.open(form);
         QVERIFY(w);
-        QVERIFY(fill(w, entries));
+        QVERIFY(fillShown(w, entries));
         click(get<QPushButton>(w, "Command1"));
         QCOMPARE(text(get<QLabel>(w, result)), shown);
     }
@@ -153,12 +147,12 @@ private slots:
         Program p;
         QWidget* w = p.open(form);
         QVERIFY(w);
-        QVERIFY(fill(w, entries));
+        QVERIFY(fillShown(w, entries));
         auto* find = get<QPushButton>(w, "Command1");
         click(find);
         QCOMPARE(text(get<QLabel>(w, result)), shown);
 
-        QVERIFY(fill(w, outsized));
+        QVERIFY(fillShown(w, outsized));
         // Typing cleared the answer already; put it back as a program write would, so that it is
         // the failing Find that must take it away.
         get<QLabel>(w, result)->setText(shown);
@@ -194,7 +188,7 @@ private slots:
         Program p;
         QWidget* w = p.open(form);
         QVERIFY(w);
-        QVERIFY(fill(w, entries));
+        QVERIFY(fillShown(w, entries));
         auto* find = get<QPushButton>(w, "Command1");
         for (const QString& entry : entries) {
             const QString name = entry.section(u'=', 0, 0);

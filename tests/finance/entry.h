@@ -4,13 +4,6 @@
 
 namespace testsupport {
 
-// Fills boxes given as "name=text", typed or pasted.
-inline void fill(QWidget* w, const QStringList& fields, bool pasted = false)
-{
-    for (const QString& field : fields)
-        enter(get<QLineEdit>(w, field.section(u'=', 0, 0)), field.section(u'=', 1), pasted);
-}
-
 // Types the values into the boxes Text1, Text2, ... in order.
 inline void fillBoxes(QWidget* w, const QStringList& values)
 {

@@ -41,10 +41,7 @@ QString compute(QWidget* w, const QString& page, const QStringList& inputs, cons
 {
     if (!page.isEmpty())
         choosePage(w, page);
-    for (const QString& in : inputs) {
-        const int eq = in.indexOf(u'=');
-        enter(get<QLineEdit>(w, in.left(eq)), in.mid(eq + 1), pasted);
-    }
+    fill(w, inputs, pasted);
     click(get<QPushButton>(w, button));
     return text(get<QWidget>(w, result));
 }

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTextEdit>
 
@@ -117,6 +118,18 @@ void enter(QLineEdit* box, const QString& text, bool pasted)
         paste(box, text);
     else
         type(box, text);
+}
+
+void fill(QWidget* window, const QStringList& fields, bool pasted)
+{
+    for (const QString& field : fields) {
+        if (field.isEmpty())
+            continue;
+        const qsizetype at = field.indexOf(QRegularExpression(QStringLiteral("[=<]")));
+        if (at < 0)
+            stopTest(QStringLiteral("no box in the entry \"%1\"").arg(field));
+        enter(get<QLineEdit>(window, field.left(at)), field.mid(at + 1), pasted || field[at] == u'<');
+    }
 }
 
 void typeOrPaste(QLineEdit* box, const QString& text)

@@ -67,6 +67,9 @@ void type(QWidget* input, const QString& text);
 void paste(QLineEdit* box, const QString& text);
 // Types or pastes, as the case says.
 void enter(QLineEdit* box, const QString& text, bool pasted);
+// Fills the boxes of a window in order: "name=text" typed (pasted when `pasted`), "name<text"
+// pasted; empty entries are passed over.
+void fill(QWidget* window, const QStringList& fields, bool pasted = false);
 // Types a text, or pastes it when it holds characters the test keyboard cannot send (currency
 // symbols, non-breaking blanks, other scripts' digits).
 void typeOrPaste(QLineEdit* box, const QString& text);
