@@ -5,6 +5,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -158,6 +159,13 @@ QString decimalToFraction(double value, std::int16_t repeatingDigits)
         if (repeatingDigits <= 0) {
             numerator = calc::toInt32(calc::parse_strict(decimals));
             denominator = powerOfTen32(decimals.size());
+            // An exponent form's decimals ("68625E-05" of 1.68625E-05) are no count of
+            // tenths, hundredths...: read as a number they would give a fraction far from
+            // the value. They stay an error, as on the repeating path.
+            const bool plainDigits = std::all_of(decimals.cbegin(), decimals.cend(),
+                                                 [](QChar c) { return c.isDigit(); });
+            if (numerator != 0 && !plainDigits)
+                calc::raise(calc::TypeMismatch);
         } else {
             // f = 0.ddd, y = the same with its last k digits once more; 10^k y - f is then the
             // repeating value times 10^k - 1, rounded as the user sees numbers.

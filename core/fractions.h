@@ -26,7 +26,9 @@ QString fractionText(Whole numerator, Whole denominator);
 // The value's shortest text (format_shortest) read either as a terminating decimal
 // (repeatingDigits 0 or less) or as a decimal whose last repeatingDigits digits repeat without
 // end. A text without a decimal separator (a whole number, an exponent form) comes back as it
-// is. Any failure gives "#Error N" with the run-time error number (5, 6, 11 or 13).
+// is. An exponent form with a separator is no fraction: its decimals read as 0 give "#Error 11",
+// any other reading "#Error 13". Any failure gives "#Error N" with the run-time error number
+// (5, 6, 11 or 13).
 QString decimalToFraction(double value, std::int16_t repeatingDigits);
 
 // The block length for decimalToFraction that a decimal written as text asks for: 4 (its last

@@ -53,6 +53,7 @@ private slots:
         // Failures as error texts.
         QTest::newRow("ten decimals overflow") << "en_US" << 0.1234567891 << 0 << "#Error 6";
         QTest::newRow("exponent digits read as 0") << "en_US" << 1.5e-7 << 0 << "#Error 11";
+        QTest::newRow("exponent digits read as a whole") << "en_US" << 1.68625e-5 << 0 << "#Error 13";
         QTest::newRow("exponent digits too big") << "en_US" << 1.5e20 << 0 << "#Error 6";
         QTest::newRow("exponent on the repeating path") << "en_US" << 1.5e-7 << 4 << "#Error 13";
         QTest::newRow("block of ten overflows") << "en_US" << 0.5 << 10 << "#Error 6";
