@@ -1,29 +1,53 @@
 #include "shell/help_text.h"
 
+#include "core/shipped_text.h"
+
 #include <QCoreApplication>
-#include <QFile>
+#include <QPlainTextEdit>
 
 namespace shell {
+
+namespace {
+QStringList& folderOverride()
+{
+    static QStringList folders;
+    return folders;
+}
+} // namespace
+
+void setTextFolders(const QStringList& folders)
+{
+    folderOverride() = folders;
+}
+
+QStringList textFolders()
+{
+    if (!folderOverride().isEmpty())
+        return folderOverride();
+    return texts::shippedTextFolders(QCoreApplication::applicationDirPath());
+}
 
 QString programFile(const QString& name)
 {
     QString n = name;
-    if (n.startsWith(u'\\'))
-        n[0] = u'/';
-    if (!n.startsWith(u'/'))
-        n.prepend(u'/');
-    return QCoreApplication::applicationDirPath() + n;
+    while (n.startsWith(u'\\') || n.startsWith(u'/'))
+        n.remove(0, 1);
+    return texts::locateShippedText(textFolders(), n);
+}
+
+std::optional<QString> readShippedFile(const QString& name)
+{
+    return texts::readShippedText(programFile(name));
 }
 
 QString readHelpText(const QString& name)
 {
-    QFile f(programFile(name));
-    if (!f.open(QIODevice::ReadOnly))
-        return QString();
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return QString();
-    return QString::fromLatin1(bytes);
+    return readShippedFile(name).value_or(QString());
+}
+
+void showShippedText(QPlainTextEdit* box, const QString& text)
+{
+    box->setPlainText(texts::forLayout(text));
 }
 
 } // namespace shell

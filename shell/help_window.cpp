@@ -107,7 +107,7 @@ void HelpWindow::showFileTopic(const QString& fileName)
 {
     featuresPage_->hide();
     filePage_->show();
-    filePage_->setPlainText(readHelpText(fileName));
+    showShippedText(filePage_, readHelpText(fileName));
 }
 
 void HelpWindow::paintEvent(QPaintEvent*)

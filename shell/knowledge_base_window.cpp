@@ -86,12 +86,12 @@ KnowledgeBaseWindow::KnowledgeBaseWindow()
 
 void KnowledgeBaseWindow::load()
 {
-    topicText_->setPlainText(readHelpText(QStringLiteral("\\welcome.ajs")));
+    showShippedText(topicText_, readHelpText(QStringLiteral("\\welcome.ajs")));
 }
 
 void KnowledgeBaseWindow::showTopic(const QString& text, const QString& title)
 {
-    topicText_->setPlainText(text);
+    showShippedText(topicText_, text);
     titleLabel_->setText(title);
 }
 

@@ -1,11 +1,11 @@
 #include "shell/tip_of_the_day_window.h"
 
 #include "common/ui.h"
+#include "core/shipped_text.h"
+#include "shell/help_text.h"
 #include "shell/tips_setting.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QFile>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -59,6 +59,7 @@ TipOfTheDayWindow::TipOfTheDayWindow()
               ui::font(QStringLiteral("Times New Roman"), 12, true), Qt::black);
     tipText_ = ui::label(frame, "lblTipText", QString(), ui::rect(630, 540, 2970, 1380),
                          ui::font(QStringLiteral("Arial"), 9), Qt::black);
+    tipText_->setTextFormat(Qt::PlainText);
     tipText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     okButton_ = ui::button(this, "cmdOK", QStringLiteral("OK"), ui::rect(3990, 150, 1215, 375),
@@ -99,35 +100,34 @@ void TipOfTheDayWindow::load()
         showAtStartupBox_->setChecked(true);
     }
     random_.seed(quint32(QDateTime::currentMSecsSinceEpoch()));
-    const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/TIPOFDAY.TXT");
-    if (!loadTips(file))
+    if (!loadTips(programFile(QStringLiteral("TIPOFDAY.TXT"))))
         tipText_->setText(missingFileMessage());
 }
 
 bool TipOfTheDayWindow::loadTips(const QString& fileName)
 {
-    if (fileName.isEmpty() || !QFile::exists(fileName))
+    // Only a regular file counts: anything else (a FIFO, a device, a directory, a file that cannot
+    // be read) is as good as none, and gets the message that says how to make one.
+    const std::optional<QString> read = texts::readShippedText(fileName);
+    if (!read)
         return false;
-    QFile f(fileName);
-    if (f.open(QIODevice::ReadOnly)) {
-        const QString text = QString::fromLatin1(f.readAll());
-        // A line ends at CR, CR LF or LF; a last line without a line end is still a tip.
-        qsizetype start = 0;
-        const qsizetype n = text.size();
-        qsizetype i = 0;
-        while (i < n) {
-            const QChar c = text[i];
-            if (c == u'\r' || c == u'\n') {
-                tips_ << text.mid(start, i - start);
-                if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-                    ++i;
-                start = i + 1;
-            }
-            ++i;
+    const QString& text = *read;
+    // A line ends at CR, CR LF or LF; a last line without a line end is still a tip.
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            tips_ << text.mid(start, i - start);
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
         }
-        if (start < n)
-            tips_ << text.mid(start);
+        ++i;
     }
+    if (start < n)
+        tips_ << text.mid(start);
     showRandomTip();
     return true;
 }
@@ -144,7 +144,9 @@ void TipOfTheDayWindow::showCurrentTip()
     if (tips_.isEmpty())
         return;
     const int i = qBound(1, current_, int(tips_.size()));
-    tipText_->setText(tips_.at(i - 1));
+    // The box holds a few lines; a longer line is shown as far as it could be read there, which
+    // keeps laying out an outsized line from stalling the window.
+    tipText_->setText(tips_.at(i - 1).left(longestShownTip));
 }
 
 void TipOfTheDayWindow::storeTipsChoice()

@@ -17,13 +17,15 @@ public:
     TipOfTheDayWindow();
     void load() override;
 
-    // Reads the tips of a file, one a line, and shows one at random; false when the file is
-    // not there.
+    // Reads the tips of a file, one a line, and shows one at random; false when there is no
+    // regular file of that name that can be read.
     bool loadTips(const QString& fileName);
     void showRandomTip();
     void showCurrentTip();
 
     static QString missingFileMessage();
+    // The most of one tip that is shown.
+    static constexpr qsizetype longestShownTip = 1000;
     const QStringList& tips() const { return tips_; }
 
 protected:

@@ -1,0 +1,194 @@
+#include "core/shipped_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace texts {
+
+#ifdef Q_OS_UNIX
+std::optional<QString> readShippedText(const QString& path, qsizetype limit)
+{
+    if (path.isEmpty() || limit < 0)
+        return std::nullopt;
+    const QByteArray native = QFile::encodeName(path);
+    // Look before opening: opening a device can have effects of its own.
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    // Opened without waiting (a FIFO put there since would otherwise block the open), and
+    // looked at again, since the name may now stand for another file.
+    int fd = -1;
+    do {
+        fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return std::nullopt;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+
+    QByteArray bytes;
+    bytes.resize(qMin<qsizetype>(limit, qMax<qsizetype>(st.st_size, 0)));
+    qsizetype got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            // The file may have grown since it was looked at: read on, up to the limit.
+            if (got >= limit)
+                break;
+            bytes.resize(qMin<qsizetype>(limit, got + 64 * 1024));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    bytes.truncate(got);
+    return QString::fromLatin1(bytes);
+}
+#else
+std::optional<QString> readShippedText(const QString& path, qsizetype limit)
+{
+    if (path.isEmpty() || limit < 0 || !QFileInfo(path).isFile())
+        return std::nullopt;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = f.read(limit);
+    if (f.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return QString::fromLatin1(bytes);
+}
+#endif
+
+QStringList shippedTextFolders(const QString& programFolder)
+{
+    QStringList folders;
+    if (!programFolder.isEmpty()) {
+        folders << QDir::cleanPath(programFolder);
+        folders << QDir::cleanPath(programFolder + QStringLiteral("/../share/numbrella"));
+    }
+    const QStringList data = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    for (const QString& d : data)
+        folders << QDir::cleanPath(d + QStringLiteral("/numbrella"));
+    folders.removeDuplicates();
+    return folders;
+}
+
+QString locateShippedText(const QStringList& folders, const QString& name)
+{
+    if (folders.isEmpty())
+        return name;
+    for (const QString& folder : folders) {
+        const QString path = folder + u'/' + name;
+        // exists() is false for a link to nothing; such a link still stands in the way.
+        const QFileInfo info(path);
+        if (info.exists() || info.isSymLink())
+            return path;
+    }
+    return folders.first() + u'/' + name;
+}
+
+namespace {
+
+// Where the piece of `line` that starts at `from` ends: the whole rest when it is short
+// enough, else after the last blank of the allowed length (if it lies in its second half), else
+// at the allowed length, never between the two halves of a surrogate pair.
+qsizetype pieceEnd(QStringView line, qsizetype from)
+{
+    if (line.size() - from <= longestLine)
+        return line.size();
+    qsizetype end = from + longestLine;
+    for (qsizetype i = end - 1; i >= from + longestLine / 2; --i) {
+        if (line[i] == u' ' || line[i] == u'\t')
+            return i + 1;
+    }
+    if (line[end - 1].isHighSurrogate())
+        --end;
+    return end;
+}
+
+} // namespace
+
+QString forLayout(const QString& text)
+{
+    // Most texts need nothing: count the lines and find the longest first.
+    qsizetype lines = 1;
+    qsizetype longest = 0;
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            ++lines;
+            longest = qMax(longest, run);
+            run = 0;
+        } else {
+            ++run;
+        }
+    }
+    longest = qMax(longest, run);
+    if (longest <= longestLine && lines <= mostBlocks)
+        return text;
+
+    // Lines of at most longestLine characters.
+    QList<QStringView> pieces;
+    const QStringView all(text);
+    qsizetype start = 0;
+    auto addLine = [&](QStringView line) {
+        qsizetype from = 0;
+        do {
+            const qsizetype end = pieceEnd(line, from);
+            pieces << line.mid(from, end - from);
+            from = end;
+        } while (from < line.size());
+    };
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const QChar c = all[i];
+        if (c == u'\r' || c == u'\n') {
+            addLine(all.mid(start, i - start));
+            if (c == u'\r' && i + 1 < all.size() && all[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    addLine(all.mid(start));
+
+    // Few enough of them: one paragraph each. Otherwise paragraphs of about longestLine
+    // characters, the lines inside them held apart by line separators.
+    const bool group = pieces.size() > mostBlocks;
+    QString out;
+    out.reserve(text.size() + pieces.size());
+    qsizetype paragraph = 0;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i > 0) {
+            if (group && paragraph < longestLine) {
+                out += QChar(QChar::LineSeparator);
+            } else {
+                out += u'\n';
+                paragraph = 0;
+            }
+        }
+        out += pieces[i];
+        paragraph += pieces[i].size() + 1;
+    }
+    return out;
+}
+
+} // namespace texts
