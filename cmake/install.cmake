@@ -1,28 +1,31 @@
-# Installation: `cmake --install build --prefix DIR` gives
-#   DIR/lib/numbrella/            numbrella, License and the help texts beside them (installed
-#                                 by shell/, terms/ and help/), where the programs read them
-#   DIR/bin/numbrella             a relative link to lib/numbrella/numbrella
-#   DIR/share/applications/numbrella.desktop
-#   DIR/share/icons/hicolor/scalable/apps/numbrella.svg
-# The programs find their texts through the link: on Linux the program's own folder is that of
-# the link's target.
+# Installation: `cmake --install build --prefix DIR` gives the usual layout (GNUInstallDirs):
+#   DIR/bin/numbrella                                      the calculators (shell/)
+#   DIR/libexec/numbrella/License                          the terms program, run by installers,
+#                                                          not a command on the PATH (terms/)
+#   DIR/share/numbrella/                                   help texts and TIPOFDAY.TXT (help/)
+#   DIR/share/applications/<id>.desktop                    the menu entry
+#   DIR/share/metainfo/<id>.metainfo.xml                   AppStream metadata
+#   DIR/share/icons/hicolor/scalable/apps/<id>.svg         the icon
+#   DIR/share/man/man1/numbrella.1.gz                      the manual page
+#   DIR/share/doc/numbrella/                               copyright and changelog, for packages
+# where <id> is NUMBRELLA_APP_ID. The program finds its texts in ../share/numbrella relative to
+# itself, so the installed tree can be moved as a whole.
 
-# The link is made at install time, so that DESTDIR and --prefix are honoured, and it is
-# recorded in the install manifest.
-install(CODE [[
-  set(_bin "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bin")
-  file(MAKE_DIRECTORY "${_bin}")
-  file(REMOVE "${_bin}/numbrella")
-  file(CREATE_LINK ../lib/numbrella/numbrella "${_bin}/numbrella" SYMBOLIC)
-  message(STATUS "Installing: ${_bin}/numbrella -> ../lib/numbrella/numbrella")
-  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${_bin}/numbrella")
-]])
+set(_packaging ${CMAKE_SOURCE_DIR}/packaging)
 
-# The desktop entry names the program by its installed path, known only at install time.
-install(CODE "set(_numbrella_desktop_in \"${CMAKE_SOURCE_DIR}/packaging/numbrella.desktop.in\")
-  set(_numbrella_desktop_out \"${CMAKE_BINARY_DIR}/packaging/numbrella.desktop\")")
+# The desktop entry names the program by its installed path, known only at install time (the
+# prefix may be given to `cmake --install`).
+install(CODE "set(_numbrella_desktop_in \"${_packaging}/${NUMBRELLA_APP_ID}.desktop.in\")
+  set(_numbrella_desktop_out \"${CMAKE_BINARY_DIR}/packaging/${NUMBRELLA_APP_ID}.desktop\")
+  set(NUMBRELLA_APP_ID \"${NUMBRELLA_APP_ID}\")
+  set(_numbrella_bindir \"${CMAKE_INSTALL_BINDIR}\")
+  set(_numbrella_datadir \"${CMAKE_INSTALL_DATADIR}\")")
 install(CODE [[
-  set(NUMBRELLA_TRYEXEC "${CMAKE_INSTALL_PREFIX}/bin/numbrella")
+  if(IS_ABSOLUTE "${_numbrella_bindir}")
+    set(NUMBRELLA_TRYEXEC "${_numbrella_bindir}/numbrella")
+  else()
+    set(NUMBRELLA_TRYEXEC "${CMAKE_INSTALL_PREFIX}/${_numbrella_bindir}/numbrella")
+  endif()
   # Exec is a command line: a path with blanks or reserved characters is quoted, with " ` $ \
   # escaped inside the quotes and every backslash doubled once more for the value; % is doubled.
   string(REPLACE "%" "%%" NUMBRELLA_EXEC "${NUMBRELLA_TRYEXEC}")
@@ -32,9 +35,41 @@ install(CODE [[
     set(NUMBRELLA_EXEC "\"${NUMBRELLA_EXEC}\"")
   endif()
   configure_file("${_numbrella_desktop_in}" "${_numbrella_desktop_out}" @ONLY)
-  file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications" TYPE FILE
-       FILES "${_numbrella_desktop_out}")
+  if(IS_ABSOLUTE "${_numbrella_datadir}")
+    set(_applications "${_numbrella_datadir}/applications")
+  else()
+    set(_applications "${CMAKE_INSTALL_PREFIX}/${_numbrella_datadir}/applications")
+  endif()
+  file(INSTALL DESTINATION "${_applications}" TYPE FILE FILES "${_numbrella_desktop_out}")
 ]])
 
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/numbrella.svg
-        DESTINATION share/icons/hicolor/scalable/apps)
+# AppStream metadata: the screenshots of packaging/screenshots/ by their file names under the
+# address they are published at (AppStream takes web addresses only).
+set(NUMBRELLA_SCREENSHOTS_URL "https://www.orvandel.example/numbrella/screenshots" CACHE STRING
+    "Web address under which the pictures of packaging/screenshots/ are published")
+configure_file(${_packaging}/${NUMBRELLA_APP_ID}.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/packaging/${NUMBRELLA_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${NUMBRELLA_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+install(FILES ${_packaging}/numbrella.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${NUMBRELLA_APP_ID}.svg)
+
+# The manual page, compressed as man and the Debian policy expect (no name or time stamp in it,
+# so that the package is the same from one build to the next).
+find_program(NUMBRELLA_GZIP gzip REQUIRED)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/numbrella.1.gz
+  COMMAND ${CMAKE_COMMAND} -E copy ${_packaging}/numbrella.1 ${CMAKE_BINARY_DIR}/packaging/numbrella.1
+  COMMAND ${NUMBRELLA_GZIP} -9nf ${CMAKE_BINARY_DIR}/packaging/numbrella.1
+  DEPENDS ${_packaging}/numbrella.1 VERBATIM)
+add_custom_target(numbrella_manual ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/numbrella.1.gz)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/numbrella.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The terms and the release notes, where Debian keeps a package's documents.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz
+  COMMAND ${CMAKE_COMMAND} -E copy ${_packaging}/changelog.Debian ${CMAKE_BINARY_DIR}/packaging/changelog.Debian
+  COMMAND ${NUMBRELLA_GZIP} -9nf ${CMAKE_BINARY_DIR}/packaging/changelog.Debian
+  DEPENDS ${_packaging}/changelog.Debian VERBATIM)
+add_custom_target(numbrella_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz)
+install(FILES ${_packaging}/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/numbrella)

@@ -10,9 +10,16 @@ add_library(numbrella_terms STATIC
 target_include_directories(numbrella_terms PUBLIC ${CMAKE_SOURCE_DIR}
                            PRIVATE ${CMAKE_BINARY_DIR}/generated)
 target_link_libraries(numbrella_terms PUBLIC Qt6::Widgets)
+# The program's icon, the same SVG as the calculator program's.
+find_package(Qt6 REQUIRED COMPONENTS Svg)
+target_link_libraries(numbrella_terms PUBLIC Qt6::Svg)
+qt_add_resources(numbrella_terms "terms_icon" PREFIX "/icons"
+                 BASE ${CMAKE_SOURCE_DIR}/packaging FILES ${CMAKE_SOURCE_DIR}/packaging/numbrella.svg)
 target_compile_options(numbrella_terms PRIVATE -Wall -Wextra)
 
 add_executable(License WIN32 ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(License PRIVATE numbrella_terms)
+target_include_directories(License PRIVATE ${CMAKE_BINARY_DIR}/generated)
 target_compile_options(License PRIVATE -Wall -Wextra)
-install(TARGETS License RUNTIME DESTINATION lib/numbrella)
+# Run by installers, not a command of its own: kept off the PATH.
+install(TARGETS License RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/numbrella)

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Shared set-up of run.sh and test.sh: the Debian packages the build needs, then a configured
 # and built tree in build/. Sourced, not run.
-PACKAGES="cmake make g++ clang libclang-rt-14-dev qt6-base-dev libgl-dev libbenchmark-dev fonts-liberation"
+PACKAGES="cmake make g++ clang libclang-rt-14-dev qt6-base-dev qt6-svg-dev libgl-dev libbenchmark-dev fonts-liberation"
+# The checks of what is installed and packaged: desktop entry, AppStream metadata, manual page,
+# the Debian package's dependencies and its lint.
+PACKAGES="$PACKAGES desktop-file-utils appstream man-db dpkg-dev lintian"
 
 missing=()
 for p in $PACKAGES; do
@@ -23,5 +26,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
+# The benchmarks are off by default (for packagers); the working tree builds them to keep them
+# compiling and at hand.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMBRELLA_BENCH=ON >/dev/null || exit 1
 cmake --build build -j"$jobs" || exit 1

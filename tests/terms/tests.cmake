@@ -11,9 +11,7 @@ set_tests_properties(terms PROPERTIES TIMEOUT 120
 
 # Installation: installs the built tree to a temporary prefix, checks the layout, and starts the
 # installed programs from there. Needs the whole build (numbrella and License).
-add_executable(terms_appdir_probe ${CMAKE_CURRENT_LIST_DIR}/appdir_probe.cpp)
-target_link_libraries(terms_appdir_probe PRIVATE Qt6::Core)
 add_test(NAME terms_install
   COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/install_check.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR}
-          ${CMAKE_SOURCE_DIR} $<TARGET_FILE:terms_appdir_probe> $<TARGET_FILE:test_shell>)
+          ${CMAKE_SOURCE_DIR} $<TARGET_FILE:test_shell> ${PROJECT_VERSION} ${NUMBRELLA_APP_ID})
 set_tests_properties(terms_install PROPERTIES TIMEOUT 180)
