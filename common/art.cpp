@@ -3,26 +3,108 @@
 #include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRadialGradient>
 #include <QStyle>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace art {
 
-const QPixmap& background()
+double luminance(const QColor& c)
 {
-    static const QPixmap pm = [] {
-        QPixmap p(756, 594);
-        QPainter g(&p);
-        QRadialGradient grad(QPointF(500, 260), 560, QPointF(520, 240));
-        grad.setColorAt(0.0, QColor(0xB8, 0xD4, 0xF4));
-        grad.setColorAt(0.35, QColor(0x6E, 0x9C, 0xDA));
-        grad.setColorAt(0.75, QColor(0x2E, 0x5A, 0xA8));
-        grad.setColorAt(1.0, QColor(0x14, 0x2C, 0x64));
-        g.fillRect(p.rect(), grad);
-        return p;
-    }();
-    return pm;
+    auto linear = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = c.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+namespace {
+
+// A shade's colours from the lightest, at the gradient's focus, to the darkest, in the corners.
+// Every channel falls from one stop to the next, so no pixel between them is lighter than the
+// first or darker than the last.
+struct Stops {
+    QColor centre, middle, edge;
+};
+
+Stops stops(Shade shade)
+{
+    switch (shade) {
+    case Shade::Pale:
+        return {QColor(0xF4, 0xF8, 0xFF), QColor(0xE0, 0xEB, 0xFB), QColor(0xCC, 0xDE, 0xF8)};
+    case Shade::Dark:
+        return {QColor(0x3A, 0x68, 0xB8), QColor(0x24, 0x4A, 0x96), QColor(0x10, 0x24, 0x5C)};
+    case Shade::Light:
+        break;
+    }
+    return {QColor(0xE4, 0xEF, 0xFC), QColor(0xB4, 0xCE, 0xF2), QColor(0x8E, 0xB0, 0xE6)};
+}
+
+// A little above the line, so that the gradient's rendering cannot bring a text below it.
+constexpr double Margin = 0.15;
+
+bool readable(Shade shade, const QColor& text)
+{
+    const Stops s = stops(shade);
+    return std::min(contrast(text, s.centre), contrast(text, s.edge)) >= ReadableContrast + Margin;
+}
+
+} // namespace
+
+void paintBackground(QPainter& p, const QRect& area, Shade shade)
+{
+    const Stops s = stops(shade);
+    const QPointF centre = QRectF(area).center();
+    const QPointF focus = centre + QPointF(area.width() / 8.0, 0);
+    // The far corners, left of the focus, are the darkest.
+    const qreal radius = std::hypot(area.width() / 2.0 + area.width() / 8.0, area.height() / 2.0);
+    QRadialGradient grad(focus, radius, focus);
+    grad.setColorAt(0.0, s.centre);
+    grad.setColorAt(0.45, s.middle);
+    grad.setColorAt(1.0, s.edge);
+    p.fillRect(area, grad);
+}
+
+Shade shadeFor(const QList<QColor>& texts)
+{
+    Shade best = Shade::Light;
+    qsizetype fewest = texts.size() + 1;
+    for (Shade shade : {Shade::Light, Shade::Pale, Shade::Dark}) {
+        const qsizetype unreadable =
+            std::count_if(texts.begin(), texts.end(), [&](const QColor& c) { return !readable(shade, c); });
+        if (unreadable < fewest) {
+            fewest = unreadable;
+            best = shade;
+        }
+    }
+    return best;
+}
+
+QColor readableOn(Shade shade, const QColor& text)
+{
+    if (readable(shade, text))
+        return text;
+    // Dark text on a light shade is darkened, light text on the dark shade lightened, keeping its
+    // hue and saturation, until it reads on the worst pixel.
+    const bool darken = shade != Shade::Dark;
+    const QColor hsl = text.toHsl();
+    for (int step = 1; step <= 100; ++step) {
+        const double l = darken ? hsl.lightnessF() * (1 - step / 100.0)
+                                : hsl.lightnessF() + (1 - hsl.lightnessF()) * step / 100.0;
+        const QColor c = QColor::fromHslF(std::max(hsl.hslHueF(), 0.0f), hsl.hslSaturationF(), float(l)).toRgb();
+        if (readable(shade, c))
+            return c;
+    }
+    return darken ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 const QPixmap& sideBarBackground()
@@ -31,9 +113,10 @@ const QPixmap& sideBarBackground()
         QPixmap p(145, 600);
         QPainter g(&p);
         QLinearGradient grad(0, 0, 145, 0);
-        grad.setColorAt(0.0, QColor(0x5A, 0x7D, 0xB8));
-        grad.setColorAt(0.55, QColor(0x3A, 0x5C, 0x9C));
-        grad.setColorAt(1.0, QColor(0x24, 0x3C, 0x72));
+        // Dark enough for the white labels and entries on every pixel.
+        grad.setColorAt(0.0, QColor(0x3A, 0x5C, 0x9C));
+        grad.setColorAt(0.55, QColor(0x2A, 0x48, 0x84));
+        grad.setColorAt(1.0, QColor(0x1A, 0x30, 0x64));
         g.fillRect(p.rect(), grad);
         return p;
     }();
@@ -121,50 +204,25 @@ QIcon icon(ui::Icon which)
     return QIcon();
 }
 
-QPixmap programPixmap(int size)
+QPixmap programPixmap(int size, qreal ratio)
 {
-    QPixmap p(size, size);
+    // Rendered at the screen's pixel density, so that it stays sharp at 200 %.
+    QPixmap p(QSize(size, size) * ratio);
+    p.setDevicePixelRatio(ratio);
     p.fill(Qt::transparent);
+    QSvgRenderer svg(QStringLiteral(":/icons/numbrella.svg"));
     QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.scale(size / 64.0, size / 64.0);
-    // Canopy
-    QPainterPath canopy;
-    canopy.moveTo(4, 30);
-    canopy.cubicTo(8, 6, 56, 6, 60, 30);
-    canopy.quadTo(53, 25, 46, 30);
-    canopy.quadTo(39, 25, 32, 30);
-    canopy.quadTo(25, 25, 18, 30);
-    canopy.quadTo(11, 25, 4, 30);
-    QLinearGradient grad(0, 8, 0, 30);
-    grad.setColorAt(0, QColor(0x4A, 0x8C, 0xE8));
-    grad.setColorAt(1, QColor(0x16, 0x3E, 0x96));
-    g.setPen(QPen(QColor(0x0C, 0x24, 0x5C), 1.5));
-    g.setBrush(grad);
-    g.drawPath(canopy);
-    // Shaft and handle
-    g.setPen(QPen(QColor(0x40, 0x30, 0x20), 3, Qt::SolidLine, Qt::RoundCap));
-    g.drawLine(QPointF(32, 28), QPointF(32, 52));
-    g.setBrush(Qt::NoBrush);
-    g.drawArc(QRectF(32, 46, 12, 12), 180 * 16, 180 * 16);
-    // Digits under the umbrella
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(13);
-    f.setBold(true);
-    g.setFont(f);
-    g.setPen(QColor(0xE0, 0x90, 0x10));
-    g.drawText(QRectF(6, 34, 22, 18), Qt::AlignCenter, QStringLiteral("1+"));
-    g.drawText(QRectF(40, 34, 22, 16), Qt::AlignCenter, QStringLiteral("=2"));
+    svg.render(&g, QRectF(0, 0, size, size));
     return p;
 }
 
 QIcon programIcon()
 {
-    // Painted once; the window system scales it to the other sizes it needs.
+    // Rendered once at each size a window system asks for, up to a 128-pixel icon at 200 %.
     static const QIcon icon = [] {
         QIcon i;
-        for (int s : {16, 32, 64})
-            i.addPixmap(programPixmap(s));
+        for (int s : {16, 24, 32, 48, 64, 128, 256})
+            i.addPixmap(programPixmap(s, 1.0));
         return i;
     }();
     return icon;

@@ -4,9 +4,15 @@
 #include "core/number_text.h"
 #include "common/ui.h"
 
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMovie>
 #include <QPainter>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QPushButton>
 
 #include <cmath>
@@ -54,7 +60,7 @@ void CalcWindow::paintEvent(QPaintEvent* e)
 {
     if (background_ == Background::Gradient) {
         QPainter p(this);
-        p.drawPixmap(0, 0, art::background());
+        art::paintBackground(p, rect(), shade_);
     }
     QWidget::paintEvent(e);
 }
@@ -65,7 +71,42 @@ void CalcWindow::showEvent(QShowEvent* e)
         wired_ = true;
         wireEnterKeys();
     }
+    fitTextColours();
     QWidget::showEvent(e);
+}
+
+// The texts drawn straight on the gradient (labels, options and check boxes without a background
+// of their own, hidden ones included) choose its shade, and a text the shade cannot serve is made
+// just dark or light enough to read on it.
+void CalcWindow::fitTextColours()
+{
+    if (background_ != Background::Gradient)
+        return;
+    auto onGradient = [this](QWidget* w) {
+        auto* label = qobject_cast<QLabel*>(w);
+        if (!label && !qobject_cast<QRadioButton*>(w) && !qobject_cast<QCheckBox*>(w))
+            return false;
+        if (label && (!label->pixmap().isNull() || label->movie()))
+            return false;
+        for (QWidget* p = w; p != this; p = p->parentWidget())
+            if (!p || p->isWindow() || p->autoFillBackground() || qobject_cast<QTabWidget*>(p)
+                || qobject_cast<QAbstractScrollArea*>(p))
+                return false;
+        return true;
+    };
+    QList<QWidget*> texts;
+    QList<QColor> colours;
+    for (QWidget* w : findChildren<QWidget*>())
+        if (onGradient(w)) {
+            texts.append(w);
+            colours.append(w->palette().color(w->foregroundRole()));
+        }
+    shade_ = art::shadeFor(colours);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QColor readable = art::readableOn(shade_, colours[i]);
+        if (readable != colours[i])
+            ui::setForeground(texts[i], readable);
+    }
 }
 
 int CalcWindow::addGroupOf(Group::Kind kind, std::initializer_list<QLineEdit*> inputs,

@@ -18,6 +18,10 @@
 #include <span>
 #include <utility>
 
+namespace art {
+enum class Shade : int;
+}
+
 namespace calc {
 
 // A box and its share of a step that combines typed numbers: its number, or that number times a
@@ -172,12 +176,14 @@ private:
     void userEdited(int group, QLineEdit* box);
 
     void wireEnterKeys();
+    void fitTextColours();
 
     QList<Group> groups_;
     QPointer<QLineEdit> fault_;
 
     Border border_ = Border::Tool;
     Background background_ = Background::Gradient;
+    art::Shade shade_{}; // of the gradient, chosen by the texts drawn on it
     int loadLeft_ = 2400;
     std::optional<int> loadTop_;
     bool unloadRequested_ = false;

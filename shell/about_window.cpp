@@ -6,6 +6,19 @@
 
 namespace shell {
 
+namespace {
+// A one-line text wider than its label at the font's size is set in the largest size, half a
+// point at a time, at which it shows whole.
+void fitToWidth(QLabel* label)
+{
+    QFont f = label->font();
+    const int room = label->contentsRect().width();
+    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(label->text()) > room)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    label->setFont(f);
+}
+} // namespace
+
 QWidget* newAboutWindow()
 {
     return new AboutWindow;
@@ -18,7 +31,7 @@ AboutWindow::AboutWindow()
     setBackground(Background::None);
 
     QLabel* icon = ui::label(this, "Image1", QString(), ui::rect(240, 180, 480, 480));
-    icon->setPixmap(art::programPixmap(ui::px(480)));
+    icon->setPixmap(art::programPixmap(ui::px(480), devicePixelRatioF()));
     QLabel* product = ui::label(this, "lblProductName", QString::fromLatin1(calc::programName),
                                 ui::rect(900, 120, 2400, 540),
                                 ui::font(QStringLiteral("Arial"), 21.75, true), ui::bgr(ui::colour::darkBlue));
@@ -32,6 +45,7 @@ AboutWindow::AboutWindow()
                                     ui::rect(90, 840, 4380, 330), ui::font(QStringLiteral("Arial"), 12));
     description->setWordWrap(false);
     description->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    fitToWidth(description);
     QLabel* web = ui::label(this, "lblWeb", QStringLiteral("www.orvandel.example"),
                             ui::rect(240, 1260, 4080, 255), ui::font(QStringLiteral("Arial"), 8.25),
                             ui::bgr(ui::colour::darkBlue));

@@ -56,7 +56,7 @@ SideBar::SideBar(const Category* own)
                 ui::ClickLabel* l = ui::clickLabel(
                     this, entryName.constData(), QString::fromUtf8(f->sideBar.caption),
                     ui::rect(LabelLeft, y, LabelWidth - 60, 255), entryFont,
-                    palette().color(QPalette::WindowText));
+                    Qt::white); // the window-text colour cannot be read on the dark gradient
                 l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 l->setWordWrap(false);
                 connect(l, &ui::ClickLabel::clicked, this, [this, f] { openEntry(*f); });

@@ -7,75 +7,11 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgRenderer>
 
 namespace terms {
 
 namespace {
-
-// The icon in a 64 x 64 grid (the same drawing as the installed scalable icon).
-void paintIcon(QPainter& g)
-{
-    g.setRenderHint(QPainter::Antialiasing);
-    // Shaft with its hooked handle, behind the canopy.
-    QPainterPath shaft;
-    shaft.moveTo(32, 27);
-    shaft.lineTo(32, 53);
-    shaft.arcTo(QRectF(25, 49.5, 7, 7), 0, -180);
-    g.setPen(QPen(QColor(0x40, 0x30, 0x20), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    g.setBrush(Qt::NoBrush);
-    g.drawPath(shaft);
-    g.setPen(QPen(QColor(0x40, 0x30, 0x20), 2, Qt::SolidLine, Qt::RoundCap));
-    g.drawLine(QPointF(32, 9), QPointF(32, 5));
-
-    QPainterPath canopy;
-    canopy.moveTo(4, 30);
-    canopy.cubicTo(8, 6, 56, 6, 60, 30);
-    canopy.quadTo(53, 25, 46, 30);
-    canopy.quadTo(39, 25, 32, 30);
-    canopy.quadTo(25, 25, 18, 30);
-    canopy.quadTo(11, 25, 4, 30);
-    canopy.closeSubpath();
-    QLinearGradient grad(0, 8, 0, 30);
-    grad.setColorAt(0, QColor(0x4A, 0x8C, 0xE8));
-    grad.setColorAt(1, QColor(0x16, 0x3E, 0x96));
-    g.setPen(QPen(QColor(0x0C, 0x24, 0x5C), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    g.setBrush(grad);
-    g.drawPath(canopy);
-
-    QPainterPath ribs;
-    ribs.moveTo(32, 9);
-    ribs.quadTo(22, 14, 18, 30);
-    ribs.moveTo(32, 9);
-    ribs.quadTo(42, 14, 46, 30);
-    ribs.moveTo(32, 9);
-    ribs.lineTo(32, 30);
-    QColor rib(0x8F, 0xB8, 0xF2);
-    rib.setAlphaF(0.7);
-    g.setPen(QPen(rib, 1));
-    g.setBrush(Qt::NoBrush);
-    g.drawPath(ribs);
-
-    // The digits 1 2 3 4 in the umbrella's shelter, two each side of the shaft.
-    QPainterPath digits;
-    digits.moveTo(10.5, 39.5); // 1
-    digits.lineTo(13, 37);
-    digits.lineTo(13, 49);
-    digits.moveTo(18, 40); // 2
-    digits.cubicTo(18, 36, 25, 36, 25, 40);
-    digits.cubicTo(25, 43, 18, 45, 18, 49);
-    digits.lineTo(25, 49);
-    digits.moveTo(38, 37.5); // 3
-    digits.lineTo(44.5, 37.5);
-    digits.lineTo(41, 42);
-    digits.cubicTo(46, 42, 46, 49, 41.5, 49);
-    digits.cubicTo(39.5, 49, 38, 48, 38, 47.5);
-    digits.moveTo(52, 49); // 4
-    digits.lineTo(52, 37);
-    digits.lineTo(47, 45.5);
-    digits.lineTo(54, 45.5);
-    g.setPen(QPen(QColor(0xE0, 0x90, 0x10), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    g.drawPath(digits);
-}
 
 // A pixmap of the given size in logical pixels, sharp on high-density screens.
 QPixmap canvas(int width, int height)
@@ -86,23 +22,30 @@ QPixmap canvas(int width, int height)
     return p;
 }
 
+// The program's SVG, size x size logical pixels at a pixel ratio.
+QPixmap rendered(int size, qreal ratio)
+{
+    QPixmap p(QSize(size, size) * ratio);
+    p.setDevicePixelRatio(ratio);
+    p.fill(Qt::transparent);
+    QSvgRenderer svg(QStringLiteral(":/icons/numbrella.svg"));
+    QPainter g(&p);
+    svg.render(&g, QRectF(0, 0, size, size));
+    return p;
+}
+
 } // namespace
 
 QPixmap programPixmap(int size)
 {
-    QPixmap p = canvas(size, size);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.scale(size / 64.0, size / 64.0);
-    paintIcon(g);
-    return p;
+    return rendered(size, qApp ? qApp->devicePixelRatio() : 1.0);
 }
 
 QIcon programIcon()
 {
     QIcon i;
-    for (int s : {16, 24, 32, 48, 64, 128})
-        i.addPixmap(programPixmap(s));
+    for (int s : {16, 24, 32, 48, 64, 128, 256})
+        i.addPixmap(rendered(s, 1.0));
     return i;
 }
 

@@ -10,6 +10,11 @@ add_library(numbrella_terms STATIC
 target_include_directories(numbrella_terms PUBLIC ${CMAKE_SOURCE_DIR}
                            PRIVATE ${CMAKE_BINARY_DIR}/generated)
 target_link_libraries(numbrella_terms PUBLIC Qt6::Widgets)
+# The program's icon, the same SVG as the calculator program's.
+find_package(Qt6 REQUIRED COMPONENTS Svg)
+target_link_libraries(numbrella_terms PUBLIC Qt6::Svg)
+qt_add_resources(numbrella_terms "terms_icon" PREFIX "/icons"
+                 BASE ${CMAKE_SOURCE_DIR}/packaging FILES ${CMAKE_SOURCE_DIR}/packaging/numbrella.svg)
 target_compile_options(numbrella_terms PRIVATE -Wall -Wextra)
 
 add_executable(License WIN32 ${CMAKE_CURRENT_LIST_DIR}/main.cpp)

@@ -1,0 +1,232 @@
+// Every label of every window is readable: its text colour against the pixels drawn behind its
+// letters reaches the usual 4.5 : 1, measured on the window as it is drawn.
+#include "common/art.h"
+#include "shell/catalogue.h"
+#include "support/harness.h"
+#include "support/testmain.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <optional>
+
+using namespace testsupport;
+
+namespace {
+
+// What a result shows once it is filled: empty labels are read with this text in them.
+const QString SampleResult = QStringLiteral("8,888.88");
+
+struct Reading {
+    double worst = 21;
+    QColor text;
+    QColor behind;
+};
+
+// A control that draws a text of its own: a label, an option or a check box.
+QString textOf(const QWidget* w)
+{
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        return b->text();
+    return QString();
+}
+void setTextOf(QWidget* w, const QString& text)
+{
+    if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(text);
+}
+bool drawsText(const QWidget* w)
+{
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->pixmap().isNull() && !l->movie();
+    return qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w);
+}
+
+// The worst contrast between a control's text colour and the pixels behind its letters, in the
+// window as drawn. The letters are the pixels that change when the text is taken away; what is
+// left there is what lies behind them. A hidden control is read as it shows when shown (a
+// warning, a rating), with the shown controls it would stand in for hidden meanwhile. Nothing
+// when it draws no letters (a picture, a place off the window).
+std::optional<Reading> measure(QWidget* window, QWidget* control)
+{
+    const QString text = textOf(control);
+    const QString shown = text.trimmed().isEmpty() ? SampleResult : text;
+    const QRect area = QRect(control->mapTo(window, QPoint(0, 0)), control->size()) & window->rect();
+    if (area.isEmpty())
+        return std::nullopt;
+
+    QList<QWidget*> covered;
+    const bool hidden = !control->isVisibleTo(window);
+    if (hidden) {
+        for (QWidget* other : control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (other != control && drawsText(other) && other->isVisibleTo(window)
+                && other->geometry().intersects(control->geometry())) {
+                other->hide();
+                covered << other;
+            }
+        control->show();
+    }
+    setTextOf(control, shown);
+    const QImage with = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    setTextOf(control, QString());
+    const QImage without = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    setTextOf(control, text);
+    if (hidden)
+        control->hide();
+    for (QWidget* other : covered)
+        other->show();
+
+    const QColor colour = control->palette().color(
+        control->isEnabled() ? QPalette::Active : QPalette::Disabled, control->foregroundRole());
+    std::optional<Reading> reading;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y))
+                continue;
+            const QColor behind = without.pixelColor(x, y);
+            const double c = art::contrast(colour, behind);
+            if (!reading || c < reading->worst)
+                reading = Reading{c, colour, behind};
+        }
+    return reading;
+}
+
+// The texts of a window that fall short, one line each; tab pages are read one after another.
+QStringList unreadable(QWidget* window)
+{
+    QStringList faults;
+    auto readPage = [&] {
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            // Hidden controls of the current tab page, and of the window itself, are read; those
+            // of other pages when their page is current.
+            if (!drawsText(control)
+                || (control->parentWidget() != window && !control->parentWidget()->isVisibleTo(window)))
+                continue;
+            const std::optional<Reading> r = measure(window, control);
+            if (!r || r->worst >= art::ReadableContrast)
+                continue;
+            const QString line = QStringLiteral("%1 \"%2\": %3 : 1 (%4 on %5)")
+                                     .arg(control->objectName(), textOf(control).simplified())
+                                     .arg(r->worst, 0, 'f', 2)
+                                     .arg(r->text.name(), r->behind.name());
+            if (!faults.contains(line))
+                faults << line;
+        }
+    };
+    readPage();
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        const int current = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            readPage();
+        }
+        tabs->setCurrentIndex(current);
+    }
+    return faults;
+}
+
+} // namespace
+
+class Contrast : public QObject {
+    Q_OBJECT
+private slots:
+    void ratio_data()
+    {
+        QTest::addColumn<QColor>("a");
+        QTest::addColumn<QColor>("b");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("same colour") << QColor(0x2E, 0x5A, 0xA8) << QColor(0x2E, 0x5A, 0xA8) << 1.0;
+        // The greys either side of 4.5 : 1 on white.
+        QTest::newRow("#767676 on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+        QTest::newRow("#777777 on white") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
+        QTest::newRow("order does not matter") << QColor(Qt::white) << QColor(0x80, 0, 0) << 10.95;
+        QTest::newRow("yellow on dark blue") << QColor(Qt::yellow) << QColor(0x14, 0x2C, 0x64) << 12.42;
+    }
+    void ratio()
+    {
+        QFETCH(QColor, a);
+        QFETCH(QColor, b);
+        QFETCH(double, expected);
+        QCOMPARE(std::round(art::contrast(a, b) * 100) / 100, expected);
+    }
+
+    // The measure itself, on a small window: it reads the pixels behind the letters, not the
+    // label's whole box, and a line crossing the letters counts.
+    void measureFixture_data()
+    {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<bool>("crossingLine");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("dark red on dark blue") << QColor(0x2E, 0x5A, 0xA8) << QColor(0x80, 0, 0) << false << false;
+        QTest::newRow("white on dark blue") << QColor(0x2E, 0x5A, 0xA8) << QColor(Qt::white) << false << true;
+        QTest::newRow("dark red on pale blue") << QColor(0xC8, 0xDC, 0xF5) << QColor(0x80, 0, 0) << false << true;
+        QTest::newRow("a black line through the letters") << QColor(0xC8, 0xDC, 0xF5) << QColor(0x80, 0, 0) << true << false;
+    }
+    void measureFixture()
+    {
+        QFETCH(QColor, window);
+        QFETCH(QColor, text);
+        QFETCH(bool, crossingLine);
+        QFETCH(bool, readable);
+        QWidget w;
+        w.setFixedSize(200, 60);
+        QPalette p = w.palette();
+        p.setColor(QPalette::Window, window);
+        w.setPalette(p);
+        w.setAutoFillBackground(true);
+        QFrame line(&w);
+        line.setGeometry(0, 28, 200, 3);
+        line.setAutoFillBackground(true);
+        QPalette lp = line.palette();
+        lp.setColor(QPalette::Window, Qt::black);
+        line.setPalette(lp);
+        line.setVisible(crossingLine);
+        QLabel label(QStringLiteral("Monthly Payment"), &w);
+        label.setGeometry(10, 10, 180, 40);
+        QFont f = label.font();
+        f.setPixelSize(20);
+        label.setFont(f);
+        QPalette tp = label.palette();
+        tp.setColor(QPalette::WindowText, text);
+        label.setPalette(tp);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(unreadable(&w).isEmpty(), readable);
+    }
+
+    void initTestCase() { program_.emplace(); }
+    void cleanupTestCase() { program_.reset(); }
+
+    void everyWindow_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const shell::Form& f : shell::forms())
+            QTest::newRow(f.name) << QString::fromLatin1(f.name);
+    }
+    void everyWindow()
+    {
+        QFETCH(QString, form);
+        QWidget* w = program_->open(form);
+        QVERIFY2(w, qPrintable(form + QStringLiteral(" did not open")));
+        const QStringList faults = unreadable(w);
+        program_->main()->closeAll();
+        settle();
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("below 4.5 : 1 in %1:\n  ").arg(form)
+                            + faults.join(QStringLiteral("\n  "))));
+    }
+
+private:
+    std::optional<Program> program_;
+};
+
+NUMBRELLA_TEST(Contrast)
+#include "contrast_test.moc"
