@@ -16,7 +16,6 @@ set(_packaging ${CMAKE_SOURCE_DIR}/packaging)
 # The desktop entry names the program by its installed path, known only at install time (the
 # prefix may be given to `cmake --install`).
 install(CODE "set(_numbrella_desktop_in \"${_packaging}/${NUMBRELLA_APP_ID}.desktop.in\")
-  set(_numbrella_desktop_out \"${CMAKE_BINARY_DIR}/packaging/${NUMBRELLA_APP_ID}.desktop\")
   set(NUMBRELLA_APP_ID \"${NUMBRELLA_APP_ID}\")
   set(_numbrella_bindir \"${CMAKE_INSTALL_BINDIR}\")
   set(_numbrella_datadir \"${CMAKE_INSTALL_DATADIR}\")")
@@ -34,13 +33,17 @@ install(CODE [[
     string(REGEX REPLACE "([\"`$])" "\\\\\\\\\\1" NUMBRELLA_EXEC "${NUMBRELLA_EXEC}")
     set(NUMBRELLA_EXEC "\"${NUMBRELLA_EXEC}\"")
   endif()
-  configure_file("${_numbrella_desktop_in}" "${_numbrella_desktop_out}" @ONLY)
   if(IS_ABSOLUTE "${_numbrella_datadir}")
     set(_applications "${_numbrella_datadir}/applications")
   else()
     set(_applications "${CMAKE_INSTALL_PREFIX}/${_numbrella_datadir}/applications")
   endif()
-  file(INSTALL DESTINATION "${_applications}" TYPE FILE FILES "${_numbrella_desktop_out}")
+  # Written straight to its place: installs to several prefixes at once share no file.
+  set(_desktop "$ENV{DESTDIR}${_applications}/${NUMBRELLA_APP_ID}.desktop")
+  message(STATUS "Installing: ${_desktop}")
+  configure_file("${_numbrella_desktop_in}" "${_desktop}" @ONLY)
+  file(CHMOD "${_desktop}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${_desktop}")
 ]])
 
 # AppStream metadata: the screenshots of packaging/screenshots/ by their file names under the
