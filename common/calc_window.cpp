@@ -168,8 +168,10 @@ void CalcWindow::addInputs(int group, const QList<QLineEdit*>& inputs)
 
 void CalcWindow::addResults(int group, const QList<QWidget*>& results)
 {
-    for (QWidget* w : results)
+    for (QWidget* w : results) {
         groups_[group].results.append(w);
+        ui::showAsResult(w);
+    }
 }
 
 void CalcWindow::setFilled(int group, const QList<QLineEdit*>& boxes)
@@ -308,12 +310,14 @@ void CalcWindow::fail(const QLineEdit* box, int error)
     calc::raise(error);
 }
 
-// Enter in an input presses the computing button of the nearest enclosing page or form; a
+// Enter in an input presses the computing button of the nearest enclosing page or form, and
+// Enter on a focused button presses that button (buttons built outside the builders too); a
 // Clear button takes the fault marks off the inputs beside it (emptying an empty box changes
 // no text, which would otherwise leave its mark).
 void CalcWindow::wireEnterKeys()
 {
     for (QPushButton* b : findChildren<QPushButton*>()) {
+        ui::pressedByEnter(b);
         if (!b->property(ui::ClearsProperty).toBool())
             continue;
         connect(b, &QPushButton::clicked, this, [b] {

@@ -6,7 +6,9 @@
 #include "core/failure.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -97,6 +99,169 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* e)
         emit clicked();
 }
 
+namespace {
+
+// Enter and Return as the keypad and the main keyboard send them, with no other modifier.
+bool isEnterKey(const QKeyEvent* k)
+{
+    return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+        && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// A dotted frame just inside a control, in the colour of its text, which stands out from the
+// background wherever the text does.
+void paintFocusFrame(QWidget* w)
+{
+    QPainter p(w);
+    QPen pen(w->palette().color(w->foregroundRole()), 1, Qt::DotLine);
+    pen.setCosmetic(true);
+    p.setPen(pen);
+    p.drawRect(w->rect().adjusted(2, 2, -3, -3));
+}
+
+} // namespace
+
+void ClickLabel::keyPressEvent(QKeyEvent* e)
+{
+    if (!e->isAutoRepeat()
+        && (isEnterKey(e) || (e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier))) {
+        e->accept();
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+void ClickLabel::paintEvent(QPaintEvent* e)
+{
+    QLabel::paintEvent(e);
+    if (hasFocus())
+        paintFocusFrame(this);
+}
+
+namespace {
+
+// What a screen reader sees of a clickable label: a button named by its text, pressed by the
+// press action.
+class ClickLabelAccessible : public QAccessibleWidget {
+public:
+    explicit ClickLabelAccessible(ClickLabel* l) : QAccessibleWidget(l, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const ClickLabel*>(widget())->text().trimmed();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            emit static_cast<ClickLabel*>(widget())->clicked();
+    }
+};
+
+// What a screen reader sees of a result label: static text named by its caption (its accessible
+// name, or the caption whose buddy it is), the number it shows as its value.
+class ResultAccessible : public QAccessibleWidget {
+public:
+    explicit ResultAccessible(QLabel* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* accessibleOf(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("ui::ClickLabel"))
+        return new ClickLabelAccessible(static_cast<ClickLabel*>(object));
+    if (className == QLatin1String("QLabel") && object->property(ResultProperty).toBool())
+        return new ResultAccessible(static_cast<QLabel*>(object));
+    return nullptr;
+}
+
+void installAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleOf);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+// The keys of results and buttons, for every control they are installed on.
+class KeyHandling : public QObject {
+public:
+    static KeyHandling* instance()
+    {
+        static KeyHandling* one = [] {
+            auto* k = new KeyHandling;
+            k->setParent(QCoreApplication::instance());
+            return k;
+        }();
+        return one;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (auto* b = qobject_cast<QPushButton*>(o)) {
+            // Return on a focused button presses it, as Space does (a button that is not an
+            // auto-default one would otherwise pass the key on to its window).
+            if (e->type() == QEvent::KeyPress && isEnterKey(static_cast<QKeyEvent*>(e))
+                && !static_cast<QKeyEvent*>(e)->isAutoRepeat() && b->isEnabled()) {
+                b->click();
+                return true;
+            }
+            return false;
+        }
+        auto* l = qobject_cast<QLabel*>(o);
+        if (!l)
+            return false;
+        if (e->type() == QEvent::FocusIn) {
+            // Reached by the keyboard, the whole text is selected, ready for Ctrl+C.
+            const auto reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+                QMetaObject::invokeMethod(l, [l] { l->setSelection(0, int(l->text().size())); },
+                                          Qt::QueuedConnection);
+        } else if (e->type() == QEvent::FocusOut) {
+            l->update();
+        } else if (e->type() == QEvent::Paint && l->hasFocus()) {
+            // The label paints itself first; the focus frame goes over it. Painting here is
+            // part of the label's own paint event.
+            static_cast<QObject*>(l)->event(e);
+            paintFocusFrame(l);
+            return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void showAsResult(QWidget* w)
+{
+    if (!w)
+        return;
+    w->setProperty(ResultProperty, true);
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        installAccessibility();
+        l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        l->setFocusPolicy(Qt::StrongFocus);
+        l->setContextMenuPolicy(Qt::DefaultContextMenu);
+        l->installEventFilter(KeyHandling::instance());
+    }
+}
+
+void pressedByEnter(QPushButton* b)
+{
+    b->installEventFilter(KeyHandling::instance());
+}
+
 template <class W>
 static W* place(W* w, const char* name, QRect r, const QFont& f)
 {
@@ -133,9 +298,8 @@ QLabel* output(QWidget* parent, const char* name, QRect r, const QFont& f, Qt::A
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
     l->setLineWidth(1);
     l->setAlignment(align);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    l->setContextMenuPolicy(Qt::DefaultContextMenu);
     setForeground(l, Qt::black);
+    showAsResult(l);
     return l;
 }
 
@@ -152,6 +316,7 @@ QLineEdit* result(QWidget* parent, const char* name, QRect r, const QFont& f, Qt
 {
     QLineEdit* e = input(parent, name, QString(), r, f, align);
     e->setReadOnly(true);
+    showAsResult(e);
     return e;
 }
 
@@ -164,6 +329,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, QRec
         b->setIconSize(QSize(16, 16));
     }
     b->setAutoDefault(false);
+    pressedByEnter(b);
     if (computes)
         b->setProperty(ComputesProperty, true);
     if (icon == Icon::Clear)
@@ -226,8 +392,10 @@ QCheckBox* check(QWidget* parent, const char* name, const QString& text, QRect r
 ClickLabel* clickLabel(QWidget* parent, const char* name, const QString& text, QRect r,
                        const QFont& f, QColor fore)
 {
+    installAccessibility();
     auto* l = place(new ClickLabel(text, parent), name, r, f);
     l->setCursor(Qt::PointingHandCursor);
+    l->setFocusPolicy(Qt::StrongFocus);
     setForeground(l, fore);
     return l;
 }

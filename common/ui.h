@@ -58,7 +58,9 @@ void setWindowColour(QWidget* w, QColor c);
 // through (a tab control or button on a dark form).
 void useSystemColours(QWidget* w);
 
-// A label that reacts to a left-button release inside it.
+// A label that reacts to a left-button release inside it. Built by clickLabel(), it is in the Tab
+// chain, pressed by Enter, Return or Space like a button, shows a focus frame, and a screen
+// reader sees it as a button.
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
@@ -69,25 +71,28 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };
 
 enum class Icon { None, Find, Clear, Close, Help, Ok };
 
 // Builders. Every control gets its objectName, its place in twips and its font; labels are
-// transparent and (for outputs) let the user select and copy their text.
+// transparent and (for outputs) let the user select and copy their text. Push buttons are
+// pressed by Enter or Return when they have the focus, as by Space.
 QLabel* label(QWidget* parent, const char* name, const QString& caption, QRect r,
               const QFont& f = font(), QColor fore = QColor());
-// A caption label for an input: bold, transparent, and the input's accessible name.
+// A caption label for an input or result: bold, transparent, and the buddy's accessible name.
 QLabel* caption(QWidget* parent, const char* name, const QString& text, QRect r, QWidget* buddy,
                 const QFont& f = font(QStringLiteral("MS Sans Serif"), 8.25, true),
                 QColor fore = QColor());
-// An output label with a single-line border.
+// An output label with a single-line border: a result (see showAsResult).
 QLabel* output(QWidget* parent, const char* name, QRect r, const QFont& f = font(),
                Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 // An input box, text centred unless told otherwise.
 QLineEdit* input(QWidget* parent, const char* name, const QString& text, QRect r,
                  const QFont& f = font(), Qt::Alignment align = Qt::AlignCenter);
-// A locked (read-only but selectable) result box.
+// A locked (read-only but selectable) result box: a result (see showAsResult).
 QLineEdit* result(QWidget* parent, const char* name, QRect r, const QFont& f = font(),
                   Qt::Alignment align = Qt::AlignCenter);
 // A command button with a small picture beside its caption. A computing button (Find, Compute,
@@ -135,6 +140,18 @@ inline constexpr const char* FaultProperty = "numbrellaFault";
 QString shownText(const QWidget* w);
 void setShown(QWidget* w, const QString& text);
 void clearShown(QWidget* w);
+
+// Makes a control a result the user reads but does not edit: a label's text selectable by mouse
+// and keyboard, in the Tab chain (Tab selects the whole text, a dotted frame shows the focus,
+// Ctrl+C copies), and seen by a screen reader with its caption as name and its text as value.
+// Marks the control with the ResultProperty. The window base does this for every result of its
+// groups.
+void showAsResult(QWidget* w);
+inline constexpr const char* ResultProperty = "numbrellaResult";
+
+// Makes a push button built outside the builders pressed by Enter or Return when it has the
+// focus, as the builders' buttons are.
+void pressedByEnter(QPushButton* b);
 
 // The properties that mark computing buttons and Clear buttons (those with the Clear picture).
 inline constexpr const char* ComputesProperty = "numbrellaComputes";

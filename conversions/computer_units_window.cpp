@@ -48,6 +48,7 @@ ComputerUnitsWindow::ComputerUnitsWindow()
     QLabel* resultLabel = plainResult(this, "Label4", ui::rect(165, 1710, 1770, 600),
                                       ui::font(QStringLiteral("Verdana"), 8.25, true), ui::bgr(0x00C00000));
     resultLabel->setWordWrap(true);
+    resultLabel->setAccessibleName(l->text());
     connect(ui::clearButton(this, "Command2", ui::rect(495, 2760, 1095, 375)), &QPushButton::clicked,
             this, &OptionWindow::clear);
     ui::closeButton(this, "Command1", ui::rect(495, 3300, 1095, 375));

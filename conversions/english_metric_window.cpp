@@ -21,6 +21,7 @@ EnglishMetricWindow::EnglishMetricWindow(const EnglishMetricLayout& layout, std:
     QLabel* resultLabel = plainResult(this, layout.resultName, ui::rect(180, 1755, 1815, 855), bold,
                                       ui::bgr(ui::colour::darkBlue));
     resultLabel->setWordWrap(true);
+    resultLabel->setAccessibleName(l->text());
     connect(ui::clearButton(this, "Command2", ui::rect(540, 3000, 1095, 375)), &QPushButton::clicked,
             this, &OptionWindow::clear);
     ui::closeButton(this, "Command1", ui::rect(540, 3540, 1095, 375));

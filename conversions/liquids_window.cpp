@@ -38,6 +38,7 @@ LiquidsWindow::LiquidsWindow()
     QLabel* resultLabel = plainResult(this, "Label3", ui::rect(180, 1680, 1710, 600), bold,
                                       ui::bgr(ui::colour::darkBlue));
     resultLabel->setWordWrap(true);
+    resultLabel->setAccessibleName(l->text());
     connect(ui::clearButton(this, "Command1", ui::rect(480, 2640, 1095, 375)), &QPushButton::clicked,
             this, &OptionWindow::clear);
     ui::closeButton(this, "Command2", ui::rect(480, 3180, 1095, 375));

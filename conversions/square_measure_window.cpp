@@ -30,6 +30,7 @@ SquareMeasureWindow::SquareMeasureWindow()
     QLabel* resultLabel = ui::output(this, "Label3", ui::rect(240, 1020, 2775, 495),
                                      ui::font(QStringLiteral("MS Sans Serif"), 9.75, true), Qt::AlignCenter);
     ui::setForeground(resultLabel, ui::bgr(ui::colour::darkBlue));
+    resultLabel->setAccessibleName(QStringLiteral("Equivalent"));
     connect(ui::clearButton(this, "Command1", ui::rect(360, 2040, 1095, 375)), &QPushButton::clicked,
             this, &OptionWindow::clear);
     ui::closeButton(this, "Command2", ui::rect(1800, 2040, 1095, 375));

@@ -27,11 +27,13 @@ VolumeByWeightWindow::VolumeByWeightWindow()
     ui::setForeground(cubicFeetLabel, ui::bgr(ui::colour::darkBlue));
     l = ui::label(this, "Label2", QStringLiteral("Cubic Feet"), ui::rect(240, 1080, 1470, 285), heading,
                   ui::bgr(ui::colour::darkRed));
+    cubicFeetLabel->setAccessibleName(l->text());
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cubicInchesLabel = ui::output(this, "Label5", ui::rect(1800, 1560, 1530, 375), caption, Qt::AlignCenter);
     ui::setForeground(cubicInchesLabel, ui::bgr(ui::colour::darkBlue));
     l = ui::label(this, "Label3", QStringLiteral("Cubic Inches"), ui::rect(240, 1605, 1470, 285), heading,
                   ui::bgr(ui::colour::darkRed));
+    cubicInchesLabel->setAccessibleName(l->text());
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(ui::clearButton(this, "Command2", ui::rect(480, 2370, 1095, 375)), &QPushButton::clicked,
             this, &OptionWindow::clear);

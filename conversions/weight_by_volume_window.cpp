@@ -23,6 +23,7 @@ WeightByVolumeWindow::WeightByVolumeWindow()
     ui::setForeground(poundsLabel, ui::bgr(ui::colour::darkBlue));
     l = ui::label(this, "Label1", QStringLiteral("Pounds"), ui::rect(240, 1305, 1590, 285),
                   ui::font(QStringLiteral("MS Sans Serif"), 8.25, true, false, true), ui::bgr(ui::colour::darkRed));
+    poundsLabel->setAccessibleName(l->text());
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(ui::clearButton(this, "Command2", ui::rect(480, 2250, 1095, 375)), &QPushButton::clicked,
             this, &OptionWindow::clear);

@@ -32,6 +32,7 @@ AirConditionerWindow::AirConditionerWindow()
     heading->setAlignment(Qt::AlignCenter);
     sizeLabel = ui::output(this, "Label5", ui::rect(600, 1530, 2160, 360), captionFont, Qt::AlignCenter);
     ui::setForeground(sizeLabel, ui::bgr(ui::colour::navy));
+    sizeLabel->setAccessibleName(QStringLiteral("Proper size air conditioner"));
     ui::setBackground(sizeLabel, Qt::white);
 
     connect(ui::findButton(this, "Command1", ui::rect(120, 2115, 990, 375)), &QPushButton::clicked,

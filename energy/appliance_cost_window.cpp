@@ -58,6 +58,7 @@ ApplianceCostWindow::ApplianceCostWindow()
     costLabel = ui::output(this, "Label1", ui::rect(360, 2355, 2520, 450),
                            ui::font(QStringLiteral("Arial"), 12, true), Qt::AlignCenter);
     ui::setForeground(costLabel, darkBlue);
+    costLabel->setAccessibleName(QStringLiteral("Cost per Month"));
     ui::setBackground(costLabel, Qt::white);
     QLabel* per = ui::label(this, "Label7", QStringLiteral("Cost per Month"),
                             ui::rect(240, 2910, 2760, 300),

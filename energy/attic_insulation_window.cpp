@@ -43,7 +43,7 @@ AtticInsulationWindow::AtticInsulationWindow()
                             sentenceFont, darkRed);
     factorLabel->setAlignment(Qt::AlignCenter);
     factorLabel->setWordWrap(false);
-    factorLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    factorLabel->setAccessibleName(QStringLiteral("Times as much heat saved"));
     QLabel* after = ui::label(this, "Label7", QStringLiteral("times as much heat."),
                               ui::rect(1770, 2055, 1785, 315), sentenceFont, darkRed);
     after->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -133,6 +133,7 @@ ElectricBillWindow::ElectricBillWindow()
     costLabel = ui::output(this, "Label4", ui::rect(2115, 3090, 1725, 375),
                            ui::font(QStringLiteral("MS Sans Serif"), 9.75, true), Qt::AlignCenter);
     ui::setForeground(costLabel, Red);
+    costLabel->setAccessibleName(QStringLiteral("Cost"));
     ui::setBackground(costLabel, Qt::white);
 
     connect(ui::findButton(this, "Command1", ui::rect(360, 3855, 1095, 375)), &QPushButton::clicked,

@@ -49,6 +49,7 @@ HeatSavingsWindow::HeatSavingsWindow()
     before->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     savingLabel = ui::output(this, "Label7", ui::rect(1920, 1800, 1095, 375), captionFont, Qt::AlignCenter);
     ui::setForeground(savingLabel, navy);
+    savingLabel->setAccessibleName(QStringLiteral("Less energy used"));
     ui::setBackground(savingLabel, Qt::white);
     QLabel* after = ui::label(this, "Label10", QStringLiteral("less energy."),
                               ui::rect(3135, 1800, 1485, 375), captionFont, navy);

@@ -23,7 +23,9 @@ HourlyPayHelpWindow::HourlyPayHelpWindow()
         const QByteArray box = "Text" + QByteArray::number(i + 1);
         const QByteArray cap = "Label" + QByteArray::number(i + 1);
         const QByteArray say = "Label" + QByteArray::number(i + 9);
-        QLineEdit* standIn = ui::result(this, box.constData(), ui::rect(2220, top + 45, 735, 285));
+        // A picture of the box, not a result: out of the Tab chain.
+        QLineEdit* standIn = ui::input(this, box.constData(), QString(), ui::rect(2220, top + 45, 735, 285));
+        standIn->setReadOnly(true);
         ui::setBackground(standIn, ui::bgr(ui::colour::paleGrey));
         standIn->setFocusPolicy(Qt::NoFocus);
         ui::caption(this, cap.constData(), QString::fromLatin1(texts[i].caption), ui::rect(150, top, 2010, 390),

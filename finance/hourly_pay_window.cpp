@@ -41,6 +41,7 @@ HourlyPayWindow::HourlyPayWindow()
     payLabel = ui::output(this, "Label11", ui::rect(4515, 840, 1440, 375),
                           ui::font(QStringLiteral("Arial"), 9.75, true), Qt::AlignCenter);
     ui::setForeground(payLabel, ui::bgr(ui::colour::darkBlue));
+    payLabel->setAccessibleName(QStringLiteral("Actual Pay per Hour"));
 
     const int left = 4687;
     connect(ui::findButton(this, "Command1", ui::rect(left, 1620, 1095, 375)), &QPushButton::clicked, this,

@@ -48,6 +48,7 @@ WageStatsWindow::WageStatsWindow()
         const int top = 1200 + i * 400;
         withholdingBoxes[i] = ui::input(this, rows[i].box, preset(0), ui::rect(boxLeft, top, boxW, boxH));
         shareLabels[i] = ui::output(this, rows[i].share, ui::rect(shareLeft, top, shareW, boxH), outFont, Qt::AlignCenter);
+        shareLabels[i]->setAccessibleName(QStringLiteral("%1, Percent Withheld").arg(QLatin1String(rows[i].text)));
         ui::caption(this, rows[i].caption, QString::fromLatin1(rows[i].text), ui::rect(180, top + 15, 1590, 285),
                     withholdingBoxes[i], captionFont, darkRed)
             ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

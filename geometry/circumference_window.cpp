@@ -27,7 +27,7 @@ CircumferenceWindow::CircumferenceWindow() : MeasureWindow(3720, 2460)
     circumferenceLabel_ = ui::label(this, "Label2", QString(), ui::rect(240, 960, 1575, 375),
                                     formFont(), ui::bgr(ui::colour::darkBlue));
     circumferenceLabel_->setAlignment(Qt::AlignCenter);
-    circumferenceLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    circumferenceLabel_->setAccessibleName(QStringLiteral("Circumference"));
     addGroup({radiusBox_}, {circumferenceLabel_});
 
     new Drawing(this, "Shape1", Drawing::Kind::Round, ui::rect(2400, 480, 1215, 975));

@@ -31,7 +31,7 @@ PerimeterWindow::PerimeterWindow() : MeasureWindow(3960, 3150)
     perimeterLabel_ = ui::label(this, "Label3", QString(), ui::rect(240, 1320, 1575, 375), formFont(),
                                 ui::bgr(ui::colour::darkBlue));
     perimeterLabel_->setAlignment(Qt::AlignCenter);
-    perimeterLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    perimeterLabel_->setAccessibleName(QStringLiteral("Perimeter"));
     addGroup({lengthBox_, widthBox_}, {perimeterLabel_});
 
     new Drawing(this, "Shape1", Drawing::Kind::Outline, ui::rect(960, 2040, 1695, 735));

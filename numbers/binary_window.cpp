@@ -30,6 +30,7 @@ BinaryWindow::BinaryWindow()
                              ui::font(QStringLiteral("Arial"), 11.25, true), Qt::AlignCenter);
     binaryLabel->setFrameStyle(QFrame::NoFrame);
     ui::setForeground(binaryLabel, ui::bgr(ui::colour::darkBlue));
+    binaryLabel->setAccessibleName(heading->text());
     addGroup({numberBox}, {binaryLabel});
 
     auto* findButton = ui::findButton(this, "Command1", ui::rect(3240, 120, 1095, 375));

@@ -22,6 +22,7 @@ DecimalToFractionWindow::DecimalToFractionWindow()
                                ui::font(QStringLiteral("Arial"), 11.25, true), Qt::AlignCenter);
     fractionLabel->setFrameStyle(QFrame::NoFrame);
     ui::setForeground(fractionLabel, ui::bgr(ui::colour::navy));
+    fractionLabel->setAccessibleName(QStringLiteral("Fraction"));
     addGroup({decimalBox}, {fractionLabel});
 
     auto* findButton = ui::findButton(this, "Command1", ui::rect(2790, 120, 975, 375));

@@ -76,11 +76,13 @@ FractionArithmeticWindow::FractionArithmeticWindow()
     decimalLabel = ui::output(this, "Label3", ui::rect(885, 1890, 1605, 315), bold);
     decimalLabel->setFrameStyle(QFrame::NoFrame);
     ui::setForeground(decimalLabel, darkBlue);
+    decimalLabel->setAccessibleName(QStringLiteral("Decimal"));
     ui::label(this, "Label2", QStringLiteral("Fraction"), ui::rect(180, 2400, 720, 255),
               ui::font(QStringLiteral("MS Sans Serif"), 8.25, true, false, true), darkRed);
     fractionLabel = ui::output(this, "Label4", ui::rect(885, 2370, 1605, 315), bold);
     fractionLabel->setFrameStyle(QFrame::NoFrame);
     ui::setForeground(fractionLabel, darkBlue);
+    fractionLabel->setAccessibleName(QStringLiteral("Fraction"));
 
     // Typing into a fraction computes again with the operation chosen.
     const QList<QAbstractButton*> operations{addOption, subtractOption, multiplyOption, divideOption};

@@ -22,6 +22,7 @@ FractionToDecimalWindow::FractionToDecimalWindow()
     decimalLabel = ui::output(this, "Label3", ui::rect(240, 1110, 3000, 300), bold, Qt::AlignCenter);
     decimalLabel->setFrameStyle(QFrame::NoFrame);
     ui::setForeground(decimalLabel, ui::bgr(ui::colour::darkBlue));
+    decimalLabel->setAccessibleName(QStringLiteral("Decimal"));
     addGroup({numeratorBox, denominatorBox}, {decimalLabel});
 
     auto* findButton = ui::findButton(this, "Command2", ui::rect(3510, 120, 975, 375));

@@ -27,6 +27,7 @@ PrimeWindow::PrimeWindow()
                               ui::font(QStringLiteral("MS Sans Serif"), 9.75, true), Qt::AlignCenter);
     verdictLabel->setFrameStyle(QFrame::NoFrame);
     ui::setForeground(verdictLabel, ui::bgr(ui::colour::darkBlue));
+    verdictLabel->setAccessibleName(QStringLiteral("Prime or not"));
     addGroup({numberBox}, {verdictLabel});
 
     auto* findButton = ui::findButton(this, "Command1", ui::rect(2835, 120, 1095, 375));
