@@ -11,10 +11,12 @@ namespace evaluator {
 
 namespace {
 
-// The small picture that marks the "Valid Entries" link: a page with a fold-down arrow.
-QPixmap linkMark(QSize size)
+// The small picture that marks the "Valid Entries" link: a page with a fold-down arrow, drawn at
+// the screen's pixel ratio so that it stays sharp at 200 %.
+QPixmap linkMark(QSize size, qreal ratio)
 {
-    QPixmap pm(size);
+    QPixmap pm(size * ratio);
+    pm.setDevicePixelRatio(ratio);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -76,7 +78,7 @@ EquationsWindow::EquationsWindow()
     auto* linkPicture = new QLabel(this);
     linkPicture->setObjectName(QStringLiteral("Image1"));
     linkPicture->setGeometry(ui::rect(465, 1305, 180, 210));
-    linkPicture->setPixmap(linkMark(linkPicture->size()));
+    linkPicture->setPixmap(linkMark(linkPicture->size(), linkPicture->devicePixelRatioF()));
 
     QLabel* sumCaption = ui::label(this, "Label2", QStringLiteral("Sum:"), ui::rect(1665, 1095, 630, 255),
                                    bold, ui::bgr(darkRed));

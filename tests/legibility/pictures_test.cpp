@@ -1,0 +1,109 @@
+// The program's pictures: one icon, the SVG that is also installed, shown by every window; the
+// pictures drawn for a window at its screen's pixel ratio (this program runs at 100 % and at
+// 200 %); the About box's texts whole.
+#include "support/harness.h"
+#include "support/testmain.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <optional>
+
+using namespace testsupport;
+
+namespace {
+QImage fromSvg(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer svg(QStringLiteral(":/icons/numbrella.svg"));
+    QPainter p(&image);
+    svg.render(&p, QRectF(0, 0, size, size));
+    return image;
+}
+// A picture's pixels, whatever its pixel ratio.
+QImage imageOf(const QPixmap& pm)
+{
+    QImage image = pm.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+} // namespace
+
+class Pictures : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { program_.emplace(); }
+    void cleanupTestCase() { program_.reset(); }
+
+    // The main window's icon and the About box's picture are the SVG itself, not a drawing of
+    // their own.
+    void oneIcon()
+    {
+        QVERIFY(QFile::exists(QStringLiteral(":/icons/numbrella.svg")));
+        for (int size : {16, 32, 64})
+            QCOMPARE(imageOf(program_->main()->windowIcon().pixmap(QSize(size, size), 1.0)), fromSvg(size));
+
+        QWidget* about = program_->open(QStringLiteral("frmAbout"));
+        const QPixmap picture = get<QLabel>(about, QStringLiteral("Image1"))->pixmap();
+        QCOMPARE(imageOf(picture), fromSvg(picture.width()));
+        program_->main()->closeAll();
+        settle();
+    }
+
+    // A drawn picture has as many pixels as the screen shows for it: at 200 % twice as many each
+    // way, drawn at that size rather than enlarged.
+    void sharpAtPixelRatio_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("About icon") << QStringLiteral("frmAbout") << QStringLiteral("Image1");
+        QTest::newRow("Equations valid-entries mark") << QStringLiteral("frmEvalTest") << QStringLiteral("Image1");
+    }
+    void sharpAtPixelRatio()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, picture);
+        QWidget* w = program_->open(form);
+        QVERIFY(w);
+        QLabel* label = get<QLabel>(w, picture);
+        const QPixmap pm = label->pixmap();
+        const qreal ratio = w->devicePixelRatioF();
+        QCOMPARE(pm.devicePixelRatio(), ratio);
+        QCOMPARE(pm.size(), label->size() * ratio);
+        program_->main()->closeAll();
+        settle();
+    }
+
+    // Every text of the About box shows whole: each line fits its label across and the lines
+    // fit down, and the label lies within the box.
+    void aboutTextsWhole()
+    {
+        QWidget* about = program_->open(QStringLiteral("frmAbout"));
+        QVERIFY(about);
+        for (QLabel* label : about->findChildren<QLabel*>()) {
+            if (label->text().isEmpty())
+                continue;
+            const QFontMetrics fm(label->font());
+            const QStringList lines = label->text().split(u'\n');
+            const QRect room = label->contentsRect();
+            const QString name = label->objectName();
+            for (const QString& line : lines)
+                QVERIFY2(fm.horizontalAdvance(line) <= room.width(),
+                         qPrintable(QStringLiteral("%1 is cut off across: \"%2\" needs %3 pixels, has %4")
+                                        .arg(name, line).arg(fm.horizontalAdvance(line)).arg(room.width())));
+            QVERIFY2(fm.height() * lines.size() <= room.height(),
+                     qPrintable(name + QStringLiteral(" is cut off at the foot")));
+            QVERIFY2(about->rect().contains(label->geometry()),
+                     qPrintable(name + QStringLiteral(" reaches beyond the box")));
+        }
+        program_->main()->closeAll();
+        settle();
+    }
+
+private:
+    std::optional<Program> program_;
+};
+
+NUMBRELLA_TEST(Pictures)
+#include "pictures_test.moc"
