@@ -55,6 +55,26 @@ configure_file(${_packaging}/${NUMBRELLA_APP_ID}.metainfo.xml.in
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${NUMBRELLA_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
+# `cmake --build build --target numbrella_screenshots` renders the gallery offscreen, with fresh
+# settings (so the Tip of the Day shows), and copies the pictures the metadata names into
+# packaging/screenshots/.
+set(_screenshots "frmMain=main-window" "frmMain-working=home-loan" "Trig=right-triangle")
+set(_copies)
+foreach(_s IN LISTS _screenshots)
+  string(REPLACE "=" ";" _s "${_s}")
+  list(GET _s 0 _from)
+  list(GET _s 1 _to)
+  list(APPEND _copies COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/screenshots/${_from}.png
+                              ${_packaging}/screenshots/${_to}.png)
+endforeach()
+add_custom_target(numbrella_screenshots
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/screenshots
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1
+          XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/screenshots/config $<TARGET_FILE:gallery>
+          ${CMAKE_BINARY_DIR}/screenshots
+  ${_copies}
+  DEPENDS gallery VERBATIM)
+
 install(FILES ${_packaging}/numbrella.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${NUMBRELLA_APP_ID}.svg)
 
