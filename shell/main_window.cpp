@@ -3,16 +3,17 @@
 #include "common/art.h"
 #include "common/calc_window.h"
 #include "common/ui.h"
-#include "core/number_text.h"
 #include "shell/about_window.h"
 #include "shell/catalogue.h"
 #include "shell/help_window.h"
 #include "shell/knowledge_base_window.h"
+#include "shell/settings.h"
 #include "shell/side_bar.h"
 #include "shell/tip_of_the_day_window.h"
 #include "shell/tips_setting.h"
 #include "version.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -20,7 +21,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QSettings>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -29,10 +32,22 @@ namespace shell {
 
 MainWindow* MainWindow::start()
 {
+    carryOverOldSettings();
     auto* w = new MainWindow;
     w->load();
     w->QMainWindow::show();
+    // The window frame's size is known once the window is shown.
+    QTimer::singleShot(0, w, &MainWindow::keepOnScreen);
     return w;
+}
+
+QPoint keptOnScreen(const QRect& frame, const QRect& available)
+{
+    auto along = [](int at, int length, int start, int room) {
+        return length >= room ? start : std::clamp(at, start, start + room - length);
+    };
+    return {along(frame.x(), frame.width(), available.x(), available.width()),
+            along(frame.y(), frame.height(), available.y(), available.height())};
 }
 
 MainWindow* MainWindow::instance()
@@ -77,6 +92,21 @@ Qt::WindowFlags flagsFor(calc::CalcWindow::Border b)
     return f;
 }
 
+// The side bars (the ButtonBar and the category bars) stand at the left of the work area, one
+// over another.
+bool isSideBar(const QMdiSubWindow* s)
+{
+    return s && qobject_cast<const SideBar*>(s->widget());
+}
+
+// Moves a window inside an area where it fits, else to the area's left or top edge.
+void keepInside(QMdiSubWindow* s, const QRect& area)
+{
+    const QPoint at = keptOnScreen(s->geometry(), area);
+    if (at != s->pos())
+        s->move(at);
+}
+
 } // namespace
 
 QString MainWindow::captionText()
@@ -102,14 +132,7 @@ MainWindow::MainWindow(QWidget* parent)
     setCentralWidget(workArea_);
 
     buildMenus();
-
-    // Design size, centred on the screen; the stored placement is never read back.
-    const QSize size = ui::size(12510, 6810);
-    resize(size);
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        const QRect avail = s->availableGeometry();
-        move(avail.center() - QPoint(size.width() / 2, size.height() / 2));
-    }
+    resize(ui::size(12510, 6810));
     Workspace::setInstance(this);
 }
 
@@ -138,11 +161,14 @@ void MainWindow::buildMenus()
             bar->addMenu(m);
             menus.insert(name, m);
         } else {
-            // A spacer, or "Exit" which acts at once.
+            // A spacer, or "Exit" which acts at once. A spacer is disabled: arrowing along the
+            // menu bar passes over it and choosing it does nothing.
             QAction* a = bar->addAction(QString::fromUtf8(t.caption));
             a->setObjectName(name);
             if (name == QLatin1String("mnuExit"))
                 connect(a, &QAction::triggered, this, &QWidget::close);
+            else
+                a->setEnabled(false);
         }
     }
 
@@ -202,28 +228,78 @@ void MainWindow::buildMenus()
     connect(about, &QAction::triggered, this, [this] { open(newAboutWindow); });
 }
 
+namespace {
+QList<QMdiSubWindow*> shownWindows(const QMdiArea* area)
+{
+    QList<QMdiSubWindow*> shown;
+    for (QMdiSubWindow* s : area->subWindowList(QMdiArea::StackingOrder))
+        if (s->isVisible() && !s->isMinimized())
+            shown << s;
+    return shown;
+}
+} // namespace
+
+// The step from one window to the next of a cascade: about a title bar down and right.
+QPoint MainWindow::cascadeStep() const
+{
+    QStyleOptionTitleBar title;
+    title.initFrom(workArea_);
+    const int bar = workArea_->style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, workArea_);
+    const int text = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).height();
+    const int step = std::max(bar - (bar - text) / 2, 8);
+    return {step, step};
+}
+
+void MainWindow::keepInsideWorkArea(const QList<QMdiSubWindow*>& windows)
+{
+    const QRect room = workArea_->viewport()->rect();
+    for (QMdiSubWindow* s : windows)
+        keepInside(s, room);
+}
+
+// The side bars stay at the left, uncovered; the other windows cascade from the top to their
+// right, the one in front last. A run that reaches the bottom starts again at the top.
 void MainWindow::cascade()
 {
-    workArea_->cascadeSubWindows();
+    QList<QMdiSubWindow*> bars, others;
+    for (QMdiSubWindow* s : shownWindows(workArea_))
+        (isSideBar(s) ? bars : others) << s;
+    int left = 0;
+    for (QMdiSubWindow* b : bars) {
+        b->move(0, 0);
+        left = std::max(left, b->width());
+    }
+    const QRect room = workArea_->viewport()->rect();
+    const QRect beside(left, 0, std::max(room.width() - left, 0), room.height());
+    const QPoint step = cascadeStep();
+    QPoint at(left, 0);
+    for (QMdiSubWindow* s : others) {
+        if (at.y() > 0 && at.y() + s->height() > room.height())
+            at.setY(0);
+        s->move(at);
+        // Where it does not fit beside the side bars it may cover them, but stays inside.
+        keepInside(s, s->width() <= beside.width() ? beside : room);
+        s->raise();
+        at += step;
+    }
 }
 
 void MainWindow::tileHorizontally()
 {
     workArea_->tileSubWindows();
+    keepInsideWorkArea(shownWindows(workArea_));
 }
 
 // Side by side: each window gets the full height and an equal share of the width.
 void MainWindow::tileVertically()
 {
-    QList<QMdiSubWindow*> shown;
-    for (QMdiSubWindow* s : workArea_->subWindowList(QMdiArea::StackingOrder))
-        if (s->isVisible() && !s->isMinimized())
-            shown << s;
+    const QList<QMdiSubWindow*> shown = shownWindows(workArea_);
     if (shown.isEmpty())
         return;
     const int w = workArea_->viewport()->rect().width() / int(shown.size());
     for (int i = 0; i < shown.size(); ++i)
         shown[i]->move(i * w, 0);
+    keepInsideWorkArea(shown);
 }
 
 // Lines up the minimized windows along the bottom of the work area.
@@ -337,7 +413,7 @@ QWidget* MainWindow::open(calc::WindowFactory make)
     return f ? openForm(*f) : nullptr;
 }
 
-QWidget* MainWindow::openForm(const Form& form, Opening how)
+QWidget* MainWindow::openForm(const Form& form, Opening how, QWidget* openedFrom)
 {
     if (how == Opening::OneWindow) {
         if (QMdiSubWindow* s = open_.value(&form)) {
@@ -349,10 +425,34 @@ QWidget* MainWindow::openForm(const Form& form, Opening how)
             return s->widget();
         }
     }
-    return create(form, how);
+    return create(form, how, openedFrom);
 }
 
-QWidget* MainWindow::create(const Form& form, Opening how)
+QPoint MainWindow::freePlace(const QMdiSubWindow* host, QPoint wanted) const
+{
+    const QPoint step = cascadeStep();
+    auto taken = [&](QPoint at) {
+        for (QMdiSubWindow* s : workArea_->subWindowList())
+            if (s != host && s->isVisible() && !isSideBar(s)) {
+                const QPoint d = s->pos() - at;
+                if (std::abs(d.x()) < step.x() && std::abs(d.y()) < step.y())
+                    return true;
+            }
+        return false;
+    };
+    const QRect room = workArea_->viewport()->rect();
+    QPoint at = wanted;
+    for (int k = 0; k < 64 && taken(at); ++k) {
+        at += step;
+        if (at.y() + host->height() > room.bottom() + 1)
+            at.setY(0);
+        if (at.x() + host->width() > room.right() + 1)
+            at.setX(0);
+    }
+    return at;
+}
+
+QWidget* MainWindow::create(const Form& form, Opening how, QWidget* openedFrom)
 {
     QWidget* window = form.make();
     if (!window)
@@ -370,15 +470,20 @@ QWidget* MainWindow::create(const Form& form, Opening how)
     workArea_->addSubWindow(host, flagsFor(border));
     host->adjustSize();
     host->setFixedSize(host->size());
-    if (how == Opening::OneWindow) {
-        const Form* key = &form;
+    const Form* key = how == Opening::OneWindow ? &form : nullptr;
+    if (key)
         open_.insert(key, host);
-        QPointer<Host> guard(host);
-        host->onClosed = [this, key, guard] {
-            if (open_.value(key) == guard)
-                open_.remove(key);
-        };
-    }
+    QPointer<Host> guard(host);
+    QPointer<QMdiSubWindow> opener =
+        openedFrom ? qobject_cast<QMdiSubWindow*>(openedFrom->parentWidget()) : nullptr;
+    host->onClosed = [this, key, guard, opener] {
+        if (key && open_.value(key) == guard)
+            open_.remove(key);
+        if (opener && !exiting_ && opener->isVisible()) {
+            workArea_->setActiveSubWindow(opener);
+            opener->raise();
+        }
+    };
 
     if (calcWindow) {
         calcWindow->load();
@@ -392,7 +497,7 @@ QWidget* MainWindow::create(const Form& form, Opening how)
     if (calcWindow) {
         const int left = ui::px(calcWindow->loadLeft());
         const int top = calcWindow->loadTop() ? ui::px(*calcWindow->loadTop()) : host->y();
-        host->move(left, top);
+        host->move(isSideBar(host) ? QPoint(left, top) : freePlace(host, QPoint(left, top)));
     }
     workArea_->setActiveSubWindow(host);
     host->raise();
@@ -412,25 +517,49 @@ void MainWindow::closeAll()
 
 void MainWindow::load()
 {
-    open(newButtonBar);
+    QWidget* bar = open(newButtonBar);
+    // The work area holds the whole ButtonBar, so that nothing lies outside it at start.
+    if (bar && bar->parentWidget()) {
+        const int work = bar->parentWidget()->height() + 2 * workArea_->frameWidth();
+        const int menu = menuBar()->heightForWidth(width());
+        resize(width(), std::max(height(), menu + work));
+    }
     // The plain caption style: a title bar, no system menu, no buttons, no sizing border.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(size());
+    placeOnScreen();
     open(newTipOfTheDayWindow);
+}
+
+void MainWindow::placeOnScreen()
+{
+    const QSize size = frameGeometry().size();
+    const std::optional<QPoint> stored = storedMainPlacement();
+    QScreen* screen = stored ? QGuiApplication::screenAt(QRect(*stored, size).center()) : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect avail = screen->availableGeometry();
+    const QPoint wanted =
+        stored ? *stored : avail.center() - QPoint(size.width() / 2, size.height() / 2);
+    move(keptOnScreen(QRect(wanted, size), avail));
+}
+
+void MainWindow::keepOnScreen()
+{
+    if (QScreen* s = screen()) {
+        const QRect frame = frameGeometry();
+        const QPoint at = keptOnScreen(frame, s->availableGeometry());
+        if (at != frame.topLeft())
+            move(at);
+    }
 }
 
 void MainWindow::savePlacement()
 {
-    if (isMinimized())
-        return;
-    const QRect g = frameGeometry();
-    QSettings s(QStringLiteral("Numbrella"));
-    s.beginGroup(QStringLiteral("Settings"));
-    auto twips = [](int pixels) { return calc::format_shortest(double(float(pixels * 15))); };
-    s.setValue(QStringLiteral("MainLeft"), twips(g.left()));
-    s.setValue(QStringLiteral("MainTop"), twips(g.top()));
-    s.setValue(QStringLiteral("MainWidth"), twips(g.width()));
-    s.setValue(QStringLiteral("MainHeight"), twips(g.height()));
+    if (!isMinimized())
+        storeMainPlacement(frameGeometry());
 }
 
 // Both exit commands and a close request from the window manager end here.

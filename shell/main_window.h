@@ -14,6 +14,11 @@ class QMenu;
 
 namespace shell {
 
+// Where a window's frame goes to lie wholly on the available area of a screen, as near its
+// wanted place as that allows; when it is wider or taller than the area, its left or top edge
+// is the area's (the title and the menu bar stay on screen).
+QPoint keptOnScreen(const QRect& frame, const QRect& available);
+
 struct Form;
 class HelpWindow;
 
@@ -42,8 +47,10 @@ public:
         NewWindow, // a further, independent window of the form
     };
     // Every opening ends here. Returns the form's widget, or nullptr when its window closed
-    // itself during its load.
-    QWidget* openForm(const Form& form, Opening how = Opening::OneWindow);
+    // itself during its load. A window opened from another (a side bar's entry) brings that
+    // one to the front again when it closes.
+    QWidget* openForm(const Form& form, Opening how = Opening::OneWindow,
+                      QWidget* openedFrom = nullptr);
 
     QMdiArea* workArea() const { return workArea_; }
     bool knowledgeMode() const;
@@ -69,7 +76,18 @@ private:
     void toggleTipsAtStartup();
     void toggleKnowledgeMode();
     void savePlacement();
-    QWidget* create(const Form& form, Opening how);
+    // Puts the window where it was at the last exit, or centred at the first start, wholly on
+    // the available area of its screen.
+    void placeOnScreen();
+    void keepOnScreen();
+    QWidget* create(const Form& form, Opening how, QWidget* openedFrom);
+    // Where a newly loaded window goes: its load place, moved on by cascade steps while another
+    // window's corner lies within a step of it (starting again at the top or left edge of the
+    // work area where a step would leave it).
+    QPoint freePlace(const QMdiSubWindow* host, QPoint wanted) const;
+    QPoint cascadeStep() const;
+    // Moves each window back inside the visible work area where it fits.
+    void keepInsideWorkArea(const QList<QMdiSubWindow*>& windows);
 
     QMdiArea* workArea_ = nullptr;
     QMenu* windowMenu_ = nullptr;

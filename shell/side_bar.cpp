@@ -122,7 +122,7 @@ void SideBar::openEntry(const Form& form)
                           QString::fromUtf8(form.sideBar.title));
         return;
     }
-    m->openForm(form);
+    m->openForm(form, MainWindow::Opening::OneWindow, this);
 }
 
 } // namespace shell

@@ -1,25 +1,21 @@
 #include "shell/tips_setting.h"
 
-#include <QSettings>
+#include "shell/settings.h"
 
 namespace shell {
 
 namespace {
-QSettings store()
-{
-    return QSettings(QStringLiteral("numbrella"));
-}
 const QString Key = QStringLiteral("File/Show Tips at Startup");
 } // namespace
 
 QString storedTipsAtStartup()
 {
-    return store().value(Key).toString();
+    return ProgramSettings().value(Key).toString();
 }
 
 bool tipsAtStartup()
 {
-    const QVariant v = store().value(Key);
+    const QVariant v = ProgramSettings().value(Key);
     if (!v.isValid())
         return true;
     bool ok = false;
@@ -30,7 +26,9 @@ bool tipsAtStartup()
 void storeTipsAtStartup(bool on, TipsSwitch by)
 {
     const QString onText = by == TipsSwitch::MenuItem ? QStringLiteral("-1") : QStringLiteral("1");
-    store().setValue(Key, on ? onText : QStringLiteral("0"));
+    ProgramSettings s;
+    if (safeToStore(s))
+        s.setValue(Key, on ? onText : QStringLiteral("0"));
 }
 
 } // namespace shell

@@ -3,6 +3,7 @@
 #include "shell/help_text.h"
 #include "shell/help_window.h"
 #include "shell/knowledge_base_window.h"
+#include "shell/settings.h"
 #include "shell/tip_of_the_day_window.h"
 #include "support/harness.h"
 #include "support/testmain.h"
@@ -25,11 +26,11 @@ using shell::HelpWindow;
 namespace {
 QString tipsValue()
 {
-    return QSettings(QStringLiteral("numbrella")).value("File/Show Tips at Startup").toString();
+    return shell::ProgramSettings().value("File/Show Tips at Startup").toString();
 }
 void setTips(const QString& v)
 {
-    QSettings(QStringLiteral("numbrella")).setValue("File/Show Tips at Startup", v);
+    shell::ProgramSettings().setValue("File/Show Tips at Startup", v);
 }
 QAction* action(QWidget* main, const char* name)
 {
@@ -185,10 +186,22 @@ private slots:
         QVERIFY(!(f & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
         QCOMPARE(p.main()->minimumSize(), p.main()->maximumSize());
-        QCOMPARE(p.main()->size(), ui::size(12510, 6810));
-        // Centred on the screen, whatever placement an earlier run stored.
-        const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
-        QVERIFY((p.main()->geometry().center() - centre).manhattanLength() <= 2);
+        // The design width; at least the design height, and as tall as holding the whole
+        // ButtonBar in the work area takes.
+        QCOMPARE(p.main()->width(), ui::size(12510, 6810).width());
+        QVERIFY(p.main()->height() >= ui::size(12510, 6810).height());
+        // Centred on the screen at the first start, along each way it fits in; else from the
+        // screen's edge.
+        const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect frame = p.main()->frameGeometry();
+        if (frame.width() <= avail.width())
+            QVERIFY(std::abs(frame.center().x() - avail.center().x()) <= 1);
+        else
+            QCOMPARE(frame.left(), avail.left());
+        if (frame.height() <= avail.height())
+            QVERIFY(std::abs(frame.center().y() - avail.center().y()) <= 1);
+        else
+            QCOMPARE(frame.top(), avail.top());
         auto* file = p.main()->findChild<QMenu*>("mnuFile");
         emit file->aboutToShow();
         QVERIFY(action(p.main(), "mnuTip")->isChecked());
@@ -355,7 +368,7 @@ private slots:
             p.main()->close();
         settle();
         QVERIFY(!main);
-        QSettings s(QStringLiteral("Numbrella"));
+        shell::ProgramSettings s;
         s.beginGroup("Settings");
         QCOMPARE(s.childKeys().size(), 4);
         QCOMPARE(s.value("MainLeft").toString().toInt(), placed.left() * 15);
@@ -372,7 +385,7 @@ private slots:
         if (!p.main()->isMinimized())
             QSKIP("this platform does not minimize windows");
         p.exit();
-        QVERIFY(!QSettings(QStringLiteral("Numbrella")).contains("Settings/MainLeft"));
+        QVERIFY(!shell::ProgramSettings().contains("Settings/MainLeft"));
     }
 
     void closeAllKeepsHelp()
@@ -439,38 +452,56 @@ private slots:
         auto windows = [&] { return area->subWindowList(QMdiArea::StackingOrder); };
         QCOMPARE(windows().size(), 4);
 
-        // Cascade: from the top left corner, each window one step further down and right.
+        QMdiSubWindow* buttonBar = qobject_cast<QMdiSubWindow*>(p.find("frmBar")->parentWidget());
+        QMdiSubWindow* mass = qobject_cast<QMdiSubWindow*>(p.find("Mass")->parentWidget());
+        QMdiSubWindow* tip = qobject_cast<QMdiSubWindow*>(p.find("frmTip")->parentWidget());
+        QMdiSubWindow* about = qobject_cast<QMdiSubWindow*>(p.find("frmAbout")->parentWidget());
+        const QRect room = area->viewport()->rect();
+        // Inside the work area along each way it fits in, else from its edge.
+        auto inside = [&](QMdiSubWindow* s) {
+            const QRect g = s->geometry();
+            const bool across = g.width() > room.width() ? g.left() == 0
+                                                         : g.left() >= 0 && g.right() <= room.right();
+            const bool down = g.height() > room.height() ? g.top() == 0
+                                                         : g.top() >= 0 && g.bottom() <= room.bottom();
+            return across && down;
+        };
+
+        // Cascade: the side bars stay at the top left, uncovered; the other windows step down
+        // and right from beside them, the one in front last.
         action(p.main(), "mnuWindowCascade")->trigger();
         settle();
-        QList<QMdiSubWindow*> w = windows();
-        QCOMPARE(w[0]->pos(), QPoint(0, 0));
-        const QPoint step = w[1]->pos();
+        QCOMPARE(buttonBar->pos(), QPoint(0, 0));
+        QCOMPARE(mass->pos(), QPoint(0, 0));
+        QCOMPARE(tip->pos(), QPoint(buttonBar->width(), 0));
+        const QPoint step = about->pos() - tip->pos();
         QVERIFY2(step.x() > 0 && step.y() > 0, qPrintable(QString("%1,%2").arg(step.x()).arg(step.y())));
-        for (int i = 1; i < w.size(); ++i)
-            QCOMPARE(w[i]->pos(), step * i);
+        QVERIFY(windows().indexOf(about) > windows().indexOf(tip));
+        QVERIFY(inside(tip) && inside(about));
 
-        // Tile Horizontal: a grid, one window in each of its cells, starting at the corner.
+        // Tile Horizontal: a grid, one window in each of its cells, starting at the corner,
+        // every window inside the work area (the side bar taller than it from its top).
         action(p.main(), "mnuWindowTileHorizontal")->trigger();
         settle();
-        QSet<int> columns, rows;
         QSet<QPair<int, int>> cells;
         for (QMdiSubWindow* s : windows()) {
-            columns << s->x();
-            rows << s->y();
-            cells << qMakePair(s->x(), s->y());
+            QVERIFY2(inside(s), qPrintable(s->widget()->objectName()));
+            if (s != mass)
+                cells << qMakePair(s->x(), s->y());
         }
-        QCOMPARE(cells.size(), 4);
-        QCOMPARE(columns.size() * rows.size(), 4);
-        QVERIFY(columns.contains(0) && rows.contains(0));
+        QCOMPARE(cells.size(), 3);
         QVERIFY(cells.contains(qMakePair(0, 0)));
 
-        // Tile Vertical: side by side at the top, each an equal share of the width apart.
+        // Tile Vertical: side by side at the top, each an equal share of the width apart, moved
+        // back inside the work area where the share would leave it partly outside.
         action(p.main(), "mnuWindowTileVertical")->trigger();
         settle();
-        w = windows();
-        const int share = area->viewport()->width() / 4;
-        for (int i = 0; i < w.size(); ++i)
-            QCOMPARE(w[i]->pos(), QPoint(i * share, 0));
+        const QList<QMdiSubWindow*> w = windows();
+        const int share = room.width() / 4;
+        for (int i = 0; i < w.size(); ++i) {
+            QCOMPARE(w[i]->pos(), QPoint(std::min(i * share, room.width() - w[i]->width()), 0));
+            QVERIFY2(inside(w[i]), qPrintable(w[i]->widget()->objectName()));
+        }
 
         // Arrange Icons: the minimized windows in a row along the bottom, from the left, in
         // the order they were opened; the others stay where they are.

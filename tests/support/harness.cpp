@@ -2,6 +2,7 @@
 
 #include "common/ui.h"
 #include "shell/help_window.h"
+#include "shell/settings.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -18,6 +19,10 @@ namespace testsupport {
 
 void clearSettings()
 {
+    shell::ProgramSettings settings;
+    settings.clear();
+    settings.sync();
+    // The files of earlier versions, which the program carries over once.
     for (const char* app : {"Numbrella", "numbrella"}) {
         QSettings s{QString::fromLatin1(app)};
         s.clear();
