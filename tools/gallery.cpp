@@ -1,5 +1,6 @@
-// gallery OUTDIR: renders the main window at start, every window of the program and the two
-// windows of the License program to PNG files, offscreen, for visual review.
+// gallery OUTDIR: renders the main window at start, every window of the program (and the further
+// pages of its tabbed ones) and the two windows of the License program to PNG files, offscreen,
+// for visual review. Run it with QT_SCALE_FACTOR=1 and =2 for the 100 % and 200 % sets.
 #include "shell/catalogue.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
@@ -11,6 +12,7 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTabWidget>
 #include <QTextStream>
 
 #include <cstdio>
@@ -50,7 +52,7 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStringLiteral("Fusion"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     if (argc < 2) {
-        std::fprintf(stderr, "usage: gallery OUTDIR\n");
+        std::fprintf(stderr, "usage: gallery OUTDIR (QT_SCALE_FACTOR=2 for the 200 %% set)\n");
         return 2;
     }
     QDir dir(QString::fromLocal8Bit(argv[1]));
@@ -63,12 +65,25 @@ int main(int argc, char** argv)
     failures += !save(main, dir, QStringLiteral("frmMain"));
     failures += !save(main->showHelp(), dir, QStringLiteral("frmHelp"));
 
-    // Every form of the catalogue, each alone beside the ButtonBar, under its own name.
+    // Every form of the catalogue, each alone beside the ButtonBar, under its own name; the
+    // further pages of a tabbed window under its name and the page's number.
     for (const shell::Form& f : shell::forms()) {
         const QString form = QLatin1String(f.name);
         QWidget* w = main->openForm(f);
         settle();
         failures += !save(frameOf(w), dir, form);
+        int page = 1;
+        for (QTabWidget* tabs : w ? w->findChildren<QTabWidget*>() : QList<QTabWidget*>()) {
+            const int current = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (i == current)
+                    continue;
+                tabs->setCurrentIndex(i);
+                settle();
+                failures += !save(frameOf(w), dir, form + QStringLiteral("-tab%1").arg(++page));
+            }
+            tabs->setCurrentIndex(current);
+        }
         main->closeAll();
         settle();
     }
