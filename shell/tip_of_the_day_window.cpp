@@ -57,7 +57,9 @@ TipOfTheDayWindow::TipOfTheDayWindow()
 
     ui::label(frame, "Label1", QStringLiteral("Did you know..."), ui::rect(630, 150, 2900, 330),
               ui::font(QStringLiteral("Times New Roman"), 12, true), Qt::black);
-    tipText_ = ui::label(frame, "lblTipText", QString(), ui::rect(630, 540, 2970, 1380),
+    // The tip fills the frame below the heading, to the frame's inner edges: the missing-file
+    // message needs all of it.
+    tipText_ = ui::label(frame, "lblTipText", QString(), ui::rect(630, 510, 3045, 1470),
                          ui::font(QStringLiteral("Arial"), 9), Qt::black);
     tipText_->setTextFormat(Qt::PlainText);
     tipText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -101,7 +103,7 @@ void TipOfTheDayWindow::load()
     }
     random_.seed(quint32(QDateTime::currentMSecsSinceEpoch()));
     if (!loadTips(programFile(QStringLiteral("TIPOFDAY.TXT"))))
-        tipText_->setText(missingFileMessage());
+        showMissingFileMessage();
 }
 
 bool TipOfTheDayWindow::loadTips(const QString& fileName)
@@ -130,6 +132,18 @@ bool TipOfTheDayWindow::loadTips(const QString& fileName)
         tips_ << text.mid(start);
     showRandomTip();
     return true;
+}
+
+void TipOfTheDayWindow::showMissingFileMessage()
+{
+    tipText_->setText(missingFileMessage());
+    // It fits the box in the faces the program is made for; where the system gives a wider
+    // face, a smaller size keeps it whole. (There are no tips to show after it.)
+    QFont f = tipText_->font();
+    while (tipText_->heightForWidth(tipText_->width()) > tipText_->height() && f.pointSizeF() > 7) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        tipText_->setFont(f);
+    }
 }
 
 void TipOfTheDayWindow::showRandomTip()

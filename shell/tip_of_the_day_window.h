@@ -33,6 +33,7 @@ protected:
 
 private:
     void storeTipsChoice();
+    void showMissingFileMessage();
 
     QLabel* tipText_ = nullptr;
     QPushButton* okButton_ = nullptr;

@@ -399,7 +399,32 @@ private slots:
     }
 };
 
+// The Tip of the Day without its file says how to make one, wholly inside its box.
+class TipBoxTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { clearSettings(); }
+
+    void missingFileMessageFits()
+    {
+        QTemporaryDir empty;
+        shell::setTextFolders({empty.path()});
+        Program p;
+        shell::setTextFolders({});
+        QWidget* tip = p.find("frmTip");
+        QVERIFY(tip);
+        auto* label = get<QLabel>(tip, "lblTipText");
+        QCOMPARE(label->text(), shell::TipOfTheDayWindow::missingFileMessage());
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                 qPrintable(QString("needs %1 px, has %2").arg(label->heightForWidth(label->width()))
+                                .arg(label->height())));
+        // The box lies inside the white frame.
+        QVERIFY(label->parentWidget()->contentsRect().contains(label->geometry()));
+    }
+};
+
 NUMBRELLA_TEST(HostileTextTest)
+NUMBRELLA_TEST(TipBoxTest)
 NUMBRELLA_TEST(TextSearchTest)
 NUMBRELLA_TEST(TextReadingTest)
 #include "shipped_text_test.moc"
