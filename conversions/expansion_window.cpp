@@ -1,11 +1,11 @@
 #include "conversions/expansion_window.h"
 
+#include "common/row_tab_widget.h"
 #include "common/ui.h"
 #include "core/expansion.h"
 #include "core/failure.h"
 #include "core/number_text.h"
 
-#include <QIcon>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
@@ -88,8 +88,7 @@ ExpansionWindow::ExpansionWindow()
         ui::caption(w, layout.changeLabel, QStringLiteral("Temperature Change"), ui::rect(1515, 900, 2115, 300),
                     page.changeBox, bold);
         ui::label(w, layout.degreesLabel, QStringLiteral("degrees Fahrenheit"), ui::rect(1515, 1185, 2115, 300), plain);
-        page.newSizeBox = ui::input(w, layout.resultBox, QString(), ui::rect(180, 1680, 1215, 375), bold);
-        page.newSizeBox->setEnabled(false);
+        page.newSizeBox = ui::result(w, layout.resultBox, ui::rect(180, 1680, 1215, 375), bold);
         ui::caption(w, layout.resultLabel, QLatin1String(layout.resultCaption), ui::rect(1515, 1725, 2115, 300),
                     page.newSizeBox, bold);
         const std::size_t index = pages_.size();
@@ -117,11 +116,7 @@ ExpansionWindow::ExpansionWindow()
     }
     tabs->setCurrentIndex(0);
 
-    // A caption without a picture, unlike the common Close.
-    QPushButton* close = ui::closeButton(this, "Command1", ui::rect(120, 3885, 1095, 375), QStringLiteral("Close"));
-    close->setIcon(QIcon());
-    ui::useSystemColours(close);
-    ui::setBackground(close, ui::bgr(ui::colour::lightGrey));
+    ui::tabbedCloseButton(this, "Command1", ui::rect(120, 3885, 1095, 375));
 }
 
 void ExpansionWindow::findNewSize(const Page& page, const MaterialChoice& material)

@@ -1,12 +1,10 @@
 #include "conversions/fish_weight_window.h"
 
+#include "common/row_tab_widget.h"
 #include "common/ui.h"
 #include "conversions/controls.h"
-#include "conversions/row_tab_widget.h"
 #include "core/failure.h"
 #include "core/number_text.h"
-
-#include <QIcon>
 
 #include <cmath>
 
@@ -31,7 +29,7 @@ FishWeightWindow::FishWeightWindow()
     setBackground(Background::Grey);
 
     const QFont bold = ui::font(QStringLiteral("Arial"), 9.75, true);
-    tabs = new RowTabWidget(3, this);
+    tabs = new ui::RowTabWidget(3, this);
     tabs->setObjectName(QStringLiteral("SSTab1"));
     tabs->setGeometry(ui::rect(0, 120, 5205, 2895));
     tabs->setFont(ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
@@ -53,14 +51,8 @@ FishWeightWindow::FishWeightWindow()
         if (fish.rule.measuresGirth)
             page.girthBox = row(fish.girth, fish.captions[1], "Girth(inches)");
         page.poundsBox = row(fish.result, fish.captions[2], "Pounds");
-        page.poundsBox->setEnabled(false);
-        QPalette p = page.poundsBox->palette();
-        p.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
-        if (&fish == &fishPages[walleyePage]) {
-            p.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
-            page.poundsBox->setFont(ui::font(QStringLiteral("Arial"), 9.75, true));
-        }
-        page.poundsBox->setPalette(p);
+        // The weight is read and copied, never typed: read-only, in the normal text colour.
+        page.poundsBox->setReadOnly(true);
         // Each page's result belongs to its own boxes.
         const int group = addGroup({page.lengthBox}, {page.poundsBox});
         if (page.girthBox)
@@ -76,11 +68,7 @@ FishWeightWindow::FishWeightWindow()
     }
     tabs->setCurrentIndex(walleyePage);
 
-    // A caption without a picture, unlike the common Close.
-    QPushButton* close = ui::closeButton(this, "Command6", ui::rect(3840, 2505, 1095, 375), QStringLiteral("Close"));
-    close->setIcon(QIcon());
-    ui::useSystemColours(close);
-    close->raise();
+    ui::tabbedCloseButton(this, "Command6", ui::rect(3840, 2505, 1095, 375));
 }
 
 void FishWeightWindow::weigh(const Page& page)

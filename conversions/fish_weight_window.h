@@ -6,9 +6,11 @@
 
 #include <vector>
 
-namespace conversions {
-
+namespace ui {
 class RowTabWidget;
+}
+
+namespace conversions {
 
 // One kind of fish: its page, the names of its controls and its rule.
 struct FishPage {
@@ -37,7 +39,7 @@ private:
     // The handler of a page's "Compute": its fish's weight from its boxes.
     void weigh(const Page& page);
 
-    RowTabWidget* tabs;
+    ui::RowTabWidget* tabs;
     std::vector<Page> pages_; // in the order of the tabs
 };
 

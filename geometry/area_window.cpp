@@ -1,5 +1,6 @@
 #include "geometry/area_window.h"
 
+#include "common/row_tab_widget.h"
 #include "common/ui.h"
 #include "core/shapes.h"
 
@@ -13,12 +14,12 @@ using Values = QList<double>;
 // drawing at the right.
 constexpr int InputLeft = 240, RightResultLeft = 2520;
 constexpr int BoxW = 1215, BoxH = 375;
-constexpr int Row2 = 720, ButtonRow = 1320, LowRow = 1920;
-const ShapePageLayout pageLayout{InputLeft, 1560, 900, BoxW, BoxH, {240, Row2}};
+constexpr int Row2 = 600, ButtonRow = 1080, LowRow = 1560;
+const ShapePageLayout pageLayout{InputLeft, 1560, 900, BoxW, BoxH, {120, Row2}};
 
 QRect at(int left, int top) { return ui::rect(left, top, BoxW, BoxH); }
-QRect wideDrawing() { return ui::rect(2760, 120, 2925, 2640); }
-QRect narrowDrawing() { return ui::rect(3780, 120, 1905, 2640); }
+QRect wideDrawing() { return ui::rect(2760, 120, 2925, 2460); }
+QRect narrowDrawing() { return ui::rect(3780, 120, 1905, 2460); }
 } // namespace
 
 AreaWindow::AreaWindow() : MeasureWindow(6195, 3720)
@@ -27,7 +28,7 @@ AreaWindow::AreaWindow() : MeasureWindow(6195, 3720)
     setLoadPlacement(2400);
 
     // The tab control ends a little above the bottom edge, so that its frame shows all round.
-    QTabWidget* tabs = shapeTabs(this, "SSTab1", ui::rect(240, 120, 5805, 3480));
+    ui::RowTabWidget* tabs = shapeTabs(this, "SSTab1", ui::rect(240, 120, 5805, 3480));
 
     const ShapePage pages[] = {
         {QStringLiteral("Rectangle"),
@@ -62,10 +63,10 @@ AreaWindow::AreaWindow() : MeasureWindow(6195, 3720)
          [](const Values& v) { return cylinderArea(v[0], v[1]); }, 3},
     };
     for (const ShapePage& page : pages)
-        addShapePage(tabs, pageLayout, page);
+        addShapePage(tabs, pageLayout, page, QStringLiteral("area"));
     tabs->setCurrentIndex(2); // the circle
 
-    tabsCloseButton(this, "Command7", ui::rect(600, 3120, 1215, 375));
+    ui::tabbedCloseButton(this, "Command7", ui::rect(600, 3120, 1215, 375));
 }
 
 } // namespace geometry

@@ -27,9 +27,9 @@ void MeasureWindow::showMeasure(QWidget* result, const QList<QLineEdit*>& from,
 }
 
 void MeasureWindow::addShapePage(QTabWidget* tabs, const ShapePageLayout& layout,
-                                 const ShapePage& page)
+                                 const ShapePage& page, const QString& measureName)
 {
-    const ShapePageControls made = buildShapePage(tabs, layout, page);
+    const ShapePageControls made = buildShapePage(tabs, layout, page, measureName);
     const int group = addGroup({}, {made.result});
     addInputs(group, made.inputs);
     const MeasureFormula measure = page.measure;

@@ -25,7 +25,8 @@ protected:
 
     // Builds a page of the tabs (shape_tabs.h) as a group of its own, so that an edit on one
     // page clears only that page's result; its "Compute" shows the page's measure.
-    void addShapePage(QTabWidget* tabs, const ShapePageLayout& layout, const ShapePage& page);
+    void addShapePage(QTabWidget* tabs, const ShapePageLayout& layout, const ShapePage& page,
+                      const QString& measureName);
 };
 
 } // namespace geometry

@@ -1,8 +1,7 @@
 #include "geometry/shape_tabs.h"
 
+#include "common/row_tab_widget.h"
 #include "common/ui.h"
-
-#include <QTabBar>
 
 namespace geometry {
 
@@ -38,34 +37,25 @@ QPushButton* computeButton(QWidget* page, const char* name, QRect r)
                       ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
 }
 
-// The result box: disabled, so the user cannot type into it, and still easy to read.
+// The result box: read-only, so the user cannot type into it, but reads, selects and copies it.
 QLineEdit* resultBox(QWidget* page, const char* name, QRect r)
 {
-    QLineEdit* box = ui::result(page, name, r, ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
-    box->setEnabled(false);
-    QPalette p = box->palette();
-    p.setColor(QPalette::Disabled, QPalette::Text, ui::bgr(ui::colour::darkBlue));
-    p.setColor(QPalette::Disabled, QPalette::Base, QColor(0xF4, 0xF4, 0xF4));
-    box->setPalette(p);
-    return box;
+    return ui::result(page, name, r, ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
 }
 } // namespace
 
-QTabWidget* shapeTabs(QWidget* form, const char* name, QRect r)
+ui::RowTabWidget* shapeTabs(QWidget* form, const char* name, QRect r)
 {
-    auto* tabs = new QTabWidget(form);
+    auto* tabs = new ui::RowTabWidget(3, form);
     tabs->setObjectName(QLatin1String(name));
     tabs->setGeometry(r);
+    tabs->setFont(ui::font());
     ui::useSystemColours(tabs);
-    tabs->setUsesScrollButtons(false);
-    tabs->setElideMode(Qt::ElideNone);
-    tabs->tabBar()->setExpanding(true);
-    tabs->tabBar()->setFont(ui::font());
     return tabs;
 }
 
 ShapePageControls buildShapePage(QTabWidget* tabs, const ShapePageLayout& layout,
-                                 const ShapePage& page)
+                                 const ShapePage& page, const QString& measureName)
 {
     QWidget* w = addPage(tabs, page.caption);
     ShapePageControls made;
@@ -80,16 +70,9 @@ ShapePageControls buildShapePage(QTabWidget* tabs, const ShapePageLayout& layout
     }
     made.compute = computeButton(w, page.button, page.buttonRect);
     made.result = resultBox(w, page.result, page.resultRect);
+    made.result->setAccessibleName(page.caption + u' ' + measureName);
     new Drawing(w, page.picture, page.kind, page.drawingRect);
     return made;
-}
-
-QPushButton* tabsCloseButton(QWidget* form, const char* name, QRect r)
-{
-    QPushButton* b = ui::closeButton(form, name, r, QStringLiteral("Close"));
-    ui::useSystemColours(b);
-    b->raise();
-    return b;
 }
 
 } // namespace geometry

@@ -12,6 +12,10 @@
 
 #include <vector>
 
+namespace ui {
+class RowTabWidget;
+}
+
 namespace geometry {
 
 // Where a window's pages put their inputs, in twips: a column of boxes at the left, one row
@@ -58,12 +62,12 @@ struct ShapePageControls {
     QLineEdit* result;
 };
 
-// The tab control, in the system's own look on the dark form; captions in MS Sans Serif.
-QTabWidget* shapeTabs(QWidget* form, const char* name, QRect r);
-// Adds a page to the tabs with its controls, in the order the user tabs through them.
+// The tab control, in the system's own look on the dark form: three tabs to a row, captions in
+// MS Sans Serif.
+ui::RowTabWidget* shapeTabs(QWidget* form, const char* name, QRect r);
+// Adds a page to the tabs with its controls, in the order the user tabs through them. The
+// result is named for a screen reader by the page's caption and `measureName` ("Circle area").
 ShapePageControls buildShapePage(QTabWidget* tabs, const ShapePageLayout& layout,
-                                 const ShapePage& page);
-// "Close", standing on top of the tab control.
-QPushButton* tabsCloseButton(QWidget* form, const char* name, QRect r);
+                                 const ShapePage& page, const QString& measureName);
 
 } // namespace geometry

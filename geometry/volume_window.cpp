@@ -1,5 +1,6 @@
 #include "geometry/volume_window.h"
 
+#include "common/row_tab_widget.h"
 #include "common/ui.h"
 #include "core/shapes.h"
 
@@ -9,16 +10,17 @@ namespace {
 using Values = QList<double>;
 
 // Page layout, in twips: up to three inputs in a column at the left with their captions beside
-// them, "Compute" and the result below, the drawing at the right.
-constexpr int InputLeft = 240, BoxW = 1095, BoxH = 375;
+// them, "Compute" below them and the result beside it, under the captions, the drawing at the
+// right. The lower left corner of the pages stays free for Close.
+constexpr int InputLeft = 240, CaptionLeft = 1440, BoxW = 1095, BoxH = 375;
 constexpr int RowTops[] = {180, 600, 1020};
-const ShapePageLayout pageLayout{InputLeft, 1440, 1080, BoxW, BoxH, {RowTops[0], RowTops[1], RowTops[2]}};
+const ShapePageLayout pageLayout{InputLeft, CaptionLeft, 1080, BoxW, BoxH, {RowTops[0], RowTops[1], RowTops[2]}};
 
-// "Compute" stands below a page's last input row, the result below it.
+// "Compute" stands below a page's last input row, the result beside it.
 int buttonTop(int rows) { return RowTops[rows - 1] + BoxH + 180; }
 QRect buttonBelow(int rows) { return ui::rect(InputLeft, buttonTop(rows), BoxW, BoxH); }
-QRect resultBelow(int rows) { return ui::rect(InputLeft, buttonTop(rows) + BoxH + 120, 2175, BoxH); }
-QRect drawing() { return ui::rect(2640, 120, 3120, 2580); }
+QRect resultBelow(int rows) { return ui::rect(CaptionLeft, buttonTop(rows), 1095, BoxH); }
+QRect drawing() { return ui::rect(2640, 120, 3120, 2460); }
 } // namespace
 
 VolumeWindow::VolumeWindow() : MeasureWindow(5925, 3705)
@@ -27,7 +29,7 @@ VolumeWindow::VolumeWindow() : MeasureWindow(5925, 3705)
     setLoadPlacement(2400);
 
     // The tab control ends a little above the bottom edge, so that its frame shows all round.
-    QTabWidget* tabs = shapeTabs(this, "SSTab1", ui::rect(0, 120, 5925, 3525));
+    ui::RowTabWidget* tabs = shapeTabs(this, "SSTab1", ui::rect(0, 120, 5925, 3525));
 
     const ShapePage pages[] = {
         {QStringLiteral("Cube"),
@@ -59,10 +61,11 @@ VolumeWindow::VolumeWindow() : MeasureWindow(5925, 3705)
          [](const Values& v) { return tubeVolume(v[0], v[1], v[2]); }, 2},
     };
     for (const ShapePage& page : pages)
-        addShapePage(tabs, pageLayout, page);
+        addShapePage(tabs, pageLayout, page, QStringLiteral("volume"));
     tabs->setCurrentIndex(5); // the hollow cylinder
 
-    tabsCloseButton(this, "Command6", ui::rect(240, 3240, 1095, 375));
+    // Close stands inside the pages' frame, clear of its lower edge.
+    ui::tabbedCloseButton(this, "Command6", ui::rect(240, 3150, 1095, 375));
 }
 
 } // namespace geometry

@@ -3,7 +3,7 @@
 #include "support/testmain.h"
 
 #include "common/calc_window.h"
-#include "conversions/row_tab_widget.h"
+#include "common/row_tab_widget.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -84,7 +84,9 @@ private slots:
         fill(w, {length, girth});
         click(get<QPushButton>(w, button));
         QCOMPARE(text(get<QLineEdit>(w, result)), expected);
-        QVERIFY(!get<QLineEdit>(w, result)->isEnabled());
+        // Read, selected and copied, never typed into; never greyed out.
+        QVERIFY(get<QLineEdit>(w, result)->isReadOnly());
+        QVERIFY(get<QLineEdit>(w, result)->isEnabled());
     }
 
     void enter_computes_on_its_page()
@@ -105,7 +107,7 @@ private slots:
     {
         Program p;
         QWidget* w = p.open("Form26");
-        auto* tabs = get<conversions::RowTabWidget>(w, "SSTab1");
+        auto* tabs = get<ui::RowTabWidget>(w, "SSTab1");
         QCOMPARE(tabs->rowCount(), 2);
         QCOMPARE(tabs->tabRect(0).top(), tabs->tabRect(2).top());
         QVERIFY(tabs->tabRect(3).bottom() < tabs->tabRect(2).top()); // Walleye's row is the lower
@@ -309,7 +311,8 @@ private slots:
         type(get<QLineEdit>(w, boxes[1]), change);
         click(get<QRadioButton>(w, option));
         QCOMPARE(text(get<QLineEdit>(w, boxes[2])), expected);
-        QVERIFY(!get<QLineEdit>(w, boxes[2])->isEnabled());
+        QVERIFY(get<QLineEdit>(w, boxes[2])->isReadOnly());
+        QVERIFY(get<QLineEdit>(w, boxes[2])->isEnabled());
     }
 
     void opens_empty_on_linear()

@@ -1,4 +1,5 @@
 // The area, volume, perimeter and circumference windows, driven as a user drives them.
+#include "common/row_tab_widget.h"
 #include "common/ui.h"
 #include "support/harness.h"
 #include "support/testmain.h"
@@ -13,11 +14,10 @@ namespace {
 // Brings a page to the front by clicking its tab.
 void choosePage(QWidget* w, const QString& caption)
 {
-    auto* tabs = get<QTabWidget>(w, "SSTab1");
-    QTabBar* bar = tabs->tabBar();
+    auto* tabs = get<ui::RowTabWidget>(w, "SSTab1");
     for (int i = 0; i < tabs->count(); ++i)
         if (tabs->tabText(i) == caption) {
-            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
             settle();
             QCOMPARE(tabs->currentIndex(), i);
             return;
@@ -87,10 +87,13 @@ private slots:
         QCOMPARE(tabCaptions(w), pages);
         auto* tabs = get<QTabWidget>(w, "SSTab1");
         QCOMPARE(tabs->tabText(tabs->currentIndex()), front);
-        // Every caption can be read in full.
-        for (int i = 0; i < tabs->count(); ++i)
-            QVERIFY(tabs->tabBar()->tabRect(i).width()
-                    > tabs->tabBar()->fontMetrics().horizontalAdvance(tabs->tabText(i)));
+        // Three to a row, every caption can be read in full.
+        auto* rows = get<ui::RowTabWidget>(w, "SSTab1");
+        QCOMPARE(rows->rowCount(), 2);
+        for (int i = 0; i < tabs->count(); ++i) {
+            QCOMPARE(rows->tabRect(i).top(), rows->tabRect(i / 3 * 3).top());
+            QVERIFY(rows->tabRect(i).width() > rows->fontMetrics().horizontalAdvance(tabs->tabText(i)));
+        }
 
         // A page switched to is forgotten when the window is closed.
         choosePage(w, pages.first());
@@ -140,7 +143,8 @@ private slots:
         QWidget* w = p.choose("mnuArea");
         QCOMPARE(w->objectName(), QString("Form6"));
         QCOMPARE(compute(w, page, inputs, button, result), shown);
-        QVERIFY(!get<QLineEdit>(w, result)->isEnabled());
+        QVERIFY(get<QLineEdit>(w, result)->isReadOnly());
+        QVERIFY(get<QLineEdit>(w, result)->isEnabled());
     }
 
     void volume_data()

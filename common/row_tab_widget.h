@@ -2,9 +2,15 @@
 // A tab control whose tabs stand in rows of a fixed number, all of one width: a page is shown
 // when its tab is clicked, as with any tab widget. The pages are the tab widget's own, so
 // currentIndex(), setCurrentIndex() and tabText() work as usual.
+//
+// The headers take the keyboard focus as a tab bar does: Tab reaches them, Left and Right (Home
+// and End) choose the tab, and Ctrl+Tab or Ctrl+Shift+Tab choose the next or previous tab from
+// anywhere on the pages. A screen reader sees a list of page tabs named by their captions.
 #include <QTabWidget>
 
-namespace conversions {
+class QPushButton;
+
+namespace ui {
 
 class RowTabWidget : public QTabWidget {
     Q_OBJECT
@@ -20,6 +26,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -32,8 +41,16 @@ private:
     int headerHeight() const;
     QRect paneRect() const;
     void placePages();
+    // Chooses the nearest enabled tab from `from` in steps of `step` (+1 or -1), if any.
+    void chooseFrom(int from, int step);
+    // Tells a screen reader which tab is chosen (and has the focus, when the headers have it).
+    void announceCurrent();
 
     int perRow_;
 };
 
-} // namespace conversions
+// The "Close" of a tabbed window, standing over its tab control in front of the pages: a plain
+// caption in the system's colours, alike on every tabbed window. It closes the window.
+QPushButton* tabbedCloseButton(QWidget* form, const char* name, QRect r);
+
+} // namespace ui
