@@ -248,6 +248,9 @@ void showAsResult(QWidget* w)
     if (!w)
         return;
     w->setProperty(ResultProperty, true);
+    // What the program writes the user does not type over: the next computation would lose it.
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setReadOnly(true);
     if (auto* l = qobject_cast<QLabel*>(w)) {
         installAccessibility();
         l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

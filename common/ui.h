@@ -141,7 +141,8 @@ QString shownText(const QWidget* w);
 void setShown(QWidget* w, const QString& text);
 void clearShown(QWidget* w);
 
-// Makes a control a result the user reads but does not edit: a label's text selectable by mouse
+// Makes a control a result the user reads but does not edit: a box read-only (never disabled, so
+// its text keeps the normal colour and copies), a label's text selectable by mouse
 // and keyboard, in the Tab chain (Tab selects the whole text, a dotted frame shows the focus,
 // Ctrl+C copies), and seen by a screen reader with its caption as name and its text as value.
 // Marks the control with the ResultProperty. The window base does this for every result of its

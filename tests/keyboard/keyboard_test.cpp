@@ -165,10 +165,10 @@ QStringList keyboardFaults(QWidget* window, bool calculator)
             continue;
         if (isClickable(w) && w->isEnabled())
             clickables << w;
-        if (isInput(w) && w->isEnabled())
-            inputs << w;
         if (isResult(w, calculator))
             results << w;
+        else if (isInput(w) && w->isEnabled())
+            inputs << w;
         if (tabFocusable(w, window))
             focusable << w;
     }
@@ -188,6 +188,17 @@ QStringList keyboardFaults(QWidget* window, bool calculator)
         if (!(w->focusPolicy() & (grouped(w) ? Qt::ClickFocus : Qt::TabFocus)))
             unfocusable << w;
     fault(QStringLiteral("clickable but not focusable"), unfocusable);
+
+    // A result box reads like text: not typed into, not greyed out.
+    QList<QWidget*> editable, disabled;
+    for (QWidget* w : results) {
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->isReadOnly())
+            editable << w;
+        if (!w->isEnabled())
+            disabled << w;
+    }
+    fault(QStringLiteral("result the user can type into"), editable);
+    fault(QStringLiteral("result disabled"), disabled);
 
     QList<QWidget*> unnamed;
     for (QWidget* w : inputs + results)
