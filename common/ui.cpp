@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace ui {
 
 QColor bgr(std::uint32_t v)
@@ -161,18 +163,66 @@ public:
     }
 };
 
-// What a screen reader sees of a result label: static text named by its caption (its accessible
-// name, or the caption whose buddy it is), the number it shows as its value.
-class ResultAccessible : public QAccessibleWidget {
+// What a screen reader sees of a result label: read-only text, as a read-only box is, named by
+// its caption (its accessible name, or the caption whose buddy it is), with the text it shows as
+// its value and its text, selectable.
+class ResultAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit ResultAccessible(QLabel* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
+    explicit ResultAccessible(QLabel* l) : QAccessibleWidget(l, QAccessible::EditableText) {}
 
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.selectableText = true;
+        return s;
+    }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return static_cast<const QLabel*>(widget())->text();
+            return label()->text();
         return QAccessibleWidget::text(t);
     }
+
+    void selection(int index, int* start, int* end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && label()->hasSelectedText()) {
+            *start = label()->selectionStart();
+            *end = *start + int(label()->selectedText().size());
+        }
+    }
+    int selectionCount() const override { return label()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { label()->setSelection(0, 0); }
+    void setSelection(int, int start, int end) override { label()->setSelection(start, end - start); }
+    int cursorPosition() const override
+    {
+        int start = 0, end = 0;
+        selection(0, &start, &end);
+        return end;
+    }
+    void setCursorPosition(int position) override { label()->setSelection(position, 0); }
+    QString text(int start, int end) const override { return label()->text().mid(start, end - start); }
+    int characterCount() const override { return int(label()->text().size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = std::max(offset, characterCount());
+        return QString();
+    }
+
+private:
+    QLabel* label() const { return static_cast<QLabel*>(widget()); }
 };
 
 QAccessibleInterface* accessibleOf(const QString& className, QObject* object)

@@ -438,6 +438,11 @@ private slots:
         QVERIFY(a);
         QCOMPARE(a->text(QAccessible::Name), caption);
         QCOMPARE(a->text(QAccessible::Value), shown->text());
+        QVERIFY(a->state().readOnly);
+        QAccessibleTextInterface* t = a->textInterface();
+        QVERIFY(t);
+        QCOMPARE(t->text(0, t->characterCount()), shown->text());
+        QCOMPARE(t->selectionCount(), 1); // selected whole by Tab
     }
 };
 
