@@ -2,6 +2,7 @@
 // pictures drawn for a window at its screen's pixel ratio (this program runs at 100 % and at
 // 200 %); the About box's texts whole.
 #include "support/harness.h"
+#include "terms/pictures.h"
 #include "support/testmain.h"
 
 #include <QPainter>
@@ -36,8 +37,8 @@ private slots:
     void initTestCase() { program_.emplace(); }
     void cleanupTestCase() { program_.reset(); }
 
-    // The main window's icon and the About box's picture are the SVG itself, not a drawing of
-    // their own.
+    // The main window's icon, the About box's picture and the License program's icon are the
+    // SVG itself, not drawings of their own.
     void oneIcon()
     {
         QVERIFY(QFile::exists(QStringLiteral(":/icons/numbrella.svg")));
@@ -49,6 +50,13 @@ private slots:
         QCOMPARE(imageOf(picture), fromSvg(picture.width()));
         program_->main()->closeAll();
         settle();
+
+        // The License program's too, its picture at the screen's pixel ratio.
+        for (int size : {16, 32, 64})
+            QCOMPARE(imageOf(terms::programIcon().pixmap(QSize(size, size), 1.0)), fromSvg(size));
+        const QPixmap terms = terms::programPixmap(32);
+        QCOMPARE(terms.devicePixelRatio(), qApp->devicePixelRatio());
+        QCOMPARE(imageOf(terms), fromSvg(terms.width()));
     }
 
     // A drawn picture has as many pixels as the screen shows for it: at 200 % twice as many each
