@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 namespace shell {
 
@@ -82,6 +83,24 @@ KnowledgeBaseWindow::KnowledgeBaseWindow()
     p.setColor(QPalette::Base, ui::bgr(ui::colour::darkGrey));
     p.setColor(QPalette::Text, Qt::white);
     topicText_->setPalette(p);
+    // The scroll bar in the window's dark colours too: a dark groove, a lighter handle and
+    // light arrows, instead of a light bar beside the dark text.
+    QScrollBar* bar = topicText_->verticalScrollBar();
+    QPalette dark = bar->palette();
+    const QColor grey = ui::bgr(ui::colour::darkGrey);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        dark.setColor(g, QPalette::Window, grey);
+        dark.setColor(g, QPalette::Base, grey);
+        dark.setColor(g, QPalette::Button, grey.lighter(150));
+        dark.setColor(g, QPalette::Light, grey.lighter(190));
+        dark.setColor(g, QPalette::Midlight, grey.lighter(170));
+        dark.setColor(g, QPalette::Mid, grey.darker(120));
+        dark.setColor(g, QPalette::Dark, grey.darker(140));
+        dark.setColor(g, QPalette::Shadow, grey.darker(200));
+        dark.setColor(g, QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+        dark.setColor(g, QPalette::ButtonText, QColor(0xE0, 0xE0, 0xE0));
+    }
+    bar->setPalette(dark);
 }
 
 void KnowledgeBaseWindow::load()
