@@ -72,10 +72,6 @@ ExpansionWindow::ExpansionWindow()
     tabs->setUsesScrollButtons(false);
     ui::useSystemColours(tabs);
 
-    // One group across the pages: a material chosen on one page clears the choice on another.
-    materials_ = new QButtonGroup(this);
-    materials_->setExclusive(true);
-
     pages_.reserve(std::size(expansionPages));
     for (const ExpansionPage& layout : expansionPages) {
         auto* w = new QWidget;
@@ -97,8 +93,14 @@ ExpansionWindow::ExpansionWindow()
         for (const MaterialChoice& m : layout.materials) {
             QRadioButton* o = ui::option(w, m.option, QLatin1String(m.caption), ui::rect(3780, top, 1860, 300),
                                          ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
-            materials_->addButton(o);
-            connect(o, &QRadioButton::clicked, this, [this, index, &m] {
+            // The options of a page are one group for the keyboard (one Tab stop, the arrows
+            // move within the page); a material chosen on one page clears the choice on another.
+            connect(o, &QRadioButton::clicked, this, [this, index, &m, o] {
+                QList<QRadioButton*> elsewhere;
+                for (QRadioButton* other : findChildren<QRadioButton*>())
+                    if (other->parentWidget() != o->parentWidget())
+                        elsewhere.append(other);
+                ui::uncheckAll(std::span<QRadioButton* const>(elsewhere.data(), size_t(elsewhere.size())));
                 compute(pages_[index].group, [&] { findNewSize(pages_[index], m); });
             });
             options.append(o);

@@ -1,7 +1,6 @@
 #pragma once
 #include "common/calc_window.h"
 
-#include <QButtonGroup>
 #include <QTabWidget>
 
 #include <span>
@@ -53,7 +52,6 @@ private:
     void findNewSize(const Page& page, const MaterialChoice& material);
 
     QTabWidget* tabs;
-    QButtonGroup* materials_;
     std::vector<Page> pages_; // in the order of the tabs
 };
 

@@ -312,9 +312,6 @@ private slots:
                         faults << QStringLiteral("%1 page \"%2\": %3").arg(nameOf(t), t->tabText(i), f);
                 }
         }
-        // Expansion's material options form one group across its pages: Tab passes over those
-        // of every page but one, and the arrows move to options of hidden pages.
-        QEXPECT_FAIL("Form7", "the options of Expansion's pages form one group", Continue);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
