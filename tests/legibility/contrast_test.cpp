@@ -25,19 +25,25 @@ struct Reading {
     QColor behind;
 };
 
-// A control that draws a text of its own: a label, an option or a check box.
+// A control that draws a text of its own: a label, an option, a check box or a box.
 QString textOf(const QWidget* w)
 {
     if (auto* l = qobject_cast<const QLabel*>(w))
         return l->text();
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
     if (auto* b = qobject_cast<const QAbstractButton*>(w))
         return b->text();
     return QString();
 }
+// Sets the text without telling anyone: no computation runs on a box's sample text.
 void setTextOf(QWidget* w, const QString& text)
 {
+    const QSignalBlocker quiet(w);
     if (auto* l = qobject_cast<QLabel*>(w))
         l->setText(text);
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(text);
     else if (auto* b = qobject_cast<QAbstractButton*>(w))
         b->setText(text);
 }
@@ -45,7 +51,8 @@ bool drawsText(const QWidget* w)
 {
     if (auto* l = qobject_cast<const QLabel*>(w))
         return l->pixmap().isNull() && !l->movie();
-    return qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w);
+    return qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w)
+           || qobject_cast<const QLineEdit*>(w);
 }
 
 // The worst contrast between a control's text colour and the pixels behind its letters, in the
