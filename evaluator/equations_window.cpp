@@ -52,7 +52,9 @@ EquationsWindow::EquationsWindow()
 {
     using namespace ui::colour;
     setBorder(Border::Tool);
-    ui::setBackground(this, ui::bgr(lightGrey)); // under the common background picture
+    // Under the common background picture; the window's own colour only, so that the entry
+    // stays a white text box and the buttons keep theirs.
+    ui::setWindowColour(this, ui::bgr(lightGrey));
     setBackground(Background::Gradient);
     setLoadPlacement(4700);
 
@@ -90,13 +92,15 @@ EquationsWindow::EquationsWindow()
     ui::setBackground(sumLabel, ui::bgr(paleGrey));
     sumLabel->setAccessibleName(QStringLiteral("Sum"));
 
-    // The buttons, in one row below the frame. Calculate is the default button.
-    QPushButton* calculateButton = ui::findButton(this, "cmdExec", ui::rect(345, 1710, 975, 335),
+    // The buttons, in one row below the frame, spread across its width and wide enough for
+    // picture and caption side by side within the button's margins. Calculate is the default
+    // button.
+    QPushButton* calculateButton = ui::findButton(this, "cmdExec", ui::rect(240, 1695, 1200, 375),
                                                   QStringLiteral("Calculate"));
     calculateButton->setDefault(true);
-    QPushButton* clearButton = ui::clearButton(this, "Command1", ui::rect(1725, 1710, 975, 335),
+    QPushButton* clearButton = ui::clearButton(this, "Command1", ui::rect(1620, 1695, 1200, 375),
                                                QStringLiteral("Clear"));
-    QPushButton* closeButton = ui::closeButton(this, "cmdClose", ui::rect(3105, 1710, 975, 335),
+    QPushButton* closeButton = ui::closeButton(this, "cmdClose", ui::rect(3000, 1695, 1200, 375),
                                                QStringLiteral("Close"));
     connect(calculateButton, &QPushButton::clicked, this, &EquationsWindow::calculate);
     connect(clearButton, &QPushButton::clicked, this, &EquationsWindow::clear);
@@ -124,10 +128,12 @@ void EquationsWindow::setWindowSize(int widthTwips, int heightTwips)
 {
     const QSize outer = ui::size(widthTwips, heightTwips);
     if (auto* host = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        // The title bar and border take their share; the form gets the rest.
+        // The title bar and border take their share; the form gets the rest. The sub-window
+        // grows first: a form that grew beyond its sub-window would have the part that lay
+        // outside left unpainted when the sub-window follows.
         const QSize chrome = host->size() - size();
-        setFixedSize(outer - chrome);
         host->setFixedSize(outer);
+        setFixedSize(outer - chrome);
     } else {
         setFixedSize(outer);
     }

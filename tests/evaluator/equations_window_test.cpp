@@ -4,6 +4,8 @@
 #include "common/ui.h"
 
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
 
 using namespace testsupport;
 
@@ -19,6 +21,27 @@ bool shows(QWidget* form, const char* name)
 {
     QWidget* w = form->findChild<QWidget*>(QLatin1String(name));
     return w && form->rect().contains(w->geometry());
+}
+
+// The share of the pixels of a part of the form (in its own coordinates) that the screen shows
+// as the form draws them. A grab of the form alone paints it afresh and would hide a part the
+// screen never got.
+double shareOnScreen(QWidget* form, QRect part)
+{
+    const QImage drawn = form->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = form->mapToGlobal(part.topLeft());
+    QScreen* screen = form->screen();
+    const QImage shown = screen->grabWindow(0, at.x() - screen->geometry().x(),
+                                            at.y() - screen->geometry().y(), part.width(), part.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != drawn.size() || drawn.isNull())
+        return 0;
+    qint64 same = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            same += drawn.pixel(x, y) == shown.pixel(x, y);
+    return double(same) / (qint64(drawn.width()) * drawn.height());
 }
 
 } // namespace
@@ -102,6 +125,25 @@ private slots:
         QVERIFY(get<QPushButton>(w, "cmdExec")->isDefault());
     }
 
+    // The entry is a white text box; each button holds its picture and caption side by side
+    // within its margins, as the style lays them out.
+    void entryAndButtonsAreDrawnWhole()
+    {
+        Program p;
+        QWidget* w = p.open(QStringLiteral("frmEvalTest"));
+        auto* entry = get<QLineEdit>(w, "Text1");
+        QCOMPARE(entry->palette().color(QPalette::Base), QColor(Qt::white));
+        const QImage shown = w->grab().toImage();
+        QCOMPARE(QColor(shown.pixel(entry->geometry().left() + 4, entry->geometry().center().y())),
+                 QColor(Qt::white));
+        for (const char* name : {"cmdExec", "Command1", "cmdClose"}) {
+            auto* b = get<QPushButton>(w, name);
+            QVERIFY2(!b->icon().isNull(), name);
+            QVERIFY2(b->width() >= b->sizeHint().width() && b->height() >= b->sizeHint().height(), name);
+            QVERIFY2(w->rect().contains(b->geometry()), name);
+        }
+    }
+
     void validEntriesUnfoldsForGood()
     {
         Program p;
@@ -114,6 +156,16 @@ private slots:
             QVERIFY2(shows(w, row), row);
         QCOMPARE(text(get<QLabel>(w, "Label11")),
                  QStringLiteral("Divide                        /                  4 \\ 7"));
+
+        // The sub-window holds the grown form, and the screen shows what the form draws down
+        // to its new lower edge, the table included.
+        QVERIFY(host(w)->contentsRect().contains(w->geometry()));
+        QVERIFY(get<QWidget>(w, "Label5")->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(p.main()));
+        const int folded = ui::px(2715) - (host(w)->height() - w->height());
+        const QRect grown(0, folded, w->width(), w->height() - folded);
+        QVERIFY(w->screen()->geometry().contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())));
+        QTRY_VERIFY2(shareOnScreen(w, grown) > 0.99, "the unfolded part is not on the screen");
 
         click(get<QLabel>(w, "Label8")); // again: no change
         QCOMPARE(host(w)->size(), unfolded);
