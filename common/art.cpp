@@ -107,37 +107,28 @@ QColor readableOn(Shade shade, const QColor& text)
     return darken ? QColor(Qt::black) : QColor(Qt::white);
 }
 
-const QPixmap& sideBarBackground()
+void paintSideBar(QPainter& p, const QRect& area)
 {
-    static const QPixmap pm = [] {
-        QPixmap p(145, 600);
-        QPainter g(&p);
-        QLinearGradient grad(0, 0, 145, 0);
-        // Dark enough for the white labels and entries on every pixel.
-        grad.setColorAt(0.0, QColor(0x3A, 0x5C, 0x9C));
-        grad.setColorAt(0.55, QColor(0x2A, 0x48, 0x84));
-        grad.setColorAt(1.0, QColor(0x1A, 0x30, 0x64));
-        g.fillRect(p.rect(), grad);
-        return p;
-    }();
-    return pm;
+    QLinearGradient grad(area.topLeft(), area.topRight());
+    // Dark enough for the white labels and entries on every pixel.
+    grad.setColorAt(0.0, QColor(0x3A, 0x5C, 0x9C));
+    grad.setColorAt(0.55, QColor(0x2A, 0x48, 0x84));
+    grad.setColorAt(1.0, QColor(0x1A, 0x30, 0x64));
+    p.fillRect(area, grad);
 }
 
-const QPixmap& headingStrip()
+void paintHeadingStrip(QPainter& p, const QRect& area)
 {
-    static const QPixmap pm = [] {
-        QPixmap p(145, 25);
-        QPainter g(&p);
-        QLinearGradient grad(0, 0, 0, 25);
-        grad.setColorAt(0.0, QColor(0xFF, 0xFF, 0xF0));
-        grad.setColorAt(0.5, QColor(0xF4, 0xE8, 0xB0));
-        grad.setColorAt(1.0, QColor(0xD8, 0xC0, 0x70));
-        g.fillRect(p.rect(), grad);
-        g.setPen(QColor(0x80, 0x60, 0x20));
-        g.drawRect(p.rect().adjusted(0, 0, -1, -1));
-        return p;
-    }();
-    return pm;
+    QLinearGradient grad(area.topLeft(), area.bottomLeft());
+    grad.setColorAt(0.0, QColor(0xFF, 0xFF, 0xF0));
+    grad.setColorAt(0.5, QColor(0xF4, 0xE8, 0xB0));
+    grad.setColorAt(1.0, QColor(0xD8, 0xC0, 0x70));
+    p.fillRect(area, grad);
+    p.save();
+    p.setPen(QColor(0x80, 0x60, 0x20));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(area.adjusted(0, 0, -1, -1));
+    p.restore();
 }
 
 static QIcon drawn(void (*paint)(QPainter&))

@@ -28,9 +28,10 @@ Shade shadeFor(const QList<QColor>& texts);
 // The text colour itself when it is readable on every pixel of the shade; otherwise the same hue
 // made just dark or light enough to be.
 QColor readableOn(Shade shade, const QColor& text);
-// The side bars' background and the strip behind a side bar's heading.
-const QPixmap& sideBarBackground();
-const QPixmap& headingStrip();
+// The side bars' background, stretched over the bar, and the strip behind a side bar's heading,
+// painted at the screen's pixel density.
+void paintSideBar(QPainter& p, const QRect& area);
+void paintHeadingStrip(QPainter& p, const QRect& area);
 // Small pictures for the command buttons.
 QIcon icon(ui::Icon which);
 // The program's icon, an umbrella over a row of digits, from the SVG that is also installed as

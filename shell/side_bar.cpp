@@ -103,9 +103,9 @@ void SideBar::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
     p.fillRect(rect(), ui::bgr(ui::colour::lightGrey));
-    p.drawPixmap(rect(), art::sideBarBackground());
+    art::paintSideBar(p, rect());
     if (!headingRect_.isNull())
-        p.drawPixmap(headingRect_, art::headingStrip());
+        art::paintHeadingStrip(p, headingRect_);
     // A light line 2 pixels wide along the right edge.
     p.fillRect(QRect(ui::px(2160), 0, 2, height()), QColor(0xE8, 0xE8, 0xF0));
     CalcWindow::paintEvent(e);
