@@ -362,6 +362,19 @@ private slots:
         QVERIFY(!p.find(QStringLiteral("Form1")));
     }
 
+    // Return on the Tip of the Day's Next Tip shows the next tip; it does not close the window as
+    // Return elsewhere in it does.
+    void returnOnNextTip()
+    {
+        Program p;
+        QWidget* tip = hostedWindow(p, QStringLiteral("frmTip"));
+        const QString first = text(get<QLabel>(tip, QStringLiteral("lblTipText")));
+        tabTo(tip, QStringLiteral("cmdNextTip"));
+        pressKey(Qt::Key_Return);
+        QVERIFY(p.find(QStringLiteral("frmTip")));
+        QVERIFY(text(get<QLabel>(tip, QStringLiteral("lblTipText"))) != first);
+    }
+
     // Return, Enter and Space on a side-bar entry open its calculator.
     void keysOpenSideBarEntry_data()
     {
