@@ -51,7 +51,7 @@ bool isInput(const QWidget* w)
 }
 
 // A result: what the window declares as one, or (in a calculator) a label whose text the user
-// may select, or a box the user may not edit.
+// may select.
 bool isResult(const QWidget* w, bool calculator)
 {
     if (w->property(ui::ResultProperty).toBool())
