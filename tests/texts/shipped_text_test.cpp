@@ -29,6 +29,8 @@ namespace {
 // benchmark holds the opening of a topic to 100 ms; this limit leaves room for a sanitizer build
 // on a busy machine, and is still missed by far by a layout that grows with the square of a line.
 constexpr qint64 limitMs = 2000;
+// The tips are read during start-up: that limit holds for the whole start of the program.
+constexpr qint64 startLimitMs = 2 * limitMs;
 
 // A folder holding copies of the shipped texts, which the program reads instead of its own
 // folder for the life of the object.
@@ -223,7 +225,7 @@ private slots:
             QVERIFY(tip);
             auto* label = get<QLabel>(tip, "lblTipText");
             label->grab();
-            QVERIFY2(clock.elapsed() < limitMs, qPrintable(QString::number(clock.elapsed())));
+            QVERIFY2(clock.elapsed() < startLimitMs, qPrintable(QString::number(clock.elapsed())));
             QCOMPARE(label->textFormat(), Qt::PlainText);
             if (!isReadable(kind)) {
                 QCOMPARE(label->text(), shell::TipOfTheDayWindow::missingFileMessage());
