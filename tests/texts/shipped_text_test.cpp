@@ -322,9 +322,8 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(d.toLatin1() + "\r\n");
         }
-        shell::setTextFolders(texts::shippedTextFolders(root.filePath("bin")));
-        const QString path = shell::programFile("TIPOFDAY.TXT");
-        shell::setTextFolders({});
+        const QString path =
+            texts::locateShippedText(texts::shippedTextFolders(root.filePath("bin")), "TIPOFDAY.TXT");
         QCOMPARE(QDir::cleanPath(path), QDir::cleanPath(root.filePath(found + "/TIPOFDAY.TXT")));
         // The tips window reads what is found.
         shell::TipOfTheDayWindow tip;
@@ -385,7 +384,7 @@ private slots:
         for (const QString& p : paragraphs) {
             for (const QString& line : p.split(QChar(QChar::LineSeparator)))
                 QVERIFY(line.size() <= texts::longestLine);
-            QVERIFY(!p.back().isHighSurrogate());
+            QVERIFY(p.isEmpty() || !p.back().isHighSurrogate());
         }
         // Where a line was broken at a blank, the blank ends the line before.
         if (text.contains(u' ')) {
