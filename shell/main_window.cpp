@@ -24,6 +24,7 @@
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -36,8 +37,13 @@ MainWindow* MainWindow::start()
     auto* w = new MainWindow;
     w->load();
     w->QMainWindow::show();
-    // The window frame's size is known once the window is shown.
-    QTimer::singleShot(0, w, &MainWindow::keepOnScreen);
+    // What the first picture does not show follows once it is on screen, or shortly anyway
+    // should the window not be shown at once.
+    if (QWindow* window = w->windowHandle(); window && !window->isExposed())
+        window->installEventFilter(w);
+    else
+        QTimer::singleShot(0, w, &MainWindow::finishStart);
+    QTimer::singleShot(250, w, &MainWindow::finishStart);
     return w;
 }
 
@@ -121,7 +127,6 @@ MainWindow::MainWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(captionText());
-    setWindowIcon(art::programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
 
     workArea_ = new QMdiArea(this);
@@ -146,7 +151,7 @@ void MainWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
-    QMap<QString, QMenu*> menus;
+    QMap<QString, QMenu*>& menus = menus_;
     for (const TopMenu& t : topMenus()) {
         const QString name = QLatin1String(t.name);
         const bool hasItems = name == QLatin1String("mnuFile") || name == QLatin1String("mnuWindow")
@@ -171,7 +176,31 @@ void MainWindow::buildMenus()
                 a->setEnabled(false);
         }
     }
+}
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == windowHandle() && e->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        // Runs after this first picture is painted.
+        QTimer::singleShot(0, this, &MainWindow::finishStart);
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void MainWindow::finishStart()
+{
+    if (started_)
+        return;
+    started_ = true;
+    fillMenus();
+    setWindowIcon(art::programIcon()); // the child windows show it too
+    keepOnScreen(); // now that the window frame's size is known
+}
+
+void MainWindow::fillMenus()
+{
+    const QMap<QString, QMenu*>& menus = menus_;
     QMenu* file = menus.value(QStringLiteral("mnuFile"));
     tipsItem_ = file->addAction(QStringLiteral("Show Tips at Startup"));
     tipsItem_->setObjectName(QStringLiteral("mnuTip"));
@@ -363,11 +392,12 @@ void MainWindow::toggleTipsAtStartup()
 
 bool MainWindow::knowledgeMode() const
 {
-    return knowledgeItem_->isChecked();
+    return knowledgeItem_ && knowledgeItem_->isChecked();
 }
 
 void MainWindow::setKnowledgeMode(bool on)
 {
+    finishStart();
     knowledgeItem_->setChecked(on);
 }
 
@@ -465,7 +495,9 @@ QWidget* MainWindow::create(const Form& form, Opening how, QWidget* openedFrom)
     auto* host = new Host;
     host->setAttribute(Qt::WA_DeleteOnClose);
     host->setWidget(window);
-    host->setWindowIcon(window->windowIcon().isNull() ? art::programIcon() : window->windowIcon());
+    // A window without an icon of its own shows the main window's.
+    if (!window->windowIcon().isNull())
+        host->setWindowIcon(window->windowIcon());
     host->setWindowTitle(window->windowTitle());
     workArea_->addSubWindow(host, flagsFor(border));
     host->adjustSize();

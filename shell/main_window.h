@@ -66,11 +66,17 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     // The load: the ButtonBar, the plain caption style, the Tip of the Day.
     void load();
+    // The menu bar's entries, which the first picture shows.
     void buildMenus();
+    // The rest of the start, once the first picture is on screen: the menus' items and the
+    // program icon. Runs once.
+    void finishStart();
+    void fillMenus();
     void listOpenWindows();
     void showTipsChoice();
     void toggleTipsAtStartup();
@@ -95,9 +101,11 @@ private:
     QList<QAction*> windowListActions_;
     QAction* tipsItem_ = nullptr;
     QAction* knowledgeItem_ = nullptr;
+    QMap<QString, QMenu*> menus_; // the menu bar's menus by objectName
     QMap<const Form*, QPointer<QMdiSubWindow>> open_;
     QPointer<HelpWindow> help_;
     bool exiting_ = false;
+    bool started_ = false; // finishStart() has run
 };
 
 } // namespace shell
