@@ -18,7 +18,9 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace testsupport;
@@ -355,6 +357,24 @@ private slots:
         QCOMPARE(texts::readShippedText(f.fileName(), 3), QString("aaa"));
         QVERIFY(!texts::readShippedText(dir.filePath("none.ajs")));
         QVERIFY(!texts::readShippedText(QString()));
+    }
+
+    // A socket is no text either (the table of hostile files has the other kinds).
+    void socketIsNoText()
+    {
+        QTemporaryDir dir;
+        const QByteArray path = QFile::encodeName(dir.filePath("TIPOFDAY.TXT"));
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(path.size()) < sizeof address.sun_path);
+        qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(fd >= 0);
+        const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        const std::optional<QString> text = texts::readShippedText(QFile::decodeName(path));
+        ::close(fd);
+        QVERIFY(bound);
+        QVERIFY(!text);
     }
 
     void layout_data()
