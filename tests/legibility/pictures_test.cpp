@@ -6,6 +6,8 @@
 #include "support/testmain.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QSvgRenderer>
 
 #include <optional>
@@ -29,6 +31,28 @@ QImage imageOf(const QPixmap& pm)
     image.setDevicePixelRatio(1);
     return image;
 }
+// Whether the title bar of a window in the work area shows the program's icon: the orange of its
+// digits appears where the style draws the window's icon (the toolkit's stand-in has none).
+bool titleShowsProgramIcon(QWidget* frame)
+{
+    QStyleOptionTitleBar opt;
+    opt.initFrom(frame);
+    opt.titleBarFlags = frame->windowFlags();
+    opt.subControls = QStyle::SC_All;
+    const int height = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &opt, frame);
+    opt.rect = QRect(0, 0, frame->width(), height);
+    const QRect iconArea =
+        frame->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarSysMenu, frame);
+    const QImage shown = frame->grab(iconArea).toImage();
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            if (c.red() > 190 && c.green() > 100 && c.green() < 170 && c.blue() < 80)
+                return true;
+        }
+    return false;
+}
+
 } // namespace
 
 class Pictures : public QObject {
@@ -48,6 +72,8 @@ private slots:
         QWidget* about = program_->open(QStringLiteral("frmAbout"));
         const QPixmap picture = get<QLabel>(about, QStringLiteral("Image1"))->pixmap();
         QCOMPARE(imageOf(picture), fromSvg(picture.width()));
+        // Its title bar shows the icon too, not the toolkit's.
+        QVERIFY(titleShowsProgramIcon(about->parentWidget()));
         program_->main()->closeAll();
         settle();
 
