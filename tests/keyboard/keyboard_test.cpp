@@ -425,6 +425,8 @@ private slots:
                                    << "Label6" << "Total Cost";
         QTest::newRow("home loan") << "Amour" << QStringList{"txtYear=30", "txtPrinciple=100000"}
                                    << "cmdCalculate" << "lblMonthlyPay" << "Monthly Payment";
+        QTest::newRow("area, a box") << "Form6" << QStringList{"Text19=2"} << "Command5" << "Text20"
+                                     << "Circle area";
     }
     void resultCopiedByKeyboard()
     {
@@ -437,21 +439,22 @@ private slots:
         QWidget* w = hostedWindow(p, form);
         fill(w, fields);
         click(get<QAbstractButton>(w, find));
-        auto* shown = get<QLabel>(w, result);
-        QVERIFY(!shown->text().isEmpty());
+        auto* shown = get<QWidget>(w, result);
+        const QString value = text(shown);
+        QVERIFY(!value.isEmpty());
         QGuiApplication::clipboard()->clear();
         tabTo(w, result);
         pressKey(Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), shown->text());
+        QCOMPARE(QGuiApplication::clipboard()->text(), value);
 
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(shown);
         QVERIFY(a);
         QCOMPARE(a->text(QAccessible::Name), caption);
-        QCOMPARE(a->text(QAccessible::Value), shown->text());
+        QCOMPARE(a->text(QAccessible::Value), value);
         QVERIFY(a->state().readOnly);
         QAccessibleTextInterface* t = a->textInterface();
         QVERIFY(t);
-        QCOMPARE(t->text(0, t->characterCount()), shown->text());
+        QCOMPARE(t->text(0, t->characterCount()), value);
         QCOMPARE(t->selectionCount(), 1); // selected whole by Tab
     }
 };
