@@ -156,6 +156,49 @@ private:
     mutable QHash<int, QAccessible::Id> tabIds_;
 };
 
+// Ctrl+Tab and Ctrl+Shift+Tab pressed anywhere on a row tab control (its headers or a control
+// of its pages) choose its next or previous page. A multiple-document work area takes these
+// keys for itself at the application, before any window sees them, to step through its
+// windows; this filter stands in front of it.
+class PageKeys : public QObject {
+public:
+    // Puts the filter in front of every application filter installed so far (a work area
+    // made later installs its own in front again: each new row tab control calls this).
+    static void standInFront()
+    {
+        static PageKeys* one = [] {
+            auto* k = new PageKeys;
+            k->setParent(QCoreApplication::instance());
+            return k;
+        }();
+        QCoreApplication::instance()->removeEventFilter(one);
+        QCoreApplication::instance()->installEventFilter(one);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || !o->isWidgetType())
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab) || !(k->modifiers() & Qt::ControlModifier)
+            || (k->modifiers() & (Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        for (auto* w = static_cast<QWidget*>(o); w; w = w->parentWidget()) {
+            if (auto* tabs = qobject_cast<RowTabWidget*>(w)) {
+                if (tabs->count() < 2)
+                    return false;
+                const bool back = k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier);
+                tabs->showAdjacentPage(back ? -1 : 1);
+                return true;
+            }
+            if (w->isWindow())
+                break;
+        }
+        return false;
+    }
+};
+
 QAccessibleInterface* accessibleRowTabs(const QString& className, QObject* object)
 {
     if (className == QLatin1String("ui::RowTabWidget"))
@@ -173,6 +216,7 @@ RowTabWidget::RowTabWidget(int tabsPerRow, QWidget* parent)
         return true;
     }();
     Q_UNUSED(accessible);
+    PageKeys::standInFront();
 
     // The headers are drawn here, in rows; the single-row bar stays hidden, and the focus that
     // a tab widget hands on to its bar stays with the headers.
@@ -306,6 +350,17 @@ void RowTabWidget::chooseFrom(int from, int step)
             setCurrentIndex(i);
             return;
         }
+}
+
+void RowTabWidget::showAdjacentPage(int step)
+{
+    for (int pass = 1; pass <= count(); ++pass) {
+        const int i = ((currentIndex() + pass * step) % count() + count()) % count();
+        if (isTabEnabled(i)) {
+            setCurrentIndex(i);
+            return;
+        }
+    }
 }
 
 // Left and Right move along the tabs in their order (the order of the rows as the tabs were

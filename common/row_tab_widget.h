@@ -22,6 +22,9 @@ public:
     QRect tabRect(int index) const;
     // The tab whose header is at pos, or -1.
     int tabAt(QPoint pos) const;
+    // Shows the next (step 1) or previous (step -1) enabled page, round from the last to the
+    // first: what Ctrl+Tab and Ctrl+Shift+Tab do.
+    void showAdjacentPage(int step);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
