@@ -4,8 +4,8 @@
 #include "support/harness.h"
 #include "support/testmain.h"
 
+#include <QAccessible>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTabWidget>
 
 using namespace testsupport;
@@ -105,6 +105,44 @@ private slots:
         w = p.open(form);
         tabs = get<QTabWidget>(w, "SSTab1");
         QCOMPARE(tabs->tabText(tabs->currentIndex()), front);
+    }
+
+    // A screen reader names every input by its caption and every result by its page and
+    // measure, on every page.
+    void inputs_and_results_are_named_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("measure");
+        QTest::newRow("area") << "Form6" << "area";
+        QTest::newRow("volume") << "Form8" << "volume";
+    }
+    void inputs_and_results_are_named()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, measure);
+        Program p;
+        QWidget* w = p.open(form);
+        auto* tabs = get<ui::RowTabWidget>(w, "SSTab1");
+        QStringList resultNames;
+        for (int i = 0; i < tabs->count(); ++i) {
+            for (QLineEdit* box : tabs->widget(i)->findChildren<QLineEdit*>()) {
+                QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(box);
+                QVERIFY(seen);
+                const QString name = seen->text(QAccessible::Name);
+                if (box->isReadOnly()) {
+                    QCOMPARE(name, tabs->tabText(i) + u' ' + measure);
+                    resultNames << name;
+                } else {
+                    QString caption;
+                    for (QLabel* l : tabs->widget(i)->findChildren<QLabel*>())
+                        if (l->buddy() == box)
+                            caption = l->text();
+                    QVERIFY2(!caption.isEmpty(), qPrintable(box->objectName()));
+                    QCOMPARE(name, caption);
+                }
+            }
+        }
+        QCOMPARE(resultNames.size(), 6);
     }
 
     void area_data()
