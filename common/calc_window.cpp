@@ -31,6 +31,9 @@ CalcWindow::CalcWindow(int widthTwips, int heightTwips, QWidget* parent)
     setFont(ui::font());
     setAttribute(Qt::WA_DeleteOnClose);
     setBackground(Background::Gradient);
+    // Its own, for the window around it in the work area to show in its title bar: that window
+    // takes its icon when made, before it has a parent to take one from.
+    setWindowIcon(art::programIcon());
 }
 
 void CalcWindow::setBackground(Background b)

@@ -29,7 +29,6 @@ AboutWindow::AboutWindow()
 {
     setBorder(Border::Dialog);
     setBackground(Background::None);
-    setWindowIcon(art::programIcon()); // its title bar shows it
 
     QLabel* icon = ui::label(this, "Image1", QString(), ui::rect(240, 180, 480, 480));
     icon->setPixmap(art::programPixmap(ui::px(480), devicePixelRatioF()));

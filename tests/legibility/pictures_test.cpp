@@ -4,6 +4,7 @@
 #include "support/harness.h"
 #include "terms/pictures.h"
 #include "support/testmain.h"
+#include "shell/catalogue.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -72,8 +73,6 @@ private slots:
         QWidget* about = program_->open(QStringLiteral("frmAbout"));
         const QPixmap picture = get<QLabel>(about, QStringLiteral("Image1"))->pixmap();
         QCOMPARE(imageOf(picture), fromSvg(picture.width()));
-        // Its title bar shows the icon too, not the toolkit's.
-        QVERIFY(titleShowsProgramIcon(about->parentWidget()));
         program_->main()->closeAll();
         settle();
 
@@ -83,6 +82,27 @@ private slots:
         const QPixmap terms = terms::programPixmap(32);
         QCOMPARE(terms.devicePixelRatio(), qApp->devicePixelRatio());
         QCOMPARE(imageOf(terms), fromSvg(terms.width()));
+    }
+
+    // Every window whose title bar shows an icon shows the program's, not the toolkit's, however
+    // late it is opened.
+    void titleIcons()
+    {
+        QStringList withIcon, notOurs;
+        for (const shell::Form& f : shell::forms()) {
+            QWidget* w = program_->open(QString::fromLatin1(f.name));
+            QWidget* frame = w ? w->parentWidget() : nullptr;
+            if (qobject_cast<QMdiSubWindow*>(frame) && frame->windowFlags().testFlag(Qt::WindowSystemMenuHint)) {
+                withIcon << QLatin1String(f.name);
+                if (!titleShowsProgramIcon(frame))
+                    notOurs << QLatin1String(f.name);
+            }
+            program_->main()->closeAll();
+            settle();
+        }
+        QVERIFY2(withIcon.contains(QStringLiteral("frmAbout")), qPrintable(withIcon.join(u' ')));
+        QVERIFY2(notOurs.isEmpty(), qPrintable(QStringLiteral("the toolkit's icon in the title bar of ")
+                                               + notOurs.join(QStringLiteral(", "))));
     }
 
     // A drawn picture has as many pixels as the screen shows for it: at 200 % twice as many each
