@@ -127,6 +127,7 @@ MainWindow::MainWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(captionText());
+    setWindowIcon(art::programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
 
     workArea_ = new QMdiArea(this);
@@ -194,7 +195,6 @@ void MainWindow::finishStart()
         return;
     started_ = true;
     fillMenus();
-    setWindowIcon(art::programIcon()); // the child windows show it too
     keepOnScreen(); // now that the window frame's size is known
 }
 
@@ -465,7 +465,7 @@ QPoint MainWindow::freePlace(const QMdiSubWindow* host, QPoint wanted) const
         for (QMdiSubWindow* s : workArea_->subWindowList())
             if (s != host && s->isVisible() && !isSideBar(s)) {
                 const QPoint d = s->pos() - at;
-                if (std::abs(d.x()) < step.x() && std::abs(d.y()) < step.y())
+                if (std::abs(d.x()) < step.x() / 4 && std::abs(d.y()) < step.y() / 4)
                     return true;
             }
         return false;
@@ -482,6 +482,18 @@ QPoint MainWindow::freePlace(const QMdiSubWindow* host, QPoint wanted) const
     return at;
 }
 
+// A side bar taller than the shown work area is cut to its height where its labels end above
+// that: below them it is only background, which no scroll bar should offer.
+void MainWindow::fitToWorkArea(QWidget* sideBar) const
+{
+    if (!workArea_->isVisible())
+        return;
+    const int room = workArea_->viewport()->height();
+    const int used = sideBar->childrenRect().bottom() + 1 + ui::px(120);
+    if (sideBar->height() > room && used <= room)
+        sideBar->setFixedHeight(room);
+}
+
 QWidget* MainWindow::create(const Form& form, Opening how, QWidget* openedFrom)
 {
     QWidget* window = form.make();
@@ -489,15 +501,15 @@ QWidget* MainWindow::create(const Form& form, Opening how, QWidget* openedFrom)
         return nullptr;
     window->setObjectName(QLatin1String(form.name));
     window->setWindowTitle(QString::fromUtf8(form.caption));
+    if (auto* bar = qobject_cast<SideBar*>(window))
+        fitToWorkArea(bar);
     auto* calcWindow = qobject_cast<calc::CalcWindow*>(window);
     const auto border = calcWindow ? calcWindow->border() : calc::CalcWindow::Border::Tool;
 
     auto* host = new Host;
     host->setAttribute(Qt::WA_DeleteOnClose);
     host->setWidget(window);
-    // A window without an icon of its own shows the main window's.
-    if (!window->windowIcon().isNull())
-        host->setWindowIcon(window->windowIcon());
+    host->setWindowIcon(window->windowIcon().isNull() ? art::programIcon() : window->windowIcon());
     host->setWindowTitle(window->windowTitle());
     workArea_->addSubWindow(host, flagsFor(border));
     host->adjustSize();

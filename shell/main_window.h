@@ -73,8 +73,7 @@ private:
     void load();
     // The menu bar's entries, which the first picture shows.
     void buildMenus();
-    // The rest of the start, once the first picture is on screen: the menus' items and the
-    // program icon. Runs once.
+    // The rest of the start, once the first picture is on screen: the menus' items. Runs once.
     void finishStart();
     void fillMenus();
     void listOpenWindows();
@@ -88,10 +87,11 @@ private:
     void keepOnScreen();
     QWidget* create(const Form& form, Opening how, QWidget* openedFrom);
     // Where a newly loaded window goes: its load place, moved on by cascade steps while another
-    // window's corner lies within a step of it (starting again at the top or left edge of the
-    // work area where a step would leave it).
+    // window sits there (its corner within a few pixels; starting again at the top or left edge
+    // of the work area where a step would leave it).
     QPoint freePlace(const QMdiSubWindow* host, QPoint wanted) const;
     QPoint cascadeStep() const;
+    void fitToWorkArea(QWidget* sideBar) const;
     // Moves each window back inside the visible work area where it fits.
     void keepInsideWorkArea(const QList<QMdiSubWindow*>& windows);
 

@@ -480,7 +480,7 @@ private slots:
         QVERIFY(inside(tip) && inside(about));
 
         // Tile Horizontal: a grid, one window in each of its cells, starting at the corner,
-        // every window inside the work area (the side bar taller than it from its top).
+        // every window inside the work area (a side bar as tall as it from its top).
         action(p.main(), "mnuWindowTileHorizontal")->trigger();
         settle();
         QSet<QPair<int, int>> cells;
