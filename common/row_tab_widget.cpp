@@ -321,6 +321,8 @@ void RowTabWidget::paintEvent(QPaintEvent*)
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
             focus.rect = tab.rect.adjusted(3, 3, -3, -3);
+            // The headers take the focus from the keyboard alone: always show it.
+            focus.state |= QStyle::State_KeyboardFocusChange;
             p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
         }
     };

@@ -147,10 +147,12 @@ private slots:
         const int first = tabs->currentIndex();
 
         firstInput(tabs)->setFocus(Qt::TabFocusReason);
+        const QImage unfocused = tabs->grab(tabs->tabRect(first)).toImage();
         for (int i = 0; i < 40 && QApplication::focusWidget() != tabs; ++i)
             press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), tabs);
         QCOMPARE(tabs->currentIndex(), first); // reaching the headers chooses nothing
+        QVERIFY2(tabs->grab(tabs->tabRect(first)).toImage() != unfocused, "no focus shows on the tab");
 
         press(Qt::Key_Home);
         QCOMPARE(tabs->currentIndex(), 0);
