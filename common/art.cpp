@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QLinearGradient>
+#include <QIconEngine>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QRadialGradient>
 #include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -207,16 +210,50 @@ QPixmap programPixmap(int size, qreal ratio)
     return p;
 }
 
+namespace {
+
+// The program icon drawn from its SVG at the size asked for, when it is asked for: nothing is
+// rendered at start-up, and every size and pixel density is sharp.
+class ProgramIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size() * painter->device()->devicePixelRatio(), mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        const QString key = QStringLiteral("numbrella-icon-%1x%2-%3").arg(size.width()).arg(size.height()).arg(int(mode));
+        QPixmap pm;
+        if (QPixmapCache::find(key, &pm))
+            return pm;
+        pm = programPixmap(qMin(size.width(), size.height()), 1.0);
+        if (mode == QIcon::Disabled && qApp) {
+            QStyleOption option;
+            pm = QApplication::style()->generatedIconPixmap(mode, pm, &option);
+        }
+        QPixmapCache::insert(key, pm);
+        return pm;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMin(size.width(), size.height());
+        return QSize(side, side);
+    }
+    // The sizes a window system is offered for its task bar and switcher.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64),
+                QSize(128, 128), QSize(256, 256)};
+    }
+    QString key() const override { return QStringLiteral("numbrella"); }
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+};
+
+} // namespace
+
 QIcon programIcon()
 {
-    // Rendered once at each size a window system asks for, up to a 128-pixel icon at 200 %.
-    static const QIcon icon = [] {
-        QIcon i;
-        for (int s : {16, 24, 32, 48, 64, 128, 256})
-            i.addPixmap(programPixmap(s, 1.0));
-        return i;
-    }();
-    return icon;
+    return QIcon(new ProgramIconEngine);
 }
 
 } // namespace art

@@ -35,8 +35,8 @@ void paintHeadingStrip(QPainter& p, const QRect& area);
 // Small pictures for the command buttons.
 QIcon icon(ui::Icon which);
 // The program's icon, an umbrella over a row of digits, from the SVG that is also installed as
-// the desktop icon: as an icon of every size, and as a picture of size x size logical pixels
-// at a pixel ratio (that of the screen where it is shown).
+// the desktop icon: as an icon drawn at whatever size it is shown (nothing is drawn before), and
+// as a picture of size x size logical pixels at a pixel ratio (that of its screen).
 QIcon programIcon();
 QPixmap programPixmap(int size, qreal ratio);
 

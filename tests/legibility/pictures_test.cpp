@@ -1,11 +1,13 @@
 // The program's pictures: one icon, the SVG that is also installed, shown by every window; the
 // pictures drawn for a window at its screen's pixel ratio (this program runs at 100 % and at
 // 200 %); the About box's texts whole.
+#include "common/art.h"
 #include "support/harness.h"
 #include "terms/pictures.h"
 #include "support/testmain.h"
 #include "shell/catalogue.h"
 
+#include <QMdiArea>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -32,8 +34,9 @@ QImage imageOf(const QPixmap& pm)
     image.setDevicePixelRatio(1);
     return image;
 }
-// Whether the title bar of a window in the work area shows the program's icon: the orange of its
-// digits appears where the style draws the window's icon (the toolkit's stand-in has none).
+// Whether the title bar of a window in the work area shows the program's icon: where the style
+// draws the window's icon, the warm colours of its digits and handle appear (the blue title bar
+// has none), and not the green of the toolkit's stand-in.
 bool titleShowsProgramIcon(QWidget* frame)
 {
     QStyleOptionTitleBar opt;
@@ -45,13 +48,15 @@ bool titleShowsProgramIcon(QWidget* frame)
     const QRect iconArea =
         frame->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarSysMenu, frame);
     const QImage shown = frame->grab(iconArea).toImage();
+    int warm = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x) {
             const QColor c = shown.pixelColor(x, y);
-            if (c.red() > 190 && c.green() > 100 && c.green() < 170 && c.blue() < 80)
-                return true;
+            if (c.green() > c.red() + 80 && c.green() > c.blue() + 80)
+                return false;
+            warm += c.red() > c.blue() + 40;
         }
-    return false;
+    return warm >= 4;
 }
 
 } // namespace
@@ -88,6 +93,17 @@ private slots:
     // late it is opened.
     void titleIcons()
     {
+        // The check tells the toolkit's stand-in from the program's icon.
+        QMdiArea area;
+        area.resize(400, 300);
+        QMdiSubWindow* bare = area.addSubWindow(new QWidget);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QVERIFY(!titleShowsProgramIcon(bare));
+        bare->setWindowIcon(art::programIcon());
+        QVERIFY(titleShowsProgramIcon(bare));
+        area.close();
+
         QStringList withIcon, notOurs;
         for (const shell::Form& f : shell::forms()) {
             QWidget* w = program_->open(QString::fromLatin1(f.name));
