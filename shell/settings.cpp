@@ -2,7 +2,9 @@
 
 #include "core/number_text.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
@@ -43,11 +45,20 @@ ProgramSettings::ProgramSettings()
     : QSettings(QSettings::NativeFormat, QSettings::UserScope, Name, Name)
 {
     setFallbacksEnabled(false);
+    // The file's size and time when it was last found faulty.
+    static QString faultyState;
+    const QFileInfo file(fileName());
+    const QString state = file.exists() ? QStringLiteral("%1 %2").arg(file.size()).arg(
+                              file.lastModified().toMSecsSinceEpoch())
+                                        : QString();
+    if (status() != QSettings::NoError)
+        faultyState = state;
+    unreadable_ = status() != QSettings::NoError || (!state.isEmpty() && state == faultyState);
 }
 
-bool safeToStore(const QSettings& s)
+bool safeToStore(const ProgramSettings& s)
 {
-    return s.status() == QSettings::NoError && s.isWritable();
+    return !s.unreadable() && s.isWritable();
 }
 
 void carryOverOldSettings()

@@ -16,12 +16,18 @@ namespace shell {
 class ProgramSettings : public QSettings {
 public:
     ProgramSettings();
+    // Whether the file, as it is now, could not be read in whole by this or an earlier
+    // instance (Qt reads a file once and shares it, so only the first one hears of a fault).
+    bool unreadable() const { return unreadable_; }
+
+private:
+    bool unreadable_ = false;
 };
 
 // Whether the settings can be written without losing anything the file holds: false when the
 // file could not be read or held lines it could not make sense of (writing would replace it by
 // what was understood), or when it cannot be written at all.
-bool safeToStore(const QSettings& s);
+bool safeToStore(const ProgramSettings& s);
 
 // Earlier versions kept the tips choice in "numbrella.conf" and the placement in
 // "Numbrella.conf", both directly in the settings folder. Copies into the program's file each

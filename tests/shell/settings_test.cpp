@@ -236,32 +236,35 @@ private slots:
         QVERIFY(tipShown(later));
     }
 
-    // Whatever the file holds, the program starts with its main window on screen, and ends.
+    // Whatever the file holds, the program starts with its main window on screen, and ends; a
+    // file it cannot make sense of in whole it leaves as it was.
     void badFile_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("centred");
+        QTest::addColumn<bool>("leftAlone");
         auto place = [](const char* left, const char* top) {
             return QByteArray("[Settings]\nMainLeft=") + left + "\nMainTop=" + top
                 + "\nMainWidth=12510\nMainHeight=6810\n";
         };
-        QTest::newRow("not numbers") << place("left", "top") << true;
-        QTest::newRow("empty") << place("", "") << true;
-        QTest::newRow("one missing") << QByteArray("[Settings]\nMainLeft=300\n") << true;
-        QTest::newRow("list") << place("1,215", "300") << true;
-        QTest::newRow("not finite") << place("nan", "inf") << true;
-        QTest::newRow("too big for a double") << place("1e400", "1e400") << true;
-        QTest::newRow("negative") << place("-150000", "-90000") << false;
-        QTest::newRow("huge") << place("99999999999999999999", "1e300") << false;
-        QTest::newRow("off the right") << place("300000", "15") << false;
+        QTest::newRow("not numbers") << place("left", "top") << true << false;
+        QTest::newRow("empty") << place("", "") << true << false;
+        QTest::newRow("one missing") << QByteArray("[Settings]\nMainLeft=300\n") << true << false;
+        QTest::newRow("list") << place("1,215", "300") << true << false;
+        QTest::newRow("not finite") << place("nan", "inf") << true << false;
+        QTest::newRow("too big for a double") << place("1e400", "1e400") << true << false;
+        QTest::newRow("negative") << place("-150000", "-90000") << false << false;
+        QTest::newRow("huge") << place("99999999999999999999", "1e300") << false << false;
+        QTest::newRow("off the right") << place("300000", "15") << false << false;
         static const char garbage[] = "\x00\xff[[[Settings\n=\n\x01MainLeft==3\n\n[";
-        QTest::newRow("garbage") << QByteArray(garbage, sizeof garbage - 1) << true;
-        QTest::newRow("binary") << QByteArray(4096, '\xfe') << true;
+        QTest::newRow("garbage") << QByteArray(garbage, sizeof garbage - 1) << true << true;
+        QTest::newRow("binary") << QByteArray(4096, '\xfe') << true << false;
     }
     void badFile()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, centred);
+        QFETCH(bool, leftAlone);
         writeFile(settingsFile(), bytes);
         Program p;
         QVERIFY(p.main()->isVisible());
@@ -272,9 +275,13 @@ private slots:
             if (f.width() <= a.width())
                 QVERIFY(std::abs(f.center().x() - a.center().x()) <= 1);
         }
+        emit p.main()->findChild<QMenu*>("mnuFile")->aboutToShow();
+        action(p.main(), "mnuTip")->trigger();
         QPointer<QWidget> main = p.main();
         p.exit();
         QVERIFY(!main);
+        if (leftAlone)
+            QCOMPARE(readFile(settingsFile()), bytes);
     }
 
     // A file the program cannot read (here a folder in its place): it starts, ends, and leaves
