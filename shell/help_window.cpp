@@ -78,7 +78,7 @@ HelpWindow::HelpWindow()
     heading->setWordWrap(false);
     ui::label(this, "Label2", QStringLiteral("Orvandel's Numbrella Help."),
               ui::rect(2640, 690, 4700, 300), ui::font(QStringLiteral("Arial"), 9.75),
-              ui::bgr(ui::colour::red));
+              ui::bgr(ui::colour::mediumRed)); // pure red reads at 4 : 1 on white
     ui::line(this, "Line1", 2640, 1050, 7380, 1050, ui::bgr(ui::colour::darkBlue), 2);
 
     const QRect pageRect = ui::rect(2640, 1260, 4740, 4200);

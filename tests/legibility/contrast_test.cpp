@@ -2,6 +2,7 @@
 // letters reaches the usual 4.5 : 1, measured on the window as it is drawn.
 #include "common/art.h"
 #include "shell/catalogue.h"
+#include "shell/help_window.h"
 #include "support/harness.h"
 #include "support/testmain.h"
 
@@ -217,17 +218,22 @@ private slots:
         QTest::addColumn<QString>("form");
         for (const shell::Form& f : shell::forms())
             QTest::newRow(f.name) << QString::fromLatin1(f.name);
+        QTest::newRow("Help window") << QString(); // a window of its own, from the Help menu
     }
     void everyWindow()
     {
         QFETCH(QString, form);
-        QWidget* w = program_->open(form);
+        QWidget* w = form.isEmpty() ? static_cast<QWidget*>(program_->main()->showHelp()) : program_->open(form);
         QVERIFY2(w, qPrintable(form + QStringLiteral(" did not open")));
+        settle();
         const QStringList faults = unreadable(w);
+        const QString name = w->objectName();
+        if (form.isEmpty())
+            w->close();
         program_->main()->closeAll();
         settle();
         QVERIFY2(faults.isEmpty(),
-                 qPrintable(QStringLiteral("below 4.5 : 1 in %1:\n  ").arg(form)
+                 qPrintable(QStringLiteral("below 4.5 : 1 in %1:\n  ").arg(name)
                             + faults.join(QStringLiteral("\n  "))));
     }
 
