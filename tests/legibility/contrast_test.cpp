@@ -4,6 +4,8 @@
 #include "shell/catalogue.h"
 #include "shell/help_window.h"
 #include "support/harness.h"
+#include "terms/terms_window.h"
+#include "terms/uninstall_notice_window.h"
 #include "support/testmain.h"
 
 #include <QCheckBox>
@@ -61,9 +63,11 @@ bool drawsText(const QWidget* w)
 // left there is what lies behind them. A hidden control is read as it shows when shown (a
 // warning, a rating), with the shown controls it would stand in for hidden meanwhile. Nothing
 // when it draws no letters (a picture, a place off the window).
-std::optional<Reading> measure(QWidget* window, QWidget* control)
+std::optional<Reading> measure(QWidget* window, QWidget* control, bool sampleEmpty)
 {
     const QString text = textOf(control);
+    if (text.trimmed().isEmpty() && !sampleEmpty)
+        return std::nullopt;
     const QString shown = text.trimmed().isEmpty() ? SampleResult : text;
     const QRect area = QRect(control->mapTo(window, QPoint(0, 0)), control->size()) & window->rect();
     if (area.isEmpty())
@@ -106,7 +110,8 @@ std::optional<Reading> measure(QWidget* window, QWidget* control)
 }
 
 // The texts of a window that fall short, one line each; tab pages are read one after another.
-QStringList unreadable(QWidget* window)
+// Empty controls are read with a sample text in them where they may be results.
+QStringList unreadable(QWidget* window, bool sampleEmpty = true)
 {
     QStringList faults;
     auto readPage = [&] {
@@ -116,7 +121,7 @@ QStringList unreadable(QWidget* window)
             if (!drawsText(control)
                 || (control->parentWidget() != window && !control->parentWidget()->isVisibleTo(window)))
                 continue;
-            const std::optional<Reading> r = measure(window, control);
+            const std::optional<Reading> r = measure(window, control, sampleEmpty);
             if (!r || r->worst >= art::ReadableContrast)
                 continue;
             const QString line = QStringLiteral("%1 \"%2\": %3 : 1 (%4 on %5)")
@@ -220,6 +225,7 @@ private slots:
             QTest::newRow(f.name) << QString::fromLatin1(f.name);
         QTest::newRow("Help window") << QString(); // a window of its own, from the Help menu
     }
+
     void everyWindow()
     {
         QFETCH(QString, form);
@@ -235,6 +241,24 @@ private slots:
         QVERIFY2(faults.isEmpty(),
                  qPrintable(QStringLiteral("below 4.5 : 1 in %1:\n  ").arg(name)
                             + faults.join(QStringLiteral("\n  "))));
+    }
+
+    // The License program's two windows.
+    void termsWindows()
+    {
+        // They close for good when closed, as the License program's windows do.
+        for (QWidget* w : {static_cast<QWidget*>(new terms::TermsWindow),
+                           static_cast<QWidget*>(new terms::UninstallNoticeWindow)}) {
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            const QStringList faults = unreadable(w, false); // no results: an empty label is a frame
+            const QString name = w->objectName();
+            w->close();
+            settle();
+            QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("below 4.5 : 1 in %1:\n  ").arg(name)
+                                                  + faults.join(QStringLiteral("\n  "))));
+        }
     }
 
 private:
