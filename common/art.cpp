@@ -1,8 +1,8 @@
 #include "common/art.h"
 
 #include <QApplication>
-#include <QLinearGradient>
 #include <QIconEngine>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QRadialGradient>
