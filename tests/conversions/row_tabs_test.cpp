@@ -31,26 +31,6 @@ void windowColumns()
                             << "Command6";
 }
 
-// A window in the work area of the active main window, so that the keyboard focus moves.
-QWidget* activeWindow(Program& p, const QString& form)
-{
-    QWidget* w = p.open(form);
-    if (!w)
-        stopTest(QStringLiteral("%1 did not open").arg(form));
-    p.main()->activateWindow();
-    QApplication::setActiveWindow(p.main());
-    if (!QTest::qWaitForWindowActive(p.main()))
-        stopTest(QStringLiteral("the main window is not active"));
-    settle();
-    return w;
-}
-
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    settle();
-}
-
 // The first input of the page shown.
 QLineEdit* firstInput(ui::RowTabWidget* tabs)
 {
@@ -141,7 +121,7 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QStringList, captions);
         Program p;
-        QWidget* w = activeWindow(p, form);
+        QWidget* w = p.openActive(form);
         auto* tabs = get<ui::RowTabWidget>(w, "SSTab1");
         const int last = tabs->count() - 1;
         const int first = tabs->currentIndex();
@@ -149,36 +129,36 @@ private slots:
         firstInput(tabs)->setFocus(Qt::TabFocusReason);
         const QImage unfocused = tabs->grab(tabs->tabRect(first)).toImage();
         for (int i = 0; i < 40 && QApplication::focusWidget() != tabs; ++i)
-            press(Qt::Key_Tab);
+            pressKey(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), tabs);
         QCOMPARE(tabs->currentIndex(), first); // reaching the headers chooses nothing
         QVERIFY2(tabs->grab(tabs->tabRect(first)).toImage() != unfocused, "no focus shows on the tab");
 
-        press(Qt::Key_Home);
+        pressKey(Qt::Key_Home);
         QCOMPARE(tabs->currentIndex(), 0);
-        press(Qt::Key_Left);
+        pressKey(Qt::Key_Left);
         QCOMPARE(tabs->currentIndex(), 0);
-        press(Qt::Key_Right);
+        pressKey(Qt::Key_Right);
         QCOMPARE(tabs->currentIndex(), 1);
         QVERIFY(tabs->widget(1)->isVisible());
-        press(Qt::Key_End);
+        pressKey(Qt::Key_End);
         QCOMPARE(tabs->currentIndex(), last);
-        press(Qt::Key_Right);
+        pressKey(Qt::Key_Right);
         QCOMPARE(tabs->currentIndex(), last);
-        press(Qt::Key_Left);
+        pressKey(Qt::Key_Left);
         QCOMPARE(tabs->currentIndex(), last - 1);
         QCOMPARE(QApplication::focusWidget(), tabs); // the headers keep the focus
 
         // From a box on the page.
         tabs->setCurrentIndex(last);
         firstInput(tabs)->setFocus(Qt::TabFocusReason);
-        press(Qt::Key_Tab, Qt::ControlModifier);
+        pressKey(Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(tabs->currentIndex(), 0);
         QCOMPARE(tabs->tabText(0), captions.first());
-        press(Qt::Key_Tab, Qt::ControlModifier);
+        pressKey(Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(tabs->currentIndex(), 1);
         firstInput(tabs)->setFocus(Qt::TabFocusReason);
-        press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+        pressKey(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(tabs->currentIndex(), 0);
         QVERIFY(w->isAncestorOf(QApplication::focusWidget()));
     }
@@ -191,7 +171,7 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QStringList, captions);
         Program p;
-        QWidget* w = activeWindow(p, form);
+        QWidget* w = p.openActive(form);
         auto* tabs = get<ui::RowTabWidget>(w, "SSTab1");
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(tabs);
         QVERIFY(list);
@@ -253,7 +233,7 @@ private slots:
         QFETCH(QString, result);
         QFETCH(QString, shown);
         Program p;
-        QWidget* w = activeWindow(p, form);
+        QWidget* w = p.openActive(form);
         fill(w, {input});
         click(get<QPushButton>(w, button));
         auto* box = get<QLineEdit>(w, result);

@@ -248,25 +248,6 @@ QStringList keyboardFaults(QWidget* window, bool calculator)
     return faults;
 }
 
-QWidget* hostedWindow(Program& p, const QString& form)
-{
-    QWidget* w = p.open(form);
-    if (!w)
-        stopTest(QStringLiteral("%1 did not open").arg(form));
-    p.main()->activateWindow();
-    QApplication::setActiveWindow(p.main());
-    if (!QTest::qWaitForWindowActive(p.main()))
-        stopTest(QStringLiteral("the main window is not active"));
-    settle();
-    return w;
-}
-
-void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    settle();
-}
-
 // Tabs from the focused control until the control of this name has the focus.
 void tabTo(QWidget* window, const QString& name)
 {
@@ -297,7 +278,7 @@ private slots:
     {
         QFETCH(QString, form);
         Program p;
-        QWidget* w = hostedWindow(p, form);
+        QWidget* w = p.openActive(form);
         const bool calculator = shell::isCalculator(*shell::formNamed(form));
         QStringList faults;
         const QList<QTabWidget*> tabs = w->findChildren<QTabWidget*>();
@@ -340,7 +321,7 @@ private slots:
         QFETCH(QString, result);
         QFETCH(bool, fills);
         Program p;
-        QWidget* w = hostedWindow(p, form);
+        QWidget* w = p.openActive(form);
         fill(w, fields);
         auto* shown = get<QWidget>(w, result);
         if (!fills) {
@@ -356,7 +337,7 @@ private slots:
     void returnOnClose()
     {
         Program p;
-        QWidget* w = hostedWindow(p, QStringLiteral("Form1"));
+        QWidget* w = p.openActive(QStringLiteral("Form1"));
         tabTo(w, QStringLiteral("Command2"));
         pressKey(Qt::Key_Return);
         QVERIFY(!p.find(QStringLiteral("Form1")));
@@ -367,7 +348,7 @@ private slots:
     void returnOnNextTip()
     {
         Program p;
-        QWidget* tip = hostedWindow(p, QStringLiteral("frmTip"));
+        QWidget* tip = p.openActive(QStringLiteral("frmTip"));
         const QString first = text(get<QLabel>(tip, QStringLiteral("lblTipText")));
         tabTo(tip, QStringLiteral("cmdNextTip"));
         pressKey(Qt::Key_Return);
@@ -387,7 +368,7 @@ private slots:
     {
         QFETCH(int, key);
         Program p;
-        QWidget* bar = hostedWindow(p, QStringLiteral("Shop"));
+        QWidget* bar = p.openActive(QStringLiteral("Shop"));
         QLabel* entry = sideBarLabel(bar, QStringLiteral(" Sales Tax   "));
         entry->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), entry);
@@ -400,7 +381,7 @@ private slots:
     void clickLabelIsAButton()
     {
         Program p;
-        QWidget* bar = hostedWindow(p, QStringLiteral("Shop"));
+        QWidget* bar = p.openActive(QStringLiteral("Shop"));
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(
             sideBarLabel(bar, QStringLiteral(" Sales Tax   ")));
         QVERIFY(a);
@@ -436,7 +417,7 @@ private slots:
         QFETCH(QString, result);
         QFETCH(QString, caption);
         Program p;
-        QWidget* w = hostedWindow(p, form);
+        QWidget* w = p.openActive(form);
         fill(w, fields);
         click(get<QAbstractButton>(w, find));
         auto* shown = get<QWidget>(w, result);

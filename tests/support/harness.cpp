@@ -78,6 +78,19 @@ QWidget* Program::open(const QString& form)
     return w;
 }
 
+QWidget* Program::openActive(const QString& form, std::source_location where)
+{
+    QWidget* w = open(form);
+    if (!w)
+        stopTest(QStringLiteral("%1 did not open").arg(form), where);
+    main_->activateWindow();
+    QApplication::setActiveWindow(main_);
+    if (!QTest::qWaitForWindowActive(main_))
+        stopTest(QStringLiteral("the main window is not active"), where);
+    settle();
+    return w;
+}
+
 QWidget* Program::find(const QString& form) const
 {
     return main_ ? main_->find(form) : nullptr;
@@ -192,6 +205,12 @@ QLabel* sideBarLabel(QWidget* sideBar, const QString& caption, std::source_locat
         if (l->text() == caption)
             return l;
     stopTest(QStringLiteral("no side-bar label \"%1\"").arg(caption), where);
+}
+
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    settle();
 }
 
 } // namespace testsupport

@@ -31,6 +31,11 @@ public:
                     std::source_location where = std::source_location::current());
     // Opens a form's window the way the menu does (one window per form).
     QWidget* open(const QString& form);
+    // Opens it and makes the main window the active one, so that keys reach the focused
+    // control; a window that does not open, or a main window that does not become active,
+    // stops the test.
+    QWidget* openActive(const QString& form,
+                        std::source_location where = std::source_location::current());
     // The open window of a form, or nullptr.
     QWidget* find(const QString& form) const;
     // The captions of the child windows in the work area (the Window menu's list), in order.
@@ -88,6 +93,8 @@ struct LocaleScope {
     LocaleScope(const LocaleScope&) = delete;
     LocaleScope& operator=(const LocaleScope&) = delete;
 };
+// Presses a key on the control that has the keyboard focus, then lets queued work run.
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Clicks a button, option, check box or clickable label with the mouse.
 void click(QWidget* w);
 // The text a control shows: a label's caption or a box's text.
