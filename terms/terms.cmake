@@ -6,10 +6,11 @@ add_library(numbrella_terms STATIC
   ${CMAKE_CURRENT_LIST_DIR}/terms_window.cpp ${CMAKE_CURRENT_LIST_DIR}/terms_window.h
   ${CMAKE_CURRENT_LIST_DIR}/uninstall_notice_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/uninstall_notice_window.h)
-# The generated version.h is the one thing it shares with the calculator program.
+# The generated version.h and the command line (core/command_line) are what it shares with the
+# calculator program.
 target_include_directories(numbrella_terms PUBLIC ${CMAKE_SOURCE_DIR}
                            PRIVATE ${CMAKE_BINARY_DIR}/generated)
-target_link_libraries(numbrella_terms PUBLIC Qt6::Widgets)
+target_link_libraries(numbrella_terms PUBLIC Qt6::Widgets numbrella_core)
 # The program's icon, the same SVG as the calculator program's.
 find_package(Qt6 REQUIRED COMPONENTS Svg)
 target_link_libraries(numbrella_terms PUBLIC Qt6::Svg)
