@@ -11,8 +11,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace ui {
 
@@ -134,9 +137,82 @@ void ClickLabel::keyPressEvent(QKeyEvent* e)
     QLabel::keyPressEvent(e);
 }
 
+namespace {
+
+// A clickable label takes the keyboard focus, and QLabel then keeps its text in a text document
+// of its own, laid out and drawn through it. For one plain line that fits, the label draws the
+// text itself, where and as that document would. Lays out the label's text
+// and returns where to draw it, or nothing where the label is better left to QLabel.
+std::optional<QRect> oneLine(const QLabel* l, QTextLayout& layout)
+{
+    const QString& t = layout.text();
+    const Qt::Alignment align = l->alignment();
+    if (t.isEmpty() || !l->isEnabled() || l->wordWrap() || l->buddy() || !l->pixmap().isNull()
+        || l->layoutDirection() != Qt::LeftToRight || t.isRightToLeft()
+        || (align & Qt::AlignJustify) || l->textFormat() == Qt::RichText
+        || l->textFormat() == Qt::MarkdownText
+        || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(t)))
+        return std::nullopt;
+    for (const QChar c : t)
+        if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            return std::nullopt;
+
+    // The document's place within the frame: the margin, and the indent QLabel gives a framed
+    // label that has none set.
+    QRect cr = l->contentsRect();
+    const int mg = l->margin();
+    cr.adjust(mg, mg, -mg, -mg);
+    int indentation = l->indent();
+    if (indentation < 0 && l->frameWidth())
+        indentation = l->fontMetrics().horizontalAdvance(u'x') / 2 - mg;
+    if (indentation > 0) {
+        if (align & Qt::AlignLeft)
+            cr.setLeft(cr.left() + indentation);
+        if (align & Qt::AlignRight)
+            cr.setRight(cr.right() - indentation);
+        if (align & Qt::AlignTop)
+            cr.setTop(cr.top() + indentation);
+        if (align & Qt::AlignBottom)
+            cr.setBottom(cr.bottom() - indentation);
+    }
+
+    QTextOption option(align & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::ManualWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(cr.width());
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    if (line.naturalTextWidth() > cr.width())
+        return std::nullopt;
+    // The document is as high as its line with the leading, in whole pixels, and lies in the
+    // rectangle as the vertical alignment says, at a whole pixel.
+    const qreal height = std::ceil(line.ascent() + line.descent() + line.leading());
+    qreal y = 0;
+    if (align & Qt::AlignVCenter)
+        y = std::max((cr.height() - height) / 2, qreal(0));
+    else if (align & Qt::AlignBottom)
+        y = std::max(cr.height() - height, qreal(0));
+    return QRectF(cr.x(), cr.y() + y, cr.width(), cr.height()).toAlignedRect();
+}
+
+} // namespace
+
 void ClickLabel::paintEvent(QPaintEvent* e)
 {
-    QLabel::paintEvent(e);
+    QTextLayout layout(text(), font(), this);
+    if (const std::optional<QRect> at = oneLine(this, layout)) {
+        QPainter p(this);
+        drawFrame(&p);
+        p.setPen(palette().color(foregroundRole()));
+        p.setClipRect(*at);
+        layout.draw(&p, at->topLeft());
+    } else {
+        QLabel::paintEvent(e);
+    }
     if (hasFocus())
         paintFocusFrame(this);
 }
