@@ -500,7 +500,6 @@ QWidget* MainWindow::create(const Form& form, Opening how, QWidget* openedFrom)
     if (!window)
         return nullptr;
     window->setObjectName(QLatin1String(form.name));
-    window->setWindowTitle(QString::fromUtf8(form.caption));
     if (auto* bar = qobject_cast<SideBar*>(window))
         fitToWorkArea(bar);
     auto* calcWindow = qobject_cast<calc::CalcWindow*>(window);
@@ -510,7 +509,6 @@ QWidget* MainWindow::create(const Form& form, Opening how, QWidget* openedFrom)
     host->setAttribute(Qt::WA_DeleteOnClose);
     host->setWidget(window);
     host->setWindowIcon(window->windowIcon().isNull() ? art::programIcon() : window->windowIcon());
-    host->setWindowTitle(window->windowTitle());
     workArea_->addSubWindow(host, flagsFor(border));
     host->adjustSize();
     host->setFixedSize(host->size());
@@ -543,6 +541,10 @@ QWidget* MainWindow::create(const Form& form, Opening how, QWidget* openedFrom)
         const int top = calcWindow->loadTop() ? ui::px(*calcWindow->loadTop()) : host->y();
         host->move(isSideBar(host) ? QPoint(left, top) : freePlace(host, QPoint(left, top)));
     }
+    // The caption comes last: a sub-window fits its title to its title bar anew (laying out
+    // the text) whenever it works out its frame, a dozen times as it is set up and placed.
+    window->setWindowTitle(QString::fromUtf8(form.caption));
+    host->setWindowTitle(window->windowTitle());
     workArea_->setActiveSubWindow(host);
     host->raise();
     return window;
