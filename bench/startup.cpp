@@ -4,7 +4,9 @@
 // them alike; the counters give the median of each and their ratios:
 //   ours_ms, bare_ms, ratio (ours / bare),
 //   ours_ready_ms, bare_ready_ms (until the work queued by the first picture is done),
-//   ours_rss_kb, bare_rss_kb, rss_ratio (resident memory when shown; process start only).
+//   ours_rss_kb, bare_rss_kb, rss_ratio (resident memory when shown; process start only),
+//   ours_min_ms, bare_min_ms, min_ratio (the quickest start of each: on a busy machine the
+//   starts the other processes slowed least).
 //
 // BM_StartupProcess: a whole program start, from starting the process to its "shown" line
 //   (dynamic loading, the application object, fonts, the window): bench_start_numbrella
@@ -21,6 +23,7 @@
 
 #include <QProcess>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <functional>
@@ -74,6 +77,13 @@ void sideBySide(benchmark::State& state, const std::function<Start(Variant)>& st
     state.counters["ours_ms"] = ours;
     state.counters["bare_ms"] = bare;
     state.counters["ratio"] = ratio(ours, bare);
+    if (!shown[Ours].empty() && !shown[Bare].empty()) {
+        const double oursMin = *std::min_element(shown[Ours].begin(), shown[Ours].end());
+        const double bareMin = *std::min_element(shown[Bare].begin(), shown[Bare].end());
+        state.counters["ours_min_ms"] = oursMin;
+        state.counters["bare_min_ms"] = bareMin;
+        state.counters["min_ratio"] = ratio(oursMin, bareMin);
+    }
     state.counters["ours_ready_ms"] = guibench::median(ready[Ours]);
     state.counters["bare_ready_ms"] = guibench::median(ready[Bare]);
     const double oursRss = guibench::median(rss[Ours]);
