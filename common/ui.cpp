@@ -444,7 +444,6 @@ QLineEdit* input(QWidget* parent, const char* name, const QString& text, QRect r
 QLineEdit* result(QWidget* parent, const char* name, QRect r, const QFont& f, Qt::Alignment align)
 {
     QLineEdit* e = input(parent, name, QString(), r, f, align);
-    e->setReadOnly(true);
     showAsResult(e);
     return e;
 }
