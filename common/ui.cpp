@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace ui {
 
@@ -487,6 +489,24 @@ QPushButton* closeButton(QWidget* parent, const char* name, QRect r, const QStri
         b->window()->close();
     });
     return b;
+}
+
+void onChosen(QAbstractButton* option, QObject* context, std::function<void()> chosen)
+{
+    // A click on an unchosen option emits pressed, toggled(true), clicked: it runs once, on
+    // toggled. A click on the chosen option changes nothing, so there is no toggled: the click
+    // runs it, as noted when the option was pressed.
+    auto alreadyChosen = std::make_shared<bool>(false);
+    QObject::connect(option, &QAbstractButton::pressed, context,
+                     [option, alreadyChosen] { *alreadyChosen = option->isChecked(); });
+    QObject::connect(option, &QAbstractButton::toggled, context, [chosen](bool on) {
+        if (on)
+            chosen();
+    });
+    QObject::connect(option, &QAbstractButton::clicked, context, [alreadyChosen, chosen] {
+        if (std::exchange(*alreadyChosen, false))
+            chosen();
+    });
 }
 
 void uncheckAll(std::span<QRadioButton* const> options)

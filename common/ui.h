@@ -12,6 +12,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <span>
 
@@ -111,6 +112,10 @@ QCheckBox* check(QWidget* parent, const char* name, const QString& caption, QRec
                  const QFont& f = font(), QColor fore = QColor());
 ClickLabel* clickLabel(QWidget* parent, const char* name, const QString& caption, QRect r,
                        const QFont& f = font(), QColor fore = QColor());
+// Runs `chosen` each time the option (or check box) becomes chosen, however that happens: the
+// mouse, Space, the arrows, an accessibility tool's Toggle or Press action. A click on the option
+// already chosen runs it too (the entries may have changed since). Being unchosen runs nothing.
+void onChosen(QAbstractButton* option, QObject* context, std::function<void()> chosen);
 // Leaves none of these options chosen (as a Clear does), even where they form an exclusive
 // group, whose chosen button cannot otherwise be unchecked.
 void uncheckAll(std::span<QRadioButton* const> options);

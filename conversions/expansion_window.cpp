@@ -95,7 +95,7 @@ ExpansionWindow::ExpansionWindow()
                                          ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
             // The options of a page are one group for the keyboard (one Tab stop, the arrows
             // move within the page); a material chosen on one page clears the choice on another.
-            connect(o, &QRadioButton::clicked, this, [this, index, &m, o] {
+            ui::onChosen(o, this, [this, index, &m, o] {
                 QList<QRadioButton*> elsewhere;
                 for (QRadioButton* other : findChildren<QRadioButton*>())
                     if (other->parentWidget() != o->parentWidget())

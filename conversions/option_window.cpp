@@ -21,8 +21,8 @@ void OptionWindow::buildOptions(const OptionColumn& c)
             QRadioButton* o = ui::option(this, conv.option, QString::fromLatin1(conv.caption),
                                          ui::rect(c.panel.x() + 120, y, c.panel.width() - 180, c.step),
                                          c.font);
-            // A click converts, also on the option already chosen (the entry may have changed).
-            connect(o, &QRadioButton::clicked, this, [this, row] { convertByRow(row); });
+            // Choosing converts, and so does a click on the option already chosen.
+            ui::onChosen(o, this, [this, row] { convertByRow(row); });
             options_.push_back(o);
             y += c.step;
         }

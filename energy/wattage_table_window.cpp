@@ -46,7 +46,7 @@ WattageTableWindow::WattageTableWindow()
                                      left ? ui::rect(240, top, 1935, 300) : ui::rect(2340, top, 2490, 300),
                                      f, darkBlue);
         o->setToolTip(QStringLiteral("%1 watts").arg(appliance.watts));
-        connect(o, &QRadioButton::clicked, this, [this, i] { choose(i); });
+        ui::onChosen(o, this, [this, i] { choose(i); });
     }
 
     // Selected at load and kept out of sight, so that no appliance shows as chosen.

@@ -46,14 +46,14 @@ DownloadTimeWindow::DownloadTimeWindow()
     kilobytesCheck = ui::check(panel, "Check1", QStringLiteral("Kilobytes"), ui::rect(300, 450, 1440, 285), bold);
     megabytesCheck = ui::check(panel, "Check2", QStringLiteral("Megabytes"), ui::rect(300, 780, 1440, 285), bold);
     megabytesCheck->setChecked(true);
-    connect(kilobytesCheck, &QCheckBox::clicked, this, &DownloadTimeWindow::unitChanged);
+    connect(kilobytesCheck, &QCheckBox::toggled, this, &DownloadTimeWindow::unitChanged);
 
     const auto& speeds = connectionSpeeds();
     for (int i = 0; i < 5; ++i) {
         const QByteArray name = "Option" + QByteArray::number(i + 1);
         speedOptions[i] = ui::option(panel, name.constData(), QString::fromLatin1(speeds[i].caption),
                                      ui::rect(300, 1200 + i * 345, 1440, 285), bold);
-        connect(speedOptions[i], &QRadioButton::clicked, this, [this, i] { showTime(i); });
+        ui::onChosen(speedOptions[i], this, [this, i] { showTime(i); });
     }
     // Holds the selection at load, so that no speed shows as chosen.
     QRadioButton* noSpeed = ui::option(panel, "Option6", QStringLiteral("Option6"), ui::rect(300, 2925, 1440, 60), bold);

@@ -49,7 +49,7 @@ RemodelingValueWindow::RemodelingValueWindow()
         const QByteArray name = "Option" + QByteArray::number(i + 1);
         projectOptions[i] = ui::option(panel, name.constData(), QString::fromLatin1(projects[i].caption),
                                        ui::rect(240, 225 + i * 390, 1980, 315), windowFont);
-        connect(projectOptions[i], &QRadioButton::clicked, this, [this, i] { showValue(i); });
+        ui::onChosen(projectOptions[i], this, [this, i] { showValue(i); });
     }
     // Holds the selection at load, so that no project shows as chosen.
     QRadioButton* noProject = ui::option(panel, "Option7", QString(), ui::rect(240, 2565, 300, 150));

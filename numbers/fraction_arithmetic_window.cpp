@@ -90,8 +90,7 @@ FractionArithmeticWindow::FractionArithmeticWindow()
                                {decimalLabel, fractionLabel}, operations,
                                [this](int op) { calculate(FractionOperation(op)); });
     for (int op = 0; op < operations.size(); ++op)
-        connect(operations[op], &QAbstractButton::clicked, this,
-                [this, op] { calculate(FractionOperation(op)); });
+        ui::onChosen(operations[op], this, [this, op] { calculate(FractionOperation(op)); });
 
     auto* clearButton = ui::clearButton(this, "Command2", ui::rect(2565, 1860, 1095, 375));
     ui::closeButton(this, "Command1", ui::rect(2565, 2340, 1095, 375));
