@@ -1,5 +1,6 @@
 #include "finance/years_owned_help_dialog.h"
 
+#include "common/art.h"
 #include "common/ui.h"
 
 #include <QLabel>
@@ -12,12 +13,13 @@ namespace {
 QPointer<YearsOwnedHelpDialog> theDialog;
 }
 
-YearsOwnedHelpDialog::YearsOwnedHelpDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+YearsOwnedHelpDialog::YearsOwnedHelpDialog()
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Dialog"));
     setWindowTitle(QStringLiteral("Years Owned Help"));
+    setWindowIcon(art::programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setFixedSize(ui::size(4845, 960));
@@ -34,8 +36,16 @@ YearsOwnedHelpDialog::YearsOwnedHelpDialog(QWidget* parent)
 
 YearsOwnedHelpDialog* YearsOwnedHelpDialog::showFor(QWidget* owner)
 {
-    if (!theDialog)
-        theDialog = new YearsOwnedHelpDialog(owner ? owner->window() : nullptr);
+    if (!theDialog) {
+        theDialog = new YearsOwnedHelpDialog;
+        // Centred over the window it was asked from, as a dialog of that window would open.
+        if (QWidget* over = owner ? owner->window() : nullptr) {
+            theDialog->adjustSize();
+            QRect r = theDialog->frameGeometry();
+            r.moveCenter(over->frameGeometry().center());
+            theDialog->move(r.topLeft());
+        }
+    }
     theDialog->show();
     theDialog->raise();
     theDialog->activateWindow();

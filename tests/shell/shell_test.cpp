@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace testsupport;
 using shell::HelpWindow;
@@ -420,6 +421,50 @@ private slots:
             QVERIFY(!p.main());
             QVERIFY(help && help->isVisible());
         }
+    }
+
+    // The auto costs' help dialog is a window of its own like the Help window: Exit leaves it
+    // open, and closing it, the last window, ends the program (the event loop returns 0).
+    void yearsOwnedHelpOutlivesMainWindow()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) // windows an earlier case left open
+            if (w->isVisible())
+                w->close();
+        settle();
+        Program p;
+        QWidget* costs = p.open("Form5");
+        QVERIFY(costs);
+        click(get<QLabel>(costs, "Label11"));
+        QPointer<QWidget> dialog;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Dialog") && w->isVisible())
+                dialog = w;
+        QVERIFY(dialog);
+        QVERIFY(!dialog->parentWidget());
+
+        QSignalSpy ended(qApp, &QGuiApplication::lastWindowClosed);
+        bool mainGone = false;
+        bool dialogStayed = false;
+        QList<int> endedAfter; // how often the program had ended after Exit, then after OK
+        QTimer::singleShot(0, qApp, [&] {
+            p.exit();
+            mainGone = !p.main();
+            dialogStayed = dialog && dialog->isVisible();
+            endedAfter << int(ended.count());
+            if (dialog)
+                click(get<QPushButton>(dialog, "OKButton"));
+            QCoreApplication::processEvents();
+            endedAfter << int(ended.count());
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+        watchdog.start(5000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(mainGone);
+        QVERIFY(dialogStayed);
+        QCOMPARE(endedAfter, (QList<int>{0, 1}));
+        QVERIFY(!dialog);
     }
 
     void windowList()

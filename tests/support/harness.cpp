@@ -1,6 +1,7 @@
 #include "support/harness.h"
 
 #include "common/ui.h"
+#include "finance/years_owned_help_dialog.h"
 #include "shell/help_window.h"
 #include "shell/settings.h"
 
@@ -48,7 +49,7 @@ Program::~Program()
 {
     exit();
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<shell::HelpWindow*>(w))
+        if (qobject_cast<shell::HelpWindow*>(w) || qobject_cast<finance::YearsOwnedHelpDialog*>(w))
             w->close();
     settle();
 }

@@ -16,7 +16,8 @@ namespace testsupport {
 // Removes every stored setting of the program (the private settings folder of the test run).
 void clearSettings();
 
-// The program from start-up to exit: the main window, ButtonBar and Tip of the Day.
+// The program from start-up to exit: the main window, ButtonBar and Tip of the Day. Its end also
+// closes the windows that outlive the main window (Help, Years Owned Help).
 class Program {
 public:
     Program();
