@@ -135,7 +135,7 @@ const SideBarEntry sideBarEntries[] = {
     {"TrigFunc", "Acute Triangle", "angle", "Acute.ajs", "Acute Triangle", "73.4"},
     {"TrigFunc", "Obtuse Triangle", "Oangle", "Obtuse.ajs", "Obtuse Triangle", "115.84"},
     {"Fraction", "Fraction to Decimal", "Form11", "fracDec.ajs", "Fraction to Decimal", "3.142857"},
-    {"Fraction", "Decimal to Fraction", "Form10", "Decf.ajs", "Decimal to Fraction", "3 472/3333"},
+    {"Fraction", "Decimal to Fraction", "Form10", "Decf.ajs", "Decimal to Fraction", "0.0625 gives 1/16"},
     {"Fraction", "Fraction Arithmetic", "Form15", "Arith.ajs", "Fraction Arithmetic", "7/12"},
     {"Mass", "Weight by Volume", "Form28", "Mweight.ajs", "Weight by Volume", "124.800"},
     {"Mass", "Volume by Weight", "Form9", "Mvolume.ajs", "Volume by Weight", "2769.2928"},

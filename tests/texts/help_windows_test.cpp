@@ -74,6 +74,48 @@ private slots:
     }
 };
 
+// The texts tell what the program does today: none of these phrases, each of which once
+// described a behaviour the program no longer has, appears in any of them.
+class HelpTextClaimsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void noStaleClaims_data()
+    {
+        QTest::addColumn<QString>("phrase");
+        const char* const phrases[] = {
+            // Decimals are no longer read as repeating their last four digits.
+            "1250/9999", "472/3333", "last four digits", "five characters or more",
+            // A failure empties the results and marks the box; it leaves nothing as it was.
+            "as it was", "as they were", "as it is", "as they are", "stays on screen", "nothing new",
+            "changes nothing.", "nothing is filled in",
+            // Binary tells a text that is not a number from one that is too big.
+            "text that is not a number shows",
+            // Results follow the entries while an option is chosen.
+            "until you click", "only when you click", "click the speed again", "click the project again",
+            "click an operation again",
+            // Calculations reads grouping and currency in every box of money.
+            "stops the reading there", "1,000 is read as 1.",
+            // Calculations says what happens to a mistake without a beep for every one.
+            "beeps and shows",
+        };
+        for (const char* phrase : phrases)
+            QTest::newRow(phrase) << QString::fromLatin1(phrase);
+    }
+    void noStaleClaims()
+    {
+        QFETCH(QString, phrase);
+        const QDir program(QCoreApplication::applicationDirPath());
+        const QStringList names = program.entryList({"*.ajs", "*.srt"}, QDir::Files);
+        QVERIFY(names.size() >= 44);
+        for (const QString& name : names) {
+            QFile f(program.filePath(name));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString text = QString::fromLatin1(f.readAll()).replace("\r\n", " ");
+            QVERIFY2(!text.contains(phrase, Qt::CaseInsensitive), qPrintable(name));
+        }
+    }
+};
+
 class KnowledgeBaseLookTest : public QObject {
     Q_OBJECT
 private slots:
@@ -203,6 +245,7 @@ private slots:
 };
 
 NUMBRELLA_TEST(HelpTextFlowTest)
+NUMBRELLA_TEST(HelpTextClaimsTest)
 NUMBRELLA_TEST(KnowledgeBaseLookTest)
 NUMBRELLA_TEST(HelpKeyboardTest)
 #include "help_windows_test.moc"
