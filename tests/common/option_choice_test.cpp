@@ -56,9 +56,9 @@ private slots:
     void runs_once_per_choice()
     {
         QFETCH(QString, way);
+        std::array<int, 3> runs{}; // outlives the options that count into it
         QWidget host;
         std::array<QRadioButton*, 3> options{};
-        std::array<int, 3> runs{};
         for (int i = 0; i < 3; ++i) {
             options[i] = new QRadioButton(QStringLiteral("Option %1").arg(i), &host);
             options[i]->move(0, 30 * i);
@@ -88,9 +88,9 @@ private slots:
     // The arrows move the choice along the group, computing at each step.
     void arrows_choose()
     {
+        std::array<int, 3> runs{}; // outlives the options that count into it
         QWidget host;
         std::array<QRadioButton*, 3> options{};
-        std::array<int, 3> runs{};
         for (int i = 0; i < 3; ++i) {
             options[i] = new QRadioButton(QStringLiteral("Option %1").arg(i), &host);
             options[i]->move(0, 30 * i);
