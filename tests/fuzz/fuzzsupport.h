@@ -191,8 +191,8 @@ inline void checkEvaluation(const QString& expression, const QString& result)
 // decimalToFraction's answer for a value and count of typed decimals: "#Error N" with one of
 // the run-time error numbers, the value's own text (not finite, whole, or in exponent form), or
 // a fraction in lowest terms whose whole part is the value's own (left out when 0) and which
-// adds up to the value: to its 15 significant digits, or within a unit of the last decimal
-// typed from four decimals on.
+// adds up to the value: to its 15 significant digits, or within a unit of its last decimal
+// (shown or typed) from four decimals on.
 inline void checkFraction(double value, int decimals, const QString& r)
 {
     const QString report = QStringLiteral("%1: decimalToFraction(%2, %3) -> \"%4\"")
@@ -225,8 +225,12 @@ inline void checkFraction(double value, int decimals, const QString& r)
     FUZZ_CHECK(std::gcd(n, d) == 1, report);
     FUZZ_CHECK(whole != QLatin1String("0") && calc::format_shortest(value).startsWith(whole),
                report);
+    // The decimals the fraction stands for: those shown, or more when more were typed.
+    const QString shown = calc::format_shortest(value);
+    const qsizetype point = shown.indexOf(QLocale().decimalPoint());
+    const int places = std::max(int(point < 0 ? 0 : shown.size() - point - 1), std::min(decimals, 18));
     const double sum = std::fabs(calc::parse_val(whole)) + double(n) / double(d);
-    const double typed = decimals >= 4 ? std::pow(10.0, -std::min(decimals, 18)) : 0.0;
+    const double typed = places >= 4 ? std::pow(10.0, -places) : 0.0;
     FUZZ_CHECK(std::fabs(sum - std::fabs(value)) <= std::fabs(value) * 1e-13 + typed, report);
 }
 
