@@ -100,12 +100,12 @@ BENCHMARK(BM_PrimeFindShown)
 void BM_DecimalToFraction(benchmark::State& state)
 {
     application();
-    const double value = state.range(0) == 0 ? 0.75 : 3.14159;
-    const auto block = static_cast<std::int16_t>(state.range(0));
+    const double value = state.range(0) <= 3 ? 0.75 : 3.14159;
+    const auto decimals = static_cast<int>(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(numbers::decimalToFraction(value, block));
+        benchmark::DoNotOptimize(numbers::decimalToFraction(value, decimals));
 }
-BENCHMARK(BM_DecimalToFraction)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DecimalToFraction)->Arg(2)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

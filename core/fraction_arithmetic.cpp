@@ -49,8 +49,7 @@ QString resultFraction(FractionOperation op, double n1, double d1, double n2, do
         case FractionOperation::Divide: return fractionText(N1 * D2, D1 * N2);
         }
     }
-    const double shown = calc::parse_strict(decimal);
-    return decimalToFraction(shown, repeatingBlock(calc::format_shortest(shown)));
+    return decimalToFraction(calc::parse_strict(decimal), typedDecimals(decimal));
 }
 
 } // namespace numbers

@@ -17,10 +17,9 @@ QString resultDecimal(FractionOperation op, double result);
 
 // The fraction text of n1/d1 op n2/d2 whose decimal text is `decimal`. Whole numerators and
 // denominators (whole numbers up to 2^53, which a double holds exactly) give the exact fraction
-// in 128-bit whole numbers; otherwise the fraction is found from the decimal as shown, its last
-// four digits taken as repeating when it has four digits or more after the separator (zeros
-// added to fill four decimals do not count: 0.1250 is 1/8). Denominators are not 0, nor n2 for
-// a division.
+// in 128-bit whole numbers; otherwise the fraction is the one decimalToFraction finds for the
+// decimal as shown, with as many decimals as it shows (0.1250 is 1/8, 0.6667 is 2/3).
+// Denominators are not 0, nor n2 for a division.
 QString resultFraction(FractionOperation op, double n1, double d1, double n2, double d2,
                        const QString& decimal);
 

@@ -6,65 +6,54 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <charconv>
-#include <cstdlib>
+#include <cmath>
 
 namespace numbers {
 
 namespace {
 
-// A decimal fraction written with "." as the point whatever the locale (".142857", ".5E-07"):
-// optional sign, digits with at most one point, an optional exponent. Anything else is a type
-// mismatch.
-double pointDecimal(const QString& text)
-{
-    const QByteArray s = text.toLatin1();
-    qsizetype i = 0;
-    const qsizetype n = s.size();
-    if (i < n && (s[i] == '+' || s[i] == '-'))
-        ++i;
-    const qsizetype start = i;
-    bool digits = false, point = false;
-    for (; i < n; ++i) {
-        if (s[i] >= '0' && s[i] <= '9')
-            digits = true;
-        else if (s[i] == '.' && !point)
-            point = true;
-        else
-            break;
-    }
-    if (!digits)
-        calc::raise(calc::TypeMismatch);
-    if (i < n && (s[i] == 'E' || s[i] == 'e')) {
-        ++i;
-        if (i < n && (s[i] == '+' || s[i] == '-'))
-            ++i;
-        bool expDigits = false;
-        for (; i < n && s[i] >= '0' && s[i] <= '9'; ++i)
-            expDigits = true;
-        if (!expDigits)
-            calc::raise(calc::TypeMismatch);
-    }
-    if (i != n)
-        calc::raise(calc::TypeMismatch);
-    double v = 0.0;
-    const auto r = std::from_chars(s.constData() + start, s.constData() + n, v);
-    if (r.ec == std::errc::result_out_of_range)
-        calc::raise(calc::Overflow);
-    if (r.ec != std::errc())
-        calc::raise(calc::TypeMismatch);
-    return s[0] == '-' ? -v : v;
-}
+// The most decimals a shortest form writes (1.23456789012345E-04 is 0.000123456789012345):
+// 10^18 and the products of the search below stay well within a Whole.
+constexpr int longestDecimals = 18;
 
-// 10^n as a 32-bit whole number, written "1" followed by n zeros.
-std::int32_t powerOfTen32(qsizetype n)
+struct Fraction {
+    Whole numerator;
+    Whole denominator;
+};
+
+// The fraction of smallest denominator in [low, high), 0 < low < high <= 1, by walking down the
+// Stern-Brocot tree between 0/1 and 1/1, taking each run of steps to one side at once. Each
+// fraction on the way is the simplest between its two bounds, so the first that falls in the
+// range is the simplest in it.
+Fraction simplestBetween(Fraction low, Fraction high)
 {
-    if (n > 9)
-        calc::raise(calc::Overflow);
-    std::int32_t m = 1;
-    for (qsizetype i = 0; i < n; ++i)
-        m *= 10;
-    return m;
+    Fraction left{0, 1}, right{1, 1};
+    for (;;) {
+        const Fraction middle{left.numerator + right.numerator, left.denominator + right.denominator};
+        if (middle.numerator * low.denominator < low.numerator * middle.denominator) {
+            // Below the range: step right while (left + k right) stays below low.
+            const Whole gap = low.numerator * left.denominator - left.numerator * low.denominator;
+            const Whole step = right.numerator * low.denominator - low.numerator * right.denominator;
+            const Whole k = (gap + step - 1) / step - 1;
+            left = {left.numerator + k * right.numerator, left.denominator + k * right.denominator};
+            const Fraction next{left.numerator + right.numerator, left.denominator + right.denominator};
+            if (next.numerator * high.denominator < high.numerator * next.denominator)
+                return next;
+            right = next;
+        } else if (middle.numerator * high.denominator >= high.numerator * middle.denominator) {
+            // At or above the range: step left while (right + k left) stays at or above high.
+            const Whole gap = right.numerator * high.denominator - high.numerator * right.denominator;
+            const Whole step = high.numerator * left.denominator - left.numerator * high.denominator;
+            const Whole k = gap / step;
+            right = {right.numerator + k * left.numerator, right.denominator + k * left.denominator};
+            const Fraction next{left.numerator + right.numerator, left.denominator + right.denominator};
+            if (next.numerator * low.denominator >= low.numerator * next.denominator)
+                return next;
+            left = next;
+        } else {
+            return middle;
+        }
+    }
 }
 
 // The character the user's locale writes as its decimal separator ("." when it gives none).
@@ -130,20 +119,24 @@ QString fractionText(Whole numerator, Whole denominator)
     return mixedFractionText(whole, n % d, d);
 }
 
-std::int16_t repeatingBlock(const QString& decimal)
+int typedDecimals(const QString& entry)
 {
-    // The number as plain C text ("-10.25", "1.2345e-03"): its digits after the point.
-    const QString read = calc::parse_val_text(decimal);
+    QString read;
+    try {
+        read = calc::parse_entry_text(entry);
+    } catch (const calc::CalcError&) {
+        return 0;
+    }
     const qsizetype point = read.indexOf(u'.');
     if (point < 0)
         return 0;
-    qsizetype digits = 0;
+    int count = 0;
     for (qsizetype i = point + 1; i < read.size() && read[i].isDigit(); ++i)
-        ++digits;
-    return digits >= 4 ? 4 : 0;
+        ++count;
+    return count;
 }
 
-QString decimalToFraction(double value, std::int16_t repeatingDigits)
+QString decimalToFraction(double value, int decimals)
 {
     try {
         const QString text = calc::format_shortest(value);
@@ -153,40 +146,38 @@ QString decimalToFraction(double value, std::int16_t repeatingDigits)
         if (point < 0)
             return text;
         const QString whole = text.left(point);
-        QString decimals = text.mid(point + 1);
+        const QString shownDecimals = text.mid(point + 1);
 
-        std::int32_t numerator = 0, denominator = 1;
-        if (repeatingDigits <= 0) {
-            numerator = calc::toInt32(calc::parse_strict(decimals));
-            denominator = powerOfTen32(decimals.size());
-            // An exponent form's decimals ("68625E-05" of 1.68625E-05) are no count of
-            // tenths, hundredths...: read as a number they would give a fraction far from
-            // the value. They stay an error, as on the repeating path.
-            const bool plainDigits = std::all_of(decimals.cbegin(), decimals.cend(),
-                                                 [](QChar c) { return c.isDigit(); });
-            if (numerator != 0 && !plainDigits)
-                calc::raise(calc::TypeMismatch);
-        } else {
-            // f = 0.ddd, y = the same with its last k digits once more; 10^k y - f is then the
-            // repeating value times 10^k - 1, rounded as the user sees numbers.
-            const int k = repeatingDigits;
-            if (decimals.size() < k)
-                decimals += QString(k - decimals.size(), u'0');
-            const QString fText = QStringLiteral(".") + decimals;
-            const QString yText = fText + fText.right(k);
-            const double f = pointDecimal(fText);
-            const double y = pointDecimal(yText);
-            const double tenK = calc::pow(10.0, k);
-            const double shifted = calc::round_shortest(calc::mul(tenK, y));
-            const double repeated = calc::round_shortest(calc::sub(shifted, f));
-            numerator = calc::toInt32(calc::mul(2.0, repeated));
-            denominator = calc::toInt32(calc::mul(2.0, calc::sub(tenK, 1.0)));
+        // An exponent form's decimals ("68625E-05" of 1.68625E-05) are no count of tenths,
+        // hundredths...: read as a number they would give a fraction far from the value.
+        if (!std::all_of(shownDecimals.cbegin(), shownDecimals.cend(), [](QChar c) { return c.isDigit(); })) {
+            // Read as a whole number of 0, Euclid's algorithm would divide by it.
+            bool zero = false;
+            try {
+                zero = std::fabs(calc::parse_strict(shownDecimals)) < 0.5;
+            } catch (const calc::CalcError&) {
+            }
+            calc::raise(zero ? calc::DivisionByZero : calc::TypeMismatch);
         }
-        // Euclid's algorithm as the library runs it divides by the numerator first: a
-        // numerator of 0 is a division by zero.
-        if (numerator == 0)
-            calc::raise(calc::DivisionByZero);
-        return mixedFractionText(whole, numerator, denominator);
+
+        // The digits as typed: those shown, then the zeros the shortest form leaves off.
+        const int places = std::max<int>(int(shownDecimals.size()), std::min(decimals, longestDecimals));
+        Whole typed = 0, scale = 1;
+        for (int i = 0; i < places; ++i) {
+            typed = typed * 10 + (i < shownDecimals.size() ? shownDecimals[i].digitValue() : 0);
+            scale *= 10;
+        }
+        if (places >= 4) {
+            // Rounded or cut off to `places` decimals, p/q gives the digits typed when
+            // typed - 1/2 <= p/q * scale < typed + 1.
+            const Fraction simplest = simplestBetween({2 * typed - 1, 2 * scale}, {typed + 1, scale});
+            Whole bound = 1;
+            for (int i = 1; i < places; ++i)
+                bound *= 10;
+            if (simplest.denominator * simplest.denominator <= bound)
+                return mixedFractionText(whole, simplest.numerator, simplest.denominator);
+        }
+        return mixedFractionText(whole, typed, scale);
     } catch (const calc::CalcError& e) {
         return QStringLiteral("#Error %1").arg(e.number());
     }

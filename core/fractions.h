@@ -4,8 +4,6 @@
 // blank), a negative value below 1 keeps "-0".
 #include <QString>
 
-#include <cstdint>
-
 namespace numbers {
 
 // Whole numbers wide enough for the exact products of two numbers up to 2^53.
@@ -23,18 +21,22 @@ QString mixedFractionText(const QString& whole, Whole numerator, Whole denominat
 // mixedFractionText writes it; a whole value is its digits alone. denominator is not 0.
 QString fractionText(Whole numerator, Whole denominator);
 
-// The value's shortest text (format_shortest) read either as a terminating decimal
-// (repeatingDigits 0 or less) or as a decimal whose last repeatingDigits digits repeat without
-// end. A text without a decimal separator (a whole number, an exponent form) comes back as it
-// is. An exponent form with a separator is no fraction: its decimals read as 0 give "#Error 11",
-// any other reading "#Error 13". Any failure gives "#Error N" with the run-time error number
-// (5, 6, 11 or 13).
-QString decimalToFraction(double value, std::int16_t repeatingDigits);
+// The fraction a person would write for a decimal typed with `decimals` digits after its
+// separator. The value's shortest text (format_shortest) gives the whole part and the digits,
+// then zeros up to `decimals` (0.1250 keeps its four digits). Up to three decimals the fraction
+// is exact (0.375 is 3/8). From four on it is the fraction of smallest denominator q that gives
+// the digits typed when written to as many decimals, rounded or cut off (0.6667 and 0.3333 are
+// 2/3 and 1/3, 0.16666 is 1/6, 0.142857 is 1/7), provided it is simpler than the digits:
+// q * q <= 10^(decimals - 1). Otherwise it is exact (0.1234 is 617/5000, not 10/81).
+// A text without a decimal separator (a whole number, an exponent form) comes back as it is.
+// An exponent form with a separator is no fraction: its decimals read as a whole number of 0
+// ("5E-07" of 1.5E-07) give "#Error 11", any other reading "#Error 13". "#Error 5" when the
+// locale's decimal separator is more than one character.
+QString decimalToFraction(double value, int decimals);
 
-// The block length for decimalToFraction that a decimal written as text asks for: 4 (its last
-// four digits repeat, so 0.3333 is a third) when the number read from the text (parse_val, the
-// user's locale) has four digits or more after the decimal separator; 0 (an exact decimal, so
-// 0.375 is 3/8 and 10.25 is 10 1/4) otherwise.
-std::int16_t repeatingBlock(const QString& decimal);
+// The digits after the decimal point of an entry as parse_entry reads it, in the user's locale:
+// its decimal separator, or "." where the text is a plain number ("0.375" has three in German,
+// "1.500" none); 0 for a text that is no number.
+int typedDecimals(const QString& entry);
 
 } // namespace numbers

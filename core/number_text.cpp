@@ -373,7 +373,8 @@ std::optional<std::string> readDigits(const std::u32string& t, const NumberForm&
     }
     if (grouped) {
         runs.push_back(run);
-        if (!groupedRight(runs, f))
+        // No grouped number starts with a 0: "0.375" in German is no 375.
+        if (c[0] == '0' || !groupedRight(runs, f))
             return std::nullopt;
     }
     bool digits = !c.empty();
@@ -620,19 +621,23 @@ double parse_strict(const QString& text)
     return v;
 }
 
-double parse_entry(const QString& text)
+QString parse_entry_text(const QString& text)
 {
-    try {
-        return parse_strict(text);
-    } catch (const CalcError& e) {
-        if (e.number() != TypeMismatch)
-            throw;
-    }
+    if (const auto c = readLocale(codePoints(text), formOf(QLocale()), true))
+        return QString::fromStdString(*c);
     static const QRegularExpression plain(
         QStringLiteral(R"(^\s*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?\s*$)"));
     if (!plain.match(text).hasMatch())
         raise(TypeMismatch);
-    const double v = toDoubleC(text.trimmed().toStdString());
+    QString c = text.trimmed();
+    if (c.startsWith(u'+'))
+        c.remove(0, 1);
+    return c;
+}
+
+double parse_entry(const QString& text)
+{
+    const double v = toDoubleC(parse_entry_text(text).toStdString());
     if (std::isinf(v))
         raise(Overflow);
     return v;
@@ -676,16 +681,56 @@ QString round_decimal_text(double x, int decimals)
     return QString::fromStdString(out);
 }
 
+namespace {
+
+// `plain` (round_decimal_text's form, "-1234.50") written as the locale writes that number:
+// `write` formats a double of the same sign and as many whole digits and decimals, and its
+// digits are then replaced by those of `plain`, in order. The locale's grouping, signs, symbols
+// and native digits stay; the digits are the 15 significant ones and zeros, never the further
+// digits of the double nearest to them.
+template <typename Write>
+QString inLocaleForm(const QString& plain, Write write)
+{
+    std::string digits;
+    for (QChar c : plain)
+        if (c.isDigit())
+            digits.push_back(char(c.unicode()));
+    const qsizetype point = plain.indexOf(u'.');
+    const int whole = int(point < 0 ? plain.size() : point) - (plain.startsWith(u'-') ? 1 : 0);
+    // 1 to 1.11...1 times 10^(whole - 1): never rounds to a further whole digit.
+    double model = 0.0;
+    for (int i = 0; i < whole; ++i)
+        model = model * 10.0 + 1.0;
+    if (plain.startsWith(u'-'))
+        model = -model;
+    const std::u32string form = codePoints(write(model));
+    std::u32string out;
+    size_t next = 0;
+    for (char32_t c : form) {
+        const int d = digitOf(c);
+        if (d < 0) {
+            out.push_back(c);
+            continue;
+        }
+        if (next >= digits.size())
+            return plain;
+        out.push_back(c - char32_t(d) + char32_t(digits[next++] - '0'));
+    }
+    if (next != digits.size())
+        return plain;
+    return QString::fromUcs4(out.data(), qsizetype(out.size()));
+}
+
+} // namespace
+
 QString format_grouped(double x, int decimals)
 {
     if (decimals < 0)
         decimals = 0;
-    const QString plain = round_decimal_text(x, decimals);
-    bool ok = false;
-    const double v = plain.toDouble(&ok);
-    if (!ok)
-        return plain;
-    return QLocale().toString(v, 'f', decimals);
+    if (!std::isfinite(x))
+        return round_decimal_text(x, decimals);
+    return inLocaleForm(round_decimal_text(x, decimals),
+                        [decimals](double model) { return QLocale().toString(model, 'f', decimals); });
 }
 
 QString format_dollars(double x)
@@ -716,14 +761,10 @@ QString format_currency(double x)
 {
     const QLocale loc;
     const int n = formOf(loc).currencyDecimals;
-    const QString plain = round_decimal_text(x, n);
-    bool ok = false;
-    double v = plain.toDouble(&ok);
-    if (!ok)
-        return plain;
-    if (v == 0.0)
-        v = 0.0; // no negative zero
-    return loc.toCurrencyString(v, QString(), n);
+    if (!std::isfinite(x))
+        return round_decimal_text(x, n);
+    return inLocaleForm(round_decimal_text(x, n),
+                        [&loc, n](double model) { return loc.toCurrencyString(model, QString(), n); });
 }
 
 } // namespace calc

@@ -8,8 +8,10 @@ namespace calc {
 // where the locale places it, its decimal separator, its currency symbol before or after, a
 // sign or the accounting parentheses, its digits. Blanks before it are ignored; what follows it
 // ends it ("12 ft" is 12). A "." still reads as a decimal point where the text is not a number
-// grouped in the locale's way ("12.5" is 12.5 in German, "1.500" is 1500). Never fails: a text
-// without a leading number gives 0, a number beyond a double the largest double of its sign.
+// grouped in the locale's way ("12.5" is 12.5 in German, "1.500" is 1500), and where its
+// first group would start with a 0, which no grouped number does ("0.375" is 0.375 in German,
+// "0,375" is 0 in English). Never fails: a text without a leading number gives 0, a number
+// beyond a double the largest double of its sign.
 // Every text that the three formats below write reads back as the value shown.
 double parse_val(const QString& text);
 // The leading number that parse_val reads, as exact C text ("-1234.5", "25e-6"; "0" for none):
@@ -22,16 +24,23 @@ QString parse_val_text(const QString& text);
 double parse_plain_val(const QString& text);
 
 // A typed entry read whole: the locale's form (parse_strict), or else a plain number with "."
-// as its decimal point, as parse_val reads it ("6.5" is 6.5 in German, where "1.500" is 1500
-// and "8,0" is 8). Raises CalcError 13 when it is neither, 6 when it is beyond a double.
+// as its decimal point, as parse_val reads it ("6.5" and "0.375" are 6.5 and 0.375 in German,
+// where "1.500" is 1500 and "8,0" is 8). Raises CalcError 13 when it is neither, 6 when it is
+// beyond a double.
 double parse_entry(const QString& text);
+// The number parse_entry reads, as exact C text with the digits as typed ("0.1250", "-1234.5",
+// "25e-6"). Raises CalcError 13 where parse_entry does; the value is not checked.
+QString parse_entry_text(const QString& text);
 
 // The whole text as a number in the locale's format: blanks, sign, decimal separator, digit
-// grouping only where the locale places it ("8.0" is not a number in German), currency symbol,
-// the accounting form in parentheses, native digits, exponent form. Raises CalcError 13 on an
-// empty or non-numeric text, 6 when the number is beyond a double.
+// grouping only where the locale places it ("8.0" is not a number in German, nor is "0.375": a
+// first group never starts with 0), currency symbol, the accounting form in parentheses, native
+// digits, exponent form. Raises CalcError 13 on an empty or non-numeric text, 6 when the number
+// is beyond a double.
 double parse_strict(const QString& text);
 
+// x rounded like round_decimal_text, in the locale's grouped form with `decimals` decimals:
+// the 15 significant digits, then zeros (733764573879378000 is 733,764,573,879,378,000.00).
 QString format_grouped(double x, int decimals = 2);
 // A dollar amount as the calculators write it: "$" before format_grouped(x, 2), in every locale.
 QString format_dollars(double x);

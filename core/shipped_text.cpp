@@ -14,6 +14,32 @@
 
 namespace texts {
 
+namespace {
+
+// The characters of bytes 0x80 to 0x9F in Windows-1252, where the shipped texts were written;
+// the rest of its bytes are Latin-1. The five bytes that code page leaves undefined (0x81, 0x8D,
+// 0x8F, 0x90, 0x9D) become U+FFFD, the replacement character, rather than invisible controls.
+constexpr char16_t windows1252[32] = {
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, // 88-8F
+    0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178, // 98-9F
+};
+
+// One character for each byte, so that a text is as long as the bytes read.
+QString fromWindows1252(const QByteArray& bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (const char b : bytes) {
+        const auto byte = static_cast<unsigned char>(b);
+        *out++ = byte >= 0x80 && byte <= 0x9F ? windows1252[byte - 0x80] : char16_t(byte);
+    }
+    return text;
+}
+
+} // namespace
+
 #ifdef Q_OS_UNIX
 std::optional<QString> readShippedText(const QString& path, qsizetype limit)
 {
@@ -59,7 +85,7 @@ std::optional<QString> readShippedText(const QString& path, qsizetype limit)
         got += n;
     }
     bytes.truncate(got);
-    return QString::fromLatin1(bytes);
+    return fromWindows1252(bytes);
 }
 #else
 std::optional<QString> readShippedText(const QString& path, qsizetype limit)
@@ -72,7 +98,7 @@ std::optional<QString> readShippedText(const QString& path, qsizetype limit)
     const QByteArray bytes = f.read(limit);
     if (f.error() != QFileDevice::NoError)
         return std::nullopt;
-    return QString::fromLatin1(bytes);
+    return fromWindows1252(bytes);
 }
 #endif
 

@@ -15,8 +15,9 @@ namespace texts {
 inline constexpr qsizetype readLimit = 1 << 20;
 
 // The bytes of a regular file (a link is followed), at most `limit` of them, each byte one
-// Latin-1 character. No text (nullopt) when there is no such file, or it is a FIFO, device,
-// socket or directory, or it cannot be opened or read. Never waits on the file.
+// Windows-1252 character (the five bytes that code page leaves undefined are U+FFFD). No text
+// (nullopt) when there is no such file, or it is a FIFO, device, socket or directory, or it
+// cannot be opened or read. Never waits on the file.
 std::optional<QString> readShippedText(const QString& path, qsizetype limit = readLimit);
 
 // The folders where the shipped texts are looked for, in order: the program's own folder (the

@@ -32,13 +32,13 @@ DecimalToFractionWindow::DecimalToFractionWindow()
     connect(clearButton, &QPushButton::clicked, this, &DecimalToFractionWindow::clear);
 }
 
-// An entry with four digits or more after the decimal separator is read as repeating its last
-// four digits, so 0.3333 is a third; with fewer it is an exact decimal (0.375 is 3/8).
+// Up to three decimals typed give the exact fraction (0.375 is 3/8); more give the simplest
+// fraction that shows as the digits typed (0.3333 is 1/3).
 void DecimalToFractionWindow::find()
 {
     compute([&] {
         const double value = number(decimalBox);
-        fractionLabel->setText(decimalToFraction(value, repeatingBlock(decimalBox->text())));
+        fractionLabel->setText(decimalToFraction(value, typedDecimals(decimalBox->text())));
     });
 }
 

@@ -307,8 +307,12 @@ private slots:
                                             << "62,400.000";
         QTest::newRow("pasted pounds") << "en_US" << "Form9" << "$1,580.17" << true << "Option5" << "Label4"
                                        << "25.3232";
+        QTest::newRow("cubic millimetres beyond 2^53") << "en_US" << "Form13" << "123456789012345" << false
+                                                       << "Option6" << "Label2" << "123,456,789,012,345,000.000";
         QTest::newRow("de gallons") << "de_DE" << "Form30" << "2,5" << false << "Option10" << "Label3"
                                     << "9,46325";
+        QTest::newRow("de 0.375 feet: no grouping") << "de_DE" << "Form30" << "0.375" << false << "Option3"
+                                                    << "Label3" << "0,1143";
         QTest::newRow("de pasted gallons") << "de_DE" << "Liquid" << "2,5" << true << "Option10" << "Label3"
                                            << "20";
         QTest::newRow("de point decimal") << "de_DE" << "Form14" << "12.5" << false << "Option1" << "Label3"
@@ -387,8 +391,9 @@ private slots:
         QCOMPARE(box->toolTip(), QString());
     }
 
-    // Water is heavy enough for the cubic feet of 1E307 pounds, but not for the cubic inches:
-    // the cubic feet written belong to the entry and stay, the cubic inches of 1 pound go.
+    // Water is heavy enough for the cubic feet of 1E307 pounds (written to 15 digits, then
+    // zeros), but not for the cubic inches: the cubic feet written belong to the entry and stay,
+    // the cubic inches of 1 pound go.
     void volume_by_weight_keeps_the_feet_written()
     {
         Program p;
@@ -396,7 +401,7 @@ private slots:
         QCOMPARE(convertIn(w, "1", "Option5", "Label4"), QString("0.0160"));
         QCOMPARE(text(get<QLabel>(w, "Label5")), QString("27.648"));
         type(get<QLineEdit>(w, "Text1"), "1E307");
-        QVERIFY(text(get<QLabel>(w, "Label4")).startsWith("160,256,410,256,409,990,"));
+        QVERIFY(text(get<QLabel>(w, "Label4")).startsWith("160,256,410,256,410,000,"));
         QCOMPARE(text(get<QLabel>(w, "Label5")), QString());
         QCOMPARE(fault(get<QLineEdit>(w, "Text1")), QString("too big for this calculator"));
     }

@@ -68,11 +68,14 @@ private slots:
         row("quotient of large numbers", FractionOperation::Divide, {twoTo53 - 1, twoTo53, 3, twoTo53},
             "3002399751580330 1/3");
         row("2^53 is still exact", FractionOperation::Add, {twoTo53, 3, 0, 1}, "3002399751580330 2/3");
-        // Not whole, or beyond 2^53: from the decimal as shown, its last four digits repeating
-        // when it has four decimals of its own.
+        // Not whole, or beyond 2^53: from the decimal as shown, the simplest fraction that shows
+        // as its digits once it has four decimals, else the exact one.
         row("from a terminating decimal", FractionOperation::Add, {1.5, 1, 0, 1}, "1 1/2");
         row("from a padded decimal", FractionOperation::Multiply, {0.5, 1, 1, 4}, " 1/8");
-        row("from a repeating decimal", FractionOperation::Multiply, {0.5, 1, 3, 8}, " 625/3333");
+        row("from four decimals", FractionOperation::Multiply, {0.5, 1, 3, 8}, " 3/16");
+        row("from a rounded quotient", FractionOperation::Divide, {0.5, 1, 0.75, 1}, " 2/3");
+        row("from a rounded sum", FractionOperation::Add, {0.25, 1, 1, 3}, " 7/12");
+        row("no simpler fraction shows so", FractionOperation::Multiply, {0.5, 1, 0.2468, 1}, " 617/5000");
         row("beyond 2^53: the exponent form is no fraction", FractionOperation::Add,
             {twoTo53 + 2, 3, 0, 1}, "#Error 13");
     }

@@ -30,6 +30,16 @@ double readBack(const QString& text)
     }
 }
 
+// The decimal digits of a text, of any script, as ASCII digits.
+QString digitsOf(const QString& text)
+{
+    QString out;
+    for (char32_t c : text.toUcs4())
+        if (QChar::category(c) == QChar::Number_DecimalDigit)
+            out += QChar(u'0' + QChar::digitValue(c));
+    return out;
+}
+
 int errorOf(const QString& text)
 {
     try {
@@ -102,6 +112,13 @@ private slots:
         row("de_DE", "-3,25", -3.25);
         row("de_DE", "$1.234,50", 1234.5); // amounts some windows write with "$" in every locale
         row("de_DE", "$-1,60", -1.6);
+        // No grouped number starts with a 0: these are decimal points.
+        row("de_DE", "0.375", 0.375);
+        row("de_DE", "-0.375", -0.375);
+        row("de_DE", "0.375 ft", 0.375);
+        row("de_DE", "0.375.000", 0.375);
+        row("de_DE", "0.500", 0.5);
+        row("en_US", "0,375", 0.0);
         row("fr_FR", "1 000,5", 1000.5);
         row("fr_FR", "1\u202F000,5", 1000.5);
         row("fr_FR", "12,5 kg", 12.5);
@@ -154,6 +171,12 @@ private slots:
         row("de_DE", "1.500", 1500.0, 1500.0);
         row("de_DE", "1.500,25 \u20AC", 1500.25, 1500.25);
         row("de_DE", "6.5%", no, no);
+        row("de_DE", "0.375", no, 0.375);
+        row("de_DE", "-0.375", no, -0.375);
+        row("de_DE", "0,375", 0.375, 0.375);
+        row("de_DE", "0.375.000", no, no);
+        row("en_US", "0,375", no, no);
+        row("en_US", "0.375", 0.375, 0.375);
         row("de_CH", "1'000.25", 1000.25, 1000.25);
         row("fr_FR", "1 000,25", 1000.25, 1000.25);
         row("hi_IN", "12,34,567", 1234567.0, 1234567.0);
@@ -180,6 +203,24 @@ private slots:
                 QCOMPARE(got, expected);
             }
         }
+    }
+
+    // The digits of an entry exactly as typed, trailing zeros included.
+    void parseEntryText()
+    {
+        LocaleScope de(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(parse_entry_text("0,1250"), QString("0.1250"));
+        QCOMPARE(parse_entry_text("0.1250"), QString("0.1250"));
+        QCOMPARE(parse_entry_text(" +1.234,50 "), QString("1234.50"));
+        QCOMPARE(parse_entry_text("-2.5E-3"), QString("-2.5E-3"));
+        QCOMPARE(parse_entry_text("1E400"), QString("1e400"));
+        bool refused = false;
+        try {
+            parse_entry_text("0.375.000");
+        } catch (const CalcError& e) {
+            refused = e.number() == TypeMismatch;
+        }
+        QVERIFY(refused);
     }
 
     // The expression language reads "." as its decimal point whatever the locale.
@@ -257,6 +298,18 @@ private slots:
         QTest::newRow("shortest zero") << "shortest" << 0.0 << 0 << "0";
         QTest::newRow("currency") << "currency" << 100000.555 << 0 << "$100,000.56";
         QTest::newRow("currency plain") << "currency" << 733.764573879378 << 0 << "$733.76";
+        // Beyond 2^53 the 15 digits rounded to, then zeros: never the double's further digits.
+        QTest::newRow("dollars beyond 2^53") << "dollars" << 733764573879378000.0 << 0
+                                             << "$733,764,573,879,378,000.00";
+        QTest::newRow("dollars negative") << "dollars" << -733764573879378000.0 << 0
+                                          << "$-733,764,573,879,378,000.00";
+        QTest::newRow("grouped cubic millimetres") << "grouped" << 123456789012345.0 * 1000.0 << 3
+                                                   << "123,456,789,012,345,000.000";
+        QTest::newRow("grouped 2^60") << "grouped" << 1152921504606846976.0 << 0 << "1,152,921,504,606,850,000";
+        QTest::newRow("grouped carry beyond 2^53") << "grouped" << 9999999999999999.0 << 0
+                                                   << "10,000,000,000,000,000";
+        QTest::newRow("currency beyond 2^53") << "currency" << 987654321098765432.0 << 0
+                                              << "$987,654,321,098,765,000.00";
     }
     void formats()
     {
@@ -265,6 +318,7 @@ private slots:
         QFETCH(int, decimals);
         QFETCH(QString, text);
         const QString got = kind == "grouped" ? format_grouped(x, decimals)
+            : kind == "dollars"               ? format_dollars(x)
             : kind == "shortest"              ? format_shortest(x)
                                               : format_currency(x);
         QCOMPARE(got, text);
@@ -292,15 +346,22 @@ private slots:
         LocaleScope scope(locale);
         const double values[] = {0.0, 1.0, -1.0, 0.5, -0.25, 1234.5, -1234.5, 100000.555,
                                  164155.25, -164155.25, 1234567890.125, 1e16, 1.5e-07, 0.0001,
-                                 -2.5e-10, 3.14159265358979, 1.048576e21};
+                                 -2.5e-10, 3.14159265358979, 1.048576e21, 733764573879378000.0,
+                                 -1.23456789012345e17};
         for (double x : values) {
             const QString g = format_grouped(x, 2);
+            // The digits written are those rounded to, in the locale's own digits.
+            QCOMPARE(digitsOf(g), digitsOf(round_decimal_text(x, 2)));
             QCOMPARE(readBack(g), round_decimal_text(x, 2).toDouble());
             QCOMPARE(parse_val(g), round_decimal_text(x, 2).toDouble());
             const QString s = format_shortest(x);
             QCOMPARE(readBack(s), QString::number(x, 'g', 15).toDouble());
             QCOMPARE(parse_val(s), QString::number(x, 'g', 15).toDouble());
             const QString c = format_currency(x);
+            bool sameDigits = false;
+            for (int decimals = 0; decimals <= 4; ++decimals)
+                sameDigits = sameDigits || digitsOf(c) == digitsOf(round_decimal_text(x, decimals));
+            QVERIFY2(sameDigits, qPrintable(c));
             const double back = readBack(c);
             if (QTest::currentTestFailed())
                 return;

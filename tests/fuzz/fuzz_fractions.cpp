@@ -1,9 +1,9 @@
-// decimalToFraction over any value and block length, in four locales; the answer must pass the
-// fraction oracle (fuzzsupport.h).
+// decimalToFraction over any value and count of typed decimals, in four locales; the answer must
+// pass the fraction oracle (fuzzsupport.h).
 //
 // Input: byte 0 picks the locale (bits 0-1) and how the value is given (bit 2: the rest of the
 // input as text read by parse_val, else its first 8 bytes as the bits of a double); bytes 1-2
-// are the block length.
+// are the count of decimals typed.
 #include "core/fractions.h"
 #include "core/number_text.h"
 #include "fuzzsupport.h"
@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 3)
         return 0;
     fuzz::useLocale(data[0]);
-    std::int16_t block = 0;
-    std::memcpy(&block, data + 1, sizeof block);
+    std::int16_t decimals = 0;
+    std::memcpy(&decimals, data + 1, sizeof decimals);
     double value = 0.0;
     if (data[0] & 4) {
         value = calc::parse_val(fuzz::utf8(data + 3, size - 3));
@@ -29,10 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     QString r;
     try {
-        r = numbers::decimalToFraction(value, block);
+        r = numbers::decimalToFraction(value, decimals);
     } catch (...) {
         fuzz::fail("decimalToFraction threw", fuzz::full(value), __FILE__, __LINE__);
     }
-    fuzz::checkFraction(value, block, r);
+    fuzz::checkFraction(value, decimals, r);
     return 0;
 }

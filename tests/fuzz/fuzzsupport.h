@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -93,6 +94,15 @@ void checkNumberTexts(double x, int decimals, Reader read, const char* readerNam
     const QString grouped = calc::format_grouped(x, decimals);
     const double g = readBack(grouped);
     FUZZ_CHECK(g == rounded(x, decimals), report(grouped, g));
+    // Its digits are those rounded to, never further digits of the double.
+    const auto digits = [](const QString& t) {
+        QString out;
+        for (char32_t c : t.toUcs4())
+            if (QChar::category(c) == QChar::Number_DecimalDigit)
+                out += QChar(u'0' + QChar::digitValue(c));
+        return out;
+    };
+    FUZZ_CHECK(digits(grouped) == digits(calc::round_decimal_text(x, decimals)), report(grouped, g));
 
     const QString shortest = calc::format_shortest(x);
     const double s = readBack(shortest);
@@ -178,15 +188,16 @@ inline void checkEvaluation(const QString& expression, const QString& result)
 
 // ---- Fractions -------------------------------------------------------------------------------
 
-// decimalToFraction's answer for a value and block length: "#Error N" with one of the run-time
-// error numbers, the value's own text (not finite, whole, or in exponent form), or a fraction in
-// lowest terms whose whole part is the value's own (left out when 0); a terminating one adds up
-// to the value to its 15 significant digits, a repeating one lies between 0 and 1.
-inline void checkFraction(double value, int block, const QString& r)
+// decimalToFraction's answer for a value and count of typed decimals: "#Error N" with one of
+// the run-time error numbers, the value's own text (not finite, whole, or in exponent form), or
+// a fraction in lowest terms whose whole part is the value's own (left out when 0) and which
+// adds up to the value: to its 15 significant digits, or within a unit of its last decimal
+// (shown or typed) from four decimals on.
+inline void checkFraction(double value, int decimals, const QString& r)
 {
     const QString report = QStringLiteral("%1: decimalToFraction(%2, %3) -> \"%4\"")
                                .arg(QLocale().name(), full(value))
-                               .arg(block)
+                               .arg(decimals)
                                .arg(r);
     FUZZ_CHECK(!r.isEmpty(), report);
     if (r.startsWith(QLatin1String("#Error "))) {
@@ -214,10 +225,13 @@ inline void checkFraction(double value, int block, const QString& r)
     FUZZ_CHECK(std::gcd(n, d) == 1, report);
     FUZZ_CHECK(whole != QLatin1String("0") && calc::format_shortest(value).startsWith(whole),
                report);
-    if (block <= 0) {
-        const double sum = std::fabs(calc::parse_val(whole)) + double(n) / double(d);
-        FUZZ_CHECK(std::fabs(sum - std::fabs(value)) <= std::fabs(value) * 1e-13, report);
-    }
+    // The decimals the fraction stands for: those shown, or more when more were typed.
+    const QString shown = calc::format_shortest(value);
+    const qsizetype point = shown.indexOf(QLocale().decimalPoint());
+    const int places = std::max(int(point < 0 ? 0 : shown.size() - point - 1), std::min(decimals, 18));
+    const double sum = std::fabs(calc::parse_val(whole)) + double(n) / double(d);
+    const double typed = places >= 4 ? std::pow(10.0, -places) : 0.0;
+    FUZZ_CHECK(std::fabs(sum - std::fabs(value)) <= std::fabs(value) * 1e-13 + typed, report);
 }
 
 } // namespace fuzz

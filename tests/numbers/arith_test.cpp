@@ -66,12 +66,14 @@ private slots:
                                          << "333,333.3333" << "333333 1/3" << "";
         QTest::newRow("empty numerator is 0") << QStringList{"", "3", "1", "2"} << "Option3" << "0"
                                               << "0" << "";
-        // A box that is not a whole number: the fraction comes from the decimal as shown, read
-        // as repeating only with four digits of its own after the separator.
+        // A box that is not a whole number: the fraction comes from the decimal as shown, the
+        // simplest that shows as its digits once it has four decimals.
         QTest::newRow("0.5/1 x 1/4 from the decimal") << QStringList{"0.5", "1", "1", "4"}
                                                       << "Option3" << "0.1250" << " 1/8" << "";
         QTest::newRow("0.5/1 x 3/8 from the decimal") << QStringList{"0.5", "1", "3", "8"}
-                                                      << "Option3" << "0.1875" << " 625/3333" << "";
+                                                      << "Option3" << "0.1875" << " 3/16" << "";
+        QTest::newRow("0.5/1 / 0.75/1 from the decimal") << QStringList{"0.5", "1", "0.75", "1"}
+                                                         << "Option4" << "0.6667" << " 2/3" << "";
         QTest::newRow("1.5/1 + 0/1 from the decimal") << QStringList{"1.5", "1", "0", "1"}
                                                       << "Option1" << "1.5" << "1 1/2" << "";
         QTest::newRow("10.25/1 + 0/1 from the decimal") << QStringList{"10.25", "1", "0", "1"}
@@ -151,6 +153,10 @@ private slots:
                                          << "1580,17" << "1580 17/100";
         QTest::newRow("de 0,5/1 x 1/4") << "de_DE" << QStringList{"0,5", "1", "1", "4"} << "Option3"
                                         << "0,1250" << " 1/8";
+        QTest::newRow("de 0.375/1 x 1/1: no grouping") << "de_DE" << QStringList{"0.375", "1", "1", "1"}
+                                                       << "Option3" << "0,3750" << " 3/8";
+        QTest::newRow("de 0,5/1 / 0,75/1") << "de_DE" << QStringList{"0,5", "1", "0,75", "1"} << "Option4"
+                                           << "0,6667" << " 2/3";
         QTest::newRow("hi 1,00,000/3") << "hi_IN" << QStringList{"1,00,000", "3", "0", "1"} << "Option1"
                                        << "33333.3333333333" << "33333 1/3";
     }

@@ -29,9 +29,9 @@ private slots:
     void cleanupTestCase() { p.reset(); }
     void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
-    // Each row starts from the result of 0.75. An entry with four digits or more after the
-    // decimal separator repeats its last four; an entry that is not a number shows no fraction
-    // and is marked.
+    // Each row starts from the result of 0.75. Up to three decimals typed give the exact
+    // fraction, more the simplest one that shows as the digits typed; an entry that is not a
+    // number shows no fraction and is marked.
     void decimal_to_fraction_data()
     {
         QTest::addColumn<QString>("locale");
@@ -47,7 +47,12 @@ private slots:
         QTest::newRow("10.25") << "en_US" << "10.25" << "10 1/4" << "";
         QTest::newRow("0.3333") << "en_US" << "0.3333" << " 1/3" << "";
         QTest::newRow("0.16666") << "en_US" << "0.16666" << " 1/6" << "";
-        QTest::newRow("0.1250 has four digits") << "en_US" << "0.1250" << " 1250/9999" << "";
+        QTest::newRow("0.1250 has four digits") << "en_US" << "0.1250" << " 1/8" << "";
+        QTest::newRow("0.0625") << "en_US" << "0.0625" << " 1/16" << "";
+        QTest::newRow("0.142857") << "en_US" << "0.142857" << " 1/7" << "";
+        QTest::newRow("0.6667 rounded") << "en_US" << "0.6667" << " 2/3" << "";
+        QTest::newRow("33.3333") << "en_US" << "33.3333" << "33 1/3" << "";
+        QTest::newRow("0.1234 has no simpler fraction") << "en_US" << "0.1234" << " 617/5000" << "";
         QTest::newRow("3") << "en_US" << "3" << "3" << "";
         QTest::newRow("0.25") << "en_US" << "0.25" << " 1/4" << "";
         QTest::newRow("a blank is not a digit") << "en_US" << " 0.25" << " 1/4" << "";
@@ -63,6 +68,9 @@ private slots:
         QTest::newRow("de 0,3333") << "de_DE" << "0,3333" << " 1/3" << "";
         QTest::newRow("de 10.25 with a point") << "de_DE" << "10.25" << "10 1/4" << "";
         QTest::newRow("de 0.3333 with a point") << "de_DE" << "0.3333" << " 1/3" << "";
+        QTest::newRow("de 0.375 is no grouping") << "de_DE" << "0.375" << " 3/8" << "";
+        QTest::newRow("de 0.0625 with a point") << "de_DE" << "0.0625" << " 1/16" << "";
+        QTest::newRow("de 0.375.000") << "de_DE" << "0.375.000" << "" << "not a number";
         QTest::newRow("de grouped 1.000,5") << "de_DE" << "1.000,5" << "1000 1/2" << "";
         QTest::newRow("de pasted money") << "de_DE" << money("de_DE", 1580.17) << "1580 17/100" << "";
         QTest::newRow("fr 0,375") << "fr_FR" << "0,375" << " 3/8" << "";
@@ -118,7 +126,7 @@ private slots:
         type(entry, "0.123456789012345");
         QCOMPARE(entry->text(), QString("0.123456789"));
         click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label1")), QString(" 823/6666"));
+        QCOMPARE(text(get<QLabel>(w, "Label1")), QString(" 123456789/1000000000"));
         click(get<QPushButton>(w, "Command2"));
         QCOMPARE(entry->text(), QString());
         QCOMPARE(text(get<QLabel>(w, "Label1")), QString());

@@ -148,8 +148,12 @@ QString expectedText(Hostile kind)
     case Hostile::LongLine:
     case Hostile::ManyLines:
     case Hostile::Markup:
-    case Hostile::Bytes:
         return QString::fromLatin1(hostileBytes(kind)).replace("\r\n", "\n");
+    case Hostile::Bytes: // Windows-1252: 0x80 is the euro sign, 0x9F a capital Y with diaeresis
+        return QString::fromLatin1(hostileBytes(kind))
+            .replace(QChar(0x80), QChar(0x20AC))
+            .replace(QChar(0x9F), QChar(0x0178))
+            .replace("\r\n", "\n");
     default:
         return QString();
     }
@@ -357,6 +361,35 @@ private slots:
         QCOMPARE(texts::readShippedText(f.fileName(), 3), QString("aaa"));
         QVERIFY(!texts::readShippedText(dir.filePath("none.ajs")));
         QVERIFY(!texts::readShippedText(QString()));
+    }
+
+    // The texts were written in Windows-1252: its punctuation in 0x80-0x9F is shown as such,
+    // the five bytes it leaves undefined as the replacement character, never as controls;
+    // Latin-1 letters and ASCII around them stay what they were.
+    void decodesWindows1252()
+    {
+        QTemporaryDir dir;
+        QFile f(dir.filePath("Decf.ajs"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QByteArray bytes("A");
+        for (int b = 0x80; b <= 0x9F; ++b)
+            bytes.append(char(b));
+        bytes.append("\xE9\xA0z\r\n");
+        f.write(bytes);
+        f.close();
+        const QString expected = QString::fromUtf8(
+            "A"
+            "\u20AC\uFFFD\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160\u2039\u0152\uFFFD\u017D\uFFFD"
+            "\uFFFD\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A\u0153\uFFFD\u017E\u0178"
+            "\u00E9\u00A0z\r\n");
+        const std::optional<QString> text = texts::readShippedText(f.fileName());
+        QVERIFY(text);
+        QCOMPARE(*text, expected);
+        for (QChar c : *text)
+            QVERIFY2(c.category() != QChar::Other_Control || c == u'\r' || c == u'\n',
+                     qPrintable(QString::number(c.unicode(), 16)));
+        // The limit still counts bytes: each one is one character.
+        QCOMPARE(texts::readShippedText(f.fileName(), 3), expected.left(3));
     }
 
     // A socket is no text either (the table of hostile files has the other kinds).
