@@ -248,7 +248,8 @@ void fitText(QWidget* w)
         // Written while the user is elsewhere, a box shows its beginning, as it does again
         // once the user leaves it.
         QObject::connect(e, &QLineEdit::textChanged, e, [e] {
-            if (!e->hasFocus() || e->isReadOnly())
+            if ((!e->hasFocus() || e->isReadOnly())
+                && !fitsLine(e, e->text(), baseFont(e), roomAt(e, baseFont(e))))
                 e->setCursorPosition(0);
             refit(e);
         });

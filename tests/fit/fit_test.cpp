@@ -70,7 +70,7 @@ private slots:
 
         ui::setShown(result, text);
         QCOMPARE(testsupport::text(result), text); // the widget keeps the whole text
-        if (auto* box = qobject_cast<QLineEdit*>(result))
+        if (auto* box = qobject_cast<QLineEdit*>(result); box && smaller)
             QCOMPARE(box->cursorPosition(), 0); // shown from its first character
         const QString fault = drawnFault(result);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
