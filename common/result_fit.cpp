@@ -136,10 +136,12 @@ bool fitsWrapped(const QWidget* w, const QString& text, const QFont& font, const
     return std::ceil(height) <= room.height();
 }
 
+// A box the user is typing in (the focus, and an edit of the user's since the program last
+// wrote into it).
 bool typingIn(const QWidget* w)
 {
     auto* box = qobject_cast<const QLineEdit*>(w);
-    return box && !box->isReadOnly() && box->hasFocus();
+    return box && !box->isReadOnly() && box->hasFocus() && box->isModified();
 }
 
 void changeQuietly(QWidget* w, const std::function<void()>& change)
@@ -248,8 +250,7 @@ void fitText(QWidget* w)
         // Written while the user is elsewhere, a box shows its beginning, as it does again
         // once the user leaves it.
         QObject::connect(e, &QLineEdit::textChanged, e, [e] {
-            if ((!e->hasFocus() || e->isReadOnly())
-                && !fitsLine(e, e->text(), baseFont(e), roomAt(e, baseFont(e))))
+            if (!typingIn(e) && !fitsLine(e, e->text(), baseFont(e), roomAt(e, baseFont(e))))
                 e->setCursorPosition(0);
             refit(e);
         });

@@ -20,8 +20,8 @@ namespace ui {
 inline constexpr double MinimumPoints = 7.0;
 
 // Keeps a label or box fitted from now on, whoever writes its text and whatever its font or size
-// become. A box the user is typing in keeps its own font and scrolls as usual; once the user
-// leaves it, it too shows its text whole from its first character. showAsResult() does it for
+// become. A box the user is typing in keeps its own font and scrolls as usual; written by the
+// program, or once the user leaves it, it too shows its text whole from its first character. showAsResult() does it for
 // every result, input() for every box.
 void fitText(QWidget* w);
 

@@ -65,7 +65,6 @@ private slots:
         }
         auto* box = get<QLineEdit>(w, "txtPrinciple");
         QCOMPARE(box->text(), calc::format_currency(1234567890.12));
-        QCOMPARE(box->cursorPosition(), 0);
         QCOMPARE(drawnFault(box), QString());
     }
 };

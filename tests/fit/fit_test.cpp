@@ -166,6 +166,7 @@ private slots:
         QVERIFY(shrunk(box, ui::font()));
         box->setFocus(Qt::TabFocusReason);
         QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_5);
         QCOMPARE(ui::drawnFont(box).pointSizeF(), ui::font().pointSizeF());
         other->setFocus(Qt::TabFocusReason);
         settle();
