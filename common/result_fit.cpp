@@ -26,6 +26,7 @@ constexpr const char* DrawnProperty = "numbrellaFitDrawn";      // set while the
 constexpr const char* TipProperty = "numbrellaFitTip";          // the tooltip the fitting set
 constexpr const char* BusyProperty = "numbrellaFitBusy";        // the fitting changes the widget
 constexpr const char* FittedProperty = "numbrellaFitted";
+constexpr const char* FittedTextProperty = "numbrellaFittedText"; // the text last fitted
 
 // The style option of a box or a framed label, as the widget itself fills it in.
 struct LineEditOption : QLineEdit {
@@ -222,7 +223,8 @@ protected:
             break;
         case QEvent::Paint: {
             // Labels the program writes into directly are fitted here, before they draw.
-            refit(w);
+            if (shownText(w) != w->property(FittedTextProperty).toString())
+                refit(w);
             const QVariant drawn = w->property(DrawnProperty);
             // A box the user types in is the user's to scroll through.
             if (drawn.isValid() && !typingIn(w)) {
@@ -264,6 +266,7 @@ void refit(QWidget* w)
     if (!w || !w->property(FittedProperty).toBool() || w->property(BusyProperty).toBool())
         return;
     const QString text = shownText(w);
+    w->setProperty(FittedTextProperty, text);
     const QFont base = baseFont(w);
     auto* label = qobject_cast<QLabel*>(w);
 

@@ -47,7 +47,7 @@ HomeLoanWindow::HomeLoanWindow()
         {"Label8", "Total Due", 2970, 3, totalDueLabel},
     };
     for (const Cap& c : caps) {
-        const int width = c.left < 2970 ? 1530 : 1740;
+        const int width = c.left < 2970 ? 1530 : 1710;
         QLabel* l = ui::caption(this, c.name, QString::fromLatin1(c.text),
                                 ui::rect(c.left, row(c.row) + 15, width, 285), c.buddy, bold, darkRed);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

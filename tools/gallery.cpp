@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextStream>
 #include <QTimer>
@@ -60,12 +61,13 @@ static QList<T*> shownIn(QWidget* window)
     return out;
 }
 
-// Typical values, as a user enters them: 12 in every empty box, the first option of each set
+// Typical values, as a user enters them: 12 in every box that is empty or 0, the first option of each set
 // where none is chosen, then every computing button pressed.
 static void fillTypical(QWidget* window)
 {
     for (QLineEdit* box : shownIn<QLineEdit>(window))
-        if (!box->isReadOnly() && box->isEnabled() && box->text().isEmpty())
+        if (!box->isReadOnly() && box->isEnabled()
+            && box->text().remove(QRegularExpression(QStringLiteral("[0.,\\s]"))).isEmpty())
             box->setText(QStringLiteral("12"));
     QList<QWidget*> chosenSets;
     for (QRadioButton* o : shownIn<QRadioButton>(window)) {
@@ -74,7 +76,7 @@ static void fillTypical(QWidget* window)
         chosenSets << o->parentWidget();
         bool chosen = false;
         for (QRadioButton* other : o->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-            chosen = chosen || other->isChecked();
+            chosen = chosen || (other->isChecked() && other->isVisibleTo(window));
         if (!chosen)
             o->click();
     }
@@ -84,7 +86,7 @@ static void fillTypical(QWidget* window)
 }
 
 // The longest texts the formulas write (money at 15 digits, an exponent form, a mixed fraction,
-// a 15-digit decimal), one after another over the results shown.
+// a 15-digit decimal), one after another over the boxes and results shown.
 static void fillLongest(QWidget* window)
 {
     static const QStringList longest = {
@@ -92,7 +94,7 @@ static void fillLongest(QWidget* window)
         QStringLiteral("-1234567 1234566/7654321"), QStringLiteral("-0.260416666666667")};
     int i = 0;
     for (QWidget* r : shownIn<QWidget>(window))
-        if (r->property(ui::ResultProperty).toBool())
+        if (r->property(ui::ResultProperty).toBool() || qobject_cast<QLineEdit*>(r))
             ui::setShown(r, longest[i++ % longest.size()]);
 }
 

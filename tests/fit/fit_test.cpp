@@ -179,7 +179,8 @@ private slots:
         for (const shell::Form& f : shell::forms())
             QTest::newRow(f.name) << QString::fromLatin1(f.name);
     }
-    // Every result of every window and tab page, filled with each long text in turn.
+    // Every result and box of every window and tab page (boxes too are written by the program:
+    // a solved side, a principal in money form), filled with each long text in turn.
     void everyWindow()
     {
         QFETCH(QString, form);
@@ -191,7 +192,8 @@ private slots:
         QStringList faults;
         auto readPage = [&] {
             for (QWidget* r : w->findChildren<QWidget*>()) {
-                if (!r->property(ui::ResultProperty).toBool() || !r->isVisibleTo(w))
+                if (!(r->property(ui::ResultProperty).toBool() || qobject_cast<QLineEdit*>(r))
+                    || !r->isVisibleTo(w))
                     continue;
                 const QString before = text(r);
                 for (const QString& sample : LongTexts) {
