@@ -19,12 +19,13 @@ using namespace testsupport;
 namespace {
 
 // The longest texts of each kind: money at 15 digits with grouping, an exponent form, a mixed
-// fraction, and a plain 15-digit decimal.
+// fraction, a plain 15-digit decimal, and a number with its unit in words.
 const QStringList LongTexts = {
     QStringLiteral("-$733,764,573,879,378,000.00"),
     QStringLiteral("-1.23456789012345E-300"),
     QStringLiteral("-1234567 1234566/7654321"),
     QStringLiteral("-0.260416666666667"),
+    QStringLiteral("-733,764,573,879,378,000 cubic centimeters"),
 };
 
 bool shrunk(const QWidget* w, const QFont& base)
