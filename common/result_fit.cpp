@@ -333,9 +333,9 @@ void refit(QWidget* w)
     if (changed && (w->toolTip().isEmpty() || w->toolTip() == ours)) {
         w->setToolTip(text);
         w->setProperty(TipProperty, text);
-    } else if (!changed && !ours.isEmpty()) {
-        if (w->toolTip() == ours)
-            w->setToolTip(QString());
+    } else if (!changed && !ours.isEmpty() && w->toolTip() == ours) {
+        // (Under a fault's reason, ours is remembered until the reason gives it back.)
+        w->setToolTip(QString());
         w->setProperty(TipProperty, QVariant());
     }
 }

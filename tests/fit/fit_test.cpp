@@ -174,6 +174,24 @@ private slots:
         QCOMPARE(drawnFault(box), QString());
     }
 
+    // A fault's reason on a shrunk box stays its tooltip while the box is fitted anew.
+    void faultTipStays()
+    {
+        QWidget window;
+        window.resize(300, 100);
+        QLineEdit* box = ui::input(&window, "box", QString(), ui::rect(120, 120, 1215, 285));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        box->setText(QStringLiteral("1234567890.1234"));
+        QCOMPARE(box->toolTip(), box->text());
+        ui::markFault(box, QStringLiteral("too big for this calculator"));
+        box->resize(box->width() - 10, box->height());
+        QCOMPARE(drawnFault(box), QString());
+        QCOMPARE(box->toolTip(), QStringLiteral("too big for this calculator"));
+        box->setText(QStringLiteral("12"));
+        QCOMPARE(box->toolTip(), QString());
+    }
+
     void everyWindow_data()
     {
         QTest::addColumn<QString>("form");

@@ -238,7 +238,9 @@ QString drawnFault(QWidget* result)
     if (!wrapped && std::ceil(line.naturalTextWidth()) + 2 > room.width())
         return QStringLiteral("%1: \"%2\" is %3 px wide in %4 px").arg(name, drawn)
             .arg(line.naturalTextWidth()).arg(room.width());
-    if (drawn != whole && !result->toolTip().contains(whole))
+    // (A box at fault keeps its reason as its tooltip.)
+    if (drawn != whole && !result->toolTip().contains(whole)
+        && !result->property(ui::FaultProperty).isValid())
         return QStringLiteral("%1 is shortened without the whole text as its tooltip").arg(name);
 
     // The ink: the pixels that change when the text is taken away, with no focus frame drawn.
