@@ -2,6 +2,7 @@
 
 #include "common/art.h"
 #include "common/calc_window.h"
+#include "common/result_fit.h"
 
 #include "core/failure.h"
 
@@ -386,6 +387,7 @@ void showAsResult(QWidget* w)
         l->setContextMenuPolicy(Qt::DefaultContextMenu);
         l->installEventFilter(KeyHandling::instance());
     }
+    fitText(w);
 }
 
 void pressedByEnter(QPushButton* b)
@@ -440,6 +442,7 @@ QLineEdit* input(QWidget* parent, const char* name, const QString& text, QRect r
     auto* e = place(new QLineEdit(text, parent), name, r, f);
     e->setAlignment(align);
     e->setAcceptDrops(true);
+    fitText(e);
     return e;
 }
 
@@ -646,6 +649,7 @@ void setShown(QWidget* w, const QString& text)
         l->setText(text);
     else if (auto* e = qobject_cast<QLineEdit*>(w))
         e->setText(text);
+    refit(w);
 }
 
 void clearShown(QWidget* w)
@@ -654,6 +658,7 @@ void clearShown(QWidget* w)
         l->clear();
     else if (auto* e = qobject_cast<QLineEdit*>(w))
         e->clear();
+    refit(w);
 }
 
 namespace {

@@ -22,15 +22,18 @@ HomeLoanWindow::HomeLoanWindow()
     // Inputs down the left, outputs down the right.
     const int rowTop = 330, pitch = 540, rowH = 315;
     auto row = [&](int i) { return rowTop + i * pitch; };
+    // The outputs reach to the frame: wide enough for ten-figure totals with their cents in
+    // either number format.
+    const int outLeft = 4740, outWidth = 1305;
     // The presets in the user's locale: "8,0" in German reads as 8 %.
     paymentsPerYearBox = ui::input(this, "txtMonth", preset(12), ui::rect(1800, row(0), 1140, rowH));
     yearsBox = ui::input(this, "txtYear", preset(0), ui::rect(1800, row(1), 1140, rowH));
     rateBox = ui::input(this, "txtInterest", preset(8.0, 1), ui::rect(1800, row(2), 1140, rowH));
     principalBox = ui::input(this, "txtPrinciple", preset(0), ui::rect(1800, row(3), 1140, rowH));
-    paymentCountLabel = ui::output(this, "lblNumPay2", ui::rect(4800, row(0), 1215, rowH), ui::font(), Qt::AlignCenter);
-    paymentLabel = ui::output(this, "lblMonthlyPay", ui::rect(4800, row(1), 1215, rowH), ui::font(), Qt::AlignCenter);
-    interestLabel = ui::output(this, "lblTotalInterest", ui::rect(4800, row(2), 1215, rowH), ui::font(), Qt::AlignCenter);
-    totalDueLabel = ui::output(this, "lblTotalDue", ui::rect(4800, row(3), 1215, rowH), ui::font(), Qt::AlignCenter);
+    paymentCountLabel = ui::output(this, "lblNumPay2", ui::rect(outLeft, row(0), outWidth, rowH), ui::font(), Qt::AlignCenter);
+    paymentLabel = ui::output(this, "lblMonthlyPay", ui::rect(outLeft, row(1), outWidth, rowH), ui::font(), Qt::AlignCenter);
+    interestLabel = ui::output(this, "lblTotalInterest", ui::rect(outLeft, row(2), outWidth, rowH), ui::font(), Qt::AlignCenter);
+    totalDueLabel = ui::output(this, "lblTotalDue", ui::rect(outLeft, row(3), outWidth, rowH), ui::font(), Qt::AlignCenter);
 
     struct Cap { const char* name; const char* text; int left, row; QWidget* buddy; };
     const Cap caps[] = {
@@ -44,7 +47,7 @@ HomeLoanWindow::HomeLoanWindow()
         {"Label8", "Total Due", 2970, 3, totalDueLabel},
     };
     for (const Cap& c : caps) {
-        const int width = c.left < 2970 ? 1530 : 1740;
+        const int width = c.left < 2970 ? 1530 : 1710;
         QLabel* l = ui::caption(this, c.name, QString::fromLatin1(c.text),
                                 ui::rect(c.left, row(c.row) + 15, width, 285), c.buddy, bold, darkRed);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

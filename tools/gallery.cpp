@@ -1,6 +1,9 @@
 // gallery OUTDIR: renders the main window at start, every window of the program (and the further
 // pages of its tabbed ones) and the two windows of the License program to PNG files, offscreen,
-// for visual review. Run it with QT_SCALE_FACTOR=1 and =2 for the 100 % and 200 % sets.
+// for visual review. Run it with QT_SCALE_FACTOR=1 and =2 for the 100 % and 200 % sets. Each page
+// of a calculator is shown once more filled with typical values (NAME-typical) and with the
+// longest texts its results can take (NAME-longest).
+#include "common/ui.h"
 #include "shell/catalogue.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
@@ -12,8 +15,12 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -43,6 +50,54 @@ static QWidget* frameOf(QWidget* form)
     return form;
 }
 
+// The controls of a window that show on its current page.
+template <class T>
+static QList<T*> shownIn(QWidget* window)
+{
+    QList<T*> out;
+    for (T* c : window->findChildren<T*>())
+        if (c->isVisibleTo(window))
+            out << c;
+    return out;
+}
+
+// Typical values, as a user enters them: 12 in every box that is empty or 0, the first option of each set
+// where none is chosen, then every computing button pressed.
+static void fillTypical(QWidget* window)
+{
+    for (QLineEdit* box : shownIn<QLineEdit>(window))
+        if (!box->isReadOnly() && box->isEnabled()
+            && box->text().remove(QRegularExpression(QStringLiteral("[0.,\\s]"))).isEmpty())
+            box->setText(QStringLiteral("12"));
+    QList<QWidget*> chosenSets;
+    for (QRadioButton* o : shownIn<QRadioButton>(window)) {
+        if (chosenSets.contains(o->parentWidget()))
+            continue;
+        chosenSets << o->parentWidget();
+        bool chosen = false;
+        for (QRadioButton* other : o->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            chosen = chosen || (other->isChecked() && other->isVisibleTo(window));
+        if (!chosen)
+            o->click();
+    }
+    for (QPushButton* b : shownIn<QPushButton>(window))
+        if (b->property(ui::ComputesProperty).toBool() && b->isEnabled())
+            b->click();
+}
+
+// The longest texts the formulas write (money at 15 digits, an exponent form, a mixed fraction,
+// a 15-digit decimal), one after another over the boxes and results shown.
+static void fillLongest(QWidget* window)
+{
+    static const QStringList longest = {
+        QStringLiteral("-$733,764,573,879,378,000.00"), QStringLiteral("-1.23456789012345E-300"),
+        QStringLiteral("-1234567 1234566/7654321"), QStringLiteral("-0.260416666666667")};
+    int i = 0;
+    for (QWidget* r : shownIn<QWidget>(window))
+        if (r->property(ui::ResultProperty).toBool() || qobject_cast<QLineEdit*>(r))
+            ui::setShown(r, longest[i++ % longest.size()]);
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -59,6 +114,14 @@ int main(int argc, char** argv)
     if (!dir.mkpath(QStringLiteral(".")))
         return 1;
 
+    // A warning a typical value brings up is closed, as a user would.
+    QTimer dismiss;
+    QObject::connect(&dismiss, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    dismiss.start(20);
+
     int failures = 0;
     shell::MainWindow* main = shell::MainWindow::start();
     settle();
@@ -71,7 +134,20 @@ int main(int argc, char** argv)
         const QString form = QLatin1String(f.name);
         QWidget* w = main->openForm(f);
         settle();
-        failures += !save(frameOf(w), dir, form);
+        const bool calculator = shell::isCalculator(f);
+        auto shoot = [&](const QString& name) {
+            failures += !save(frameOf(w), dir, name);
+            if (!calculator || !w)
+                return;
+            fillTypical(w);
+            settle();
+            failures += !save(frameOf(w), dir, name + QStringLiteral("-typical"));
+            fillLongest(w);
+            settle();
+            failures += !save(frameOf(w), dir, name + QStringLiteral("-longest"));
+        };
+        // The filled pictures come after the plain one of every page.
+        shoot(form);
         int page = 1;
         for (QTabWidget* tabs : w ? w->findChildren<QTabWidget*>() : QList<QTabWidget*>()) {
             const int current = tabs->currentIndex();
@@ -80,7 +156,7 @@ int main(int argc, char** argv)
                     continue;
                 tabs->setCurrentIndex(i);
                 settle();
-                failures += !save(frameOf(w), dir, form + QStringLiteral("-tab%1").arg(++page));
+                shoot(form + QStringLiteral("-tab%1").arg(++page));
             }
             tabs->setCurrentIndex(current);
         }

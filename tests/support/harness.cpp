@@ -1,5 +1,6 @@
 #include "support/harness.h"
 
+#include "common/result_fit.h"
 #include "common/ui.h"
 #include "finance/years_owned_help_dialog.h"
 #include "shell/help_window.h"
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTextEdit>
+#include <QTextLayout>
 
 namespace testsupport {
 
@@ -212,6 +214,85 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     settle();
+}
+
+QString drawnFault(QWidget* result)
+{
+    const QString whole = text(result);
+    const QString drawn = ui::drawnText(result);
+    const QFont font = ui::drawnFont(result);
+    const QRect room = ui::textRoom(result);
+    const QString name = result->objectName();
+    if (drawn != whole
+        && !(drawn.endsWith(u'\u2026') && whole.startsWith(drawn.chopped(1)) && drawn.size() > 1))
+        return QStringLiteral("%1 draws \"%2\" for \"%3\"").arg(name, drawn, whole);
+    if (font.pointSizeF() < ui::MinimumPoints - 1e-9 && font.pointSizeF() < result->property("numbrellaFitFont").value<QFont>().pointSizeF())
+        return QStringLiteral("%1 is drawn at %2 pt").arg(name).arg(font.pointSizeF());
+    // A label that wraps a sentence is measured by its ink alone.
+    auto* label = qobject_cast<QLabel*>(result);
+    const bool wrapped = label && label->wordWrap();
+    QTextLayout layout(drawn, font, result);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    if (!wrapped && std::ceil(line.naturalTextWidth()) + 2 > room.width())
+        return QStringLiteral("%1: \"%2\" is %3 px wide in %4 px").arg(name, drawn)
+            .arg(line.naturalTextWidth()).arg(room.width());
+    // (A box at fault keeps its reason as its tooltip.)
+    if (drawn != whole && !result->toolTip().contains(whole)
+        && !result->property(ui::FaultProperty).isValid())
+        return QStringLiteral("%1 is shortened without the whole text as its tooltip").arg(name);
+
+    // The ink: the pixels that change when the text is taken away, with no focus frame drawn.
+    const QPointer<QWidget> focused = result->hasFocus() ? result : nullptr;
+    result->clearFocus();
+    QImage with = result->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    {
+        const QSignalBlocker quiet(result);
+        if (auto* l = qobject_cast<QLabel*>(result))
+            l->setText(QString());
+        else if (auto* e = qobject_cast<QLineEdit*>(result))
+            e->setText(QString());
+    }
+    const QImage without = result->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    {
+        const QSignalBlocker quiet(result);
+        if (auto* l = qobject_cast<QLabel*>(result))
+            l->setText(whole);
+        else if (auto* e = qobject_cast<QLineEdit*>(result))
+            e->setText(whole);
+    }
+    ui::refit(result);
+    if (focused)
+        focused->setFocus();
+    if (qEnvironmentVariableIsSet("NUMBRELLA_INK_DIR")) {
+        with.save(qEnvironmentVariable("NUMBRELLA_INK_DIR") + u'/' + name + QStringLiteral("-with.png"));
+        without.save(qEnvironmentVariable("NUMBRELLA_INK_DIR") + u'/' + name + QStringLiteral("-without.png"));
+    }
+    if (with.size() != without.size())
+        return QStringLiteral("%1 changed size").arg(name);
+    const qreal ratio = with.devicePixelRatio();
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+    if (ink.isEmpty())
+        return drawn.trimmed().isEmpty() ? QString() : QStringLiteral("%1 draws no ink").arg(name);
+    // The room in pixels; ink in its last column means the text runs on beyond it.
+    const QRect pixels(QPoint(int(std::floor(room.left() * ratio)), int(std::floor(room.top() * ratio))),
+                       QPoint(int(std::ceil((room.right() + 1) * ratio)) - 1,
+                              int(std::ceil((room.bottom() + 1) * ratio)) - 1));
+    if (ink.left() < pixels.left() || ink.right() >= pixels.right())
+        return QStringLiteral("%1: the ink of \"%2\" spans pixels %3 to %4, the room %5 to %6")
+            .arg(name, drawn).arg(ink.left()).arg(ink.right()).arg(pixels.left()).arg(pixels.right());
+    // One line: no taller than a line of the font.
+    const int lineHeight = int(std::ceil(QFontMetricsF(font, result).height() * ratio));
+    if (!wrapped && ink.height() > lineHeight * 3 / 2)
+        return QStringLiteral("%1: \"%2\" is drawn %3 pixels high, a line is %4")
+            .arg(name, drawn).arg(ink.height()).arg(lineHeight);
+    return QString();
 }
 
 } // namespace testsupport

@@ -100,6 +100,10 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void click(QWidget* w);
 // The text a control shows: a label's caption or a box's text.
 QString text(const QWidget* w);
+// What is wrong with how a result is drawn, or nothing when its whole text is drawn (or its
+// beginning and "…") on one line, inside the room for its text, at a readable size: the text
+// the fitting draws is measured, and the ink of the drawn text is found in the pixels.
+QString drawnFault(QWidget* result);
 // The label of a side bar with this exact caption; stops the test when there is none.
 QLabel* sideBarLabel(QWidget* sideBar, const QString& caption,
                      std::source_location where = std::source_location::current());
