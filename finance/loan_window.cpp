@@ -35,6 +35,13 @@ void LoanWindow::showLoan(const QLineEdit* amountBox, const std::function<double
     paymentLabel->setText(format_currency(parse_strict(paymentLabel->text())));
 }
 
+void LoanWindow::describeTerms()
+{
+    describe(paymentsPerYearBox, {QStringLiteral("the number of payments per year"), {}, 1, 365});
+    describe(yearsBox, {QStringLiteral("the number of years"), {}, 0, 50});
+    describe(rateBox, {QStringLiteral("the rate"), QStringLiteral(" %"), 0, 40});
+}
+
 void LoanWindow::clearLoan(QLineEdit* amountBox)
 {
     for (QLineEdit* e : {rateBox, amountBox, yearsBox, paymentsPerYearBox})
