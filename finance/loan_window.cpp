@@ -21,9 +21,11 @@ void LoanWindow::showLoan(const QLineEdit* amountBox, const std::function<double
     const double rate = number(rateBox);
     const double amount = readAmount();
     const double payments = parse_strict(paymentCountLabel->text());
-    // The arguments of loanPayment: amount, rate, payments per year, payments.
-    paymentLabel->setText(format_shortest(blameInputs({amountBox, rateBox, paymentsPerYearBox, yearsBox}, [&] {
-        return loanPayment(amount, rate, perYear, payments);
+    // The arguments of loanPayment: amount, rate, payments per year, payments. A step beyond a
+    // double that names no argument is the growth over the payments: the years'.
+    paymentLabel->setText(format_shortest(blame(yearsBox, [&] {
+        return blameInputs({amountBox, rateBox, paymentsPerYearBox, yearsBox},
+                           [&] { return loanPayment(amount, rate, perYear, payments); });
     })));
 
     const double due = mul(parse_strict(paymentLabel->text()), parse_strict(paymentCountLabel->text()));

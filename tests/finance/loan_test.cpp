@@ -93,7 +93,8 @@ private slots:
         QTest::newRow("rate grouped the wrong way")
             << "12" << "30" << "8,0" << "100000" << "360" << "txtInterest" << "not a number";
         QTest::newRow("empty principal") << "12" << "15" << "8.0" << "" << "180" << "txtPrinciple" << "not a number";
-        QTest::newRow("huge number of payments") << "12" << "1E+300" << "8.0" << "100000" << "1.2E+301" << "" << "";
+        QTest::newRow("huge number of payments")
+            << "12" << "1E+300" << "8.0" << "100000" << "1.2E+301" << "txtYear" << "too big for this calculator";
     }
     void failed_find_clears_what_it_did_not_write()
     {
