@@ -606,9 +606,9 @@ bool boundsNotes(const QWidget* w)
            || qobject_cast<const QStackedWidget*>(parent);
 }
 
-// Puts the note just below the box, or just above it where there is no room below, inside the
-// nearest enclosing widget that has room (never beyond the box's page or form), so that it
-// covers neither the box nor the text being typed.
+// Puts the note just below the box, or just above it where there is no room below (or another
+// note stands there), inside the nearest enclosing widget that has room (never beyond the box's
+// page or form), so that it covers neither the box nor the text being typed.
 void placeNote(QLabel* note, QLineEdit* box)
 {
     QWidget* host = box->parentWidget();
@@ -620,11 +620,23 @@ void placeNote(QLabel* note, QLineEdit* box)
         const int x = std::clamp(at.left(), 0, std::max(0, host->width() - size.width()));
         const QRect below(QPoint(x, at.bottom() + 2), size);
         const QRect above(QPoint(x, at.top() - 2 - size.height()), size);
-        if (host->rect().contains(below)) {
+        // Clear of the other notes and of the boxes beside it.
+        auto free = [&](const QRect& r) {
+            for (const QPointer<QLabel>& other : std::as_const(notes()))
+                if (other && other != note && other->parentWidget() == host && other->isVisibleTo(host)
+                    && other->geometry().intersects(r))
+                    return false;
+            for (const QLineEdit* other : host->findChildren<QLineEdit*>())
+                if (other->isVisibleTo(host) && QRect(other->mapTo(host, QPoint(0, 0)), other->size()).intersects(r))
+                    return false;
+            return true;
+        };
+        const bool belowFits = host->rect().contains(below), aboveFits = host->rect().contains(above);
+        if ((belowFits && free(below)) || (belowFits && !(aboveFits && free(above)))) {
             place = below;
             break;
         }
-        if (host->rect().contains(above)) {
+        if (aboveFits) {
             place = above;
             break;
         }
@@ -673,10 +685,23 @@ void hideNote(const QLineEdit* box)
         delete note.data();
 }
 
+// Boxes side by side at fault for one reason (the givens of a triangle that cannot exist) share
+// one note, beside the first of them: the box, marked for this reason, whose note says it.
+const QLineEdit* sharingNote(const QLineEdit* box, const QString& text)
+{
+    for (auto it = notes().cbegin(); it != notes().cend(); ++it)
+        if (it.key() != box && it.value() && it.key()->parentWidget() == box->parentWidget()
+            && it.value()->text() == text)
+            return it.key();
+    return nullptr;
+}
+
 void takeMarks(QLineEdit* box)
 {
     if (!box->property(FaultProperty).isValid() && !box->property(NoticeProperty).isValid())
         return;
+    const bool noted = notes().value(box) && box->property(FaultProperty).isValid();
+    const QString said = noted ? notes().value(box)->text() : QString();
     box->setToolTip(box->property(SavedTipProperty).toString());
     box->setStyleSheet(box->property(SavedSheetProperty).toString());
     box->setAccessibleDescription(QString());
@@ -686,6 +711,13 @@ void takeMarks(QLineEdit* box)
     box->setProperty(SavedSheetProperty, QVariant());
     box->setProperty(MarkedTextProperty, QVariant());
     hideNote(box);
+    // A note this box shared with others marked for the same reason passes to the next of them.
+    if (noted && box->parentWidget())
+        for (QLineEdit* other : box->parentWidget()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+            if (other != box && other->property(FaultProperty).toString() == said && !sharingNote(other, said)) {
+                showNote(other, Mark::Fault, said);
+                break;
+            }
 }
 
 void placeMark(QLineEdit* box, Mark kind, const QString& text)
@@ -700,7 +732,10 @@ void placeMark(QLineEdit* box, Mark kind, const QString& text)
     box->setToolTip(text);
     box->setAccessibleDescription(text);
     box->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid %1; }").arg(QLatin1String(lookOf(kind).frame)));
-    showNote(box, kind, text);
+    if (kind == Mark::Notice || !sharingNote(box, text))
+        showNote(box, kind, text);
+    else
+        hideNote(box);
     if (!box->property(WatchedProperty).toBool()) {
         box->setProperty(WatchedProperty, true);
         // Only a change of the text takes the mark away: a computation that runs as the user
@@ -739,7 +774,13 @@ void unmarkNotice(QLineEdit* box)
 
 QLabel* markNote(const QLineEdit* box)
 {
-    return notes().value(box);
+    if (!box)
+        return nullptr;
+    if (QLabel* own = notes().value(box))
+        return own;
+    const QString text = box->property(FaultProperty).toString();
+    const QLineEdit* sharing = text.isEmpty() ? nullptr : sharingNote(box, text);
+    return sharing ? notes().value(sharing).data() : nullptr;
 }
 
 Announcements* Announcements::instance()

@@ -376,6 +376,26 @@ private slots:
         QLabel* note = ui::markNote(first);
         QVERIFY(note && note->isVisible());
         QCOMPARE(note->text(), reason);
+        // One note for the boxes together, covering none of them.
+        int notes = 0;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            notes += l->isVisible() && l->text() == reason;
+        QCOMPARE(notes, 1);
+        for (QLineEdit* box : w->findChildren<QLineEdit*>())
+            QVERIFY(!note->geometry().intersects(box->geometry()));
+        // A changed first box takes its mark away; the note stays with the next box at fault.
+        QLineEdit* next = nullptr;
+        for (int i = 0; i < typed.size() && !next; ++i)
+            if (auto* box = get<QLineEdit>(w, QStringLiteral("Text%1").arg(i + 1)); box != first && !typed[i].isEmpty())
+                next = box;
+        QTest::keyClicks(first, QStringLiteral("1"));
+        QCOMPARE(fault(first), QString());
+        QVERIFY(!ui::markNote(first));
+        if (next) {
+            QLabel* passed = ui::markNote(next);
+            QVERIFY(passed && passed->isVisible());
+            QCOMPARE(passed->text(), reason);
+        }
         if (QLabel* warning = w->findChild<QLabel*>("Label7"); warning && form != "Trig")
             QVERIFY(warning->isHidden());
 
