@@ -665,8 +665,10 @@ void showNote(QLineEdit* box, Mark kind, const QString& text)
         note->setMargin(1);
         note->setFont(font());
         note->setAutoFillBackground(true);
-        QObject::connect(box, &QObject::destroyed, note, &QObject::deleteLater);
-        QObject::connect(box, &QObject::destroyed, [box] { notes().remove(box); });
+        QObject::connect(box, &QObject::destroyed, note, [box, note = note.data()] {
+            notes().remove(box);
+            note->deleteLater();
+        });
     }
     const MarkLook look = lookOf(kind);
     QPalette p = note->palette();
@@ -785,7 +787,12 @@ QLabel* markNote(const QLineEdit* box)
 
 Announcements* Announcements::instance()
 {
-    static Announcements* one = new Announcements;
+    // The application's own: it goes with the application.
+    static QPointer<Announcements> one;
+    if (!one) {
+        one = new Announcements;
+        one->setParent(QCoreApplication::instance());
+    }
     return one;
 }
 
