@@ -128,7 +128,11 @@ protected:
     // Runs a computing handler of a group. The first CalcError ends it; then every result of the
     // group that the handler did not write in this run is cleared (results written before the
     // failing step keep their new text), and the input at fault, where one is known, is marked
-    // until its text changes. A handler that ends normally unmarks the group's inputs.
+    // until its text changes (with the reason its description gives, see describe()). When the
+    // user started the run with a push button (Find, or Enter in a box), the focus goes to that
+    // input and its reason is announced; a run as the user types moves nothing. A handler that
+    // ends normally unmarks the group's inputs. Either way, the group's described inputs whose
+    // reading could have been meant otherwise are told (see describe()).
     // Returns false when the handler was ended by a failure.
     bool compute(int group, const std::function<void()>& handler);
     // The same for a window of one group (group 0).
