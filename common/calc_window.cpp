@@ -1,6 +1,7 @@
 #include "common/calc_window.h"
 
 #include "common/art.h"
+#include "core/entry_reading.h"
 #include "core/number_text.h"
 #include "common/ui.h"
 
@@ -269,26 +270,92 @@ bool CalcWindow::compute(int group, const std::function<void()>& handler)
             }
         }
     };
-    fault_ = nullptr;
+    // Started by the user's press of a push button (a click, Space, Enter in a box), not by an
+    // edit that converts as the user types nor by the choice of an option.
+    const bool userStarted = qobject_cast<QPushButton*>(sender()) != nullptr;
+    auto forget = [this] {
+        fault_ = nullptr;
+        moreFaults_.clear();
+        faultText_.clear();
+    };
+    forget();
     try {
         handler();
     } catch (const CalcError& e) {
         settle(true);
-        if (fault_)
-            ui::markFault(fault_, ui::faultReason(e.number()));
-        fault_ = nullptr;
+        sayFault(e.number(), userStarted);
+        forget();
+        tellReadings(group, userStarted);
         return false;
     } catch (...) {
         settle(false);
-        fault_ = nullptr;
+        forget();
         throw;
     }
     settle(false);
-    fault_ = nullptr;
+    forget();
     for (const auto& b : groups_[group].inputs)
         if (b)
             ui::unmarkFault(b);
+    tellReadings(group, userStarted);
     return true;
+}
+
+void CalcWindow::sayFault(int error, bool userStarted)
+{
+    if (!fault_)
+        return;
+    const QString reason = faultText_.isEmpty() ? faultReason(fault_, error) : faultText_;
+    ui::markFault(fault_, reason);
+    for (const auto& b : moreFaults_)
+        if (b)
+            ui::markFault(b, reason);
+    if (!userStarted)
+        return;
+    fault_->setFocus(Qt::OtherFocusReason);
+    ui::announce(ui::markNote(fault_));
+}
+
+void CalcWindow::tellReadings(int group, bool userStarted)
+{
+    for (const auto& box : groups_[group].inputs) {
+        if (!box)
+            continue;
+        const auto what = quantities_.constFind(box);
+        if (what == quantities_.cend() || box->property(ui::FaultProperty).isValid())
+            continue;
+        const double read = parse_val(box->text());
+        if (!calc::otherReading(box->text()) || (read >= what->least && read <= what->most)) {
+            ui::unmarkNotice(box);
+            continue;
+        }
+        const QString note = QStringLiteral("read as ") + calc::unambiguousNumber(read) + what->unit;
+        if (box->property(ui::NoticeProperty).toString() == note)
+            continue;
+        ui::markNotice(box, note);
+        if (userStarted)
+            ui::announce(ui::markNote(box));
+    }
+}
+
+void CalcWindow::describe(const QLineEdit* box, const Quantity& what)
+{
+    quantities_.insert(box, what);
+}
+
+QString CalcWindow::faultReason(const QLineEdit* box, int error) const
+{
+    const auto what = quantities_.constFind(box);
+    if (what == quantities_.cend() || (error != calc::DivisionByZero && error != calc::InvalidArgument))
+        return ui::faultReason(error);
+    const double read = parse_val(box->text());
+    const bool positive = what->least >= 0;
+    if (read == 0 || (read < 0 && positive))
+        return positive ? QStringLiteral("%1 must be more than 0%2").arg(what->name, what->unit)
+                        : QStringLiteral("%1 must not be 0").arg(what->name);
+    if (!what->otherwise.isEmpty())
+        return what->otherwise;
+    return ui::faultReason(error);
 }
 
 double CalcWindow::number(const QLineEdit* box)
@@ -311,6 +378,20 @@ void CalcWindow::fail(const QLineEdit* box, int error)
     if (!fault_)
         fault_ = const_cast<QLineEdit*>(box);
     calc::raise(error);
+}
+
+void CalcWindow::fail(const QList<const QLineEdit*>& boxes, const QString& reason)
+{
+    fault_ = nullptr;
+    moreFaults_.clear();
+    for (const QLineEdit* b : boxes) {
+        if (!fault_)
+            fault_ = const_cast<QLineEdit*>(b);
+        else
+            moreFaults_.append(const_cast<QLineEdit*>(b));
+    }
+    faultText_ = reason;
+    calc::raise(calc::InvalidArgument);
 }
 
 // Enter in an input presses the computing button of the nearest enclosing page or form, and

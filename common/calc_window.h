@@ -6,6 +6,7 @@
 #include "core/input_fault.h"
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QLineEdit>
 #include <QList>
 #include <QPointer>
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -38,6 +40,21 @@ inline const QLineEdit* largestShare(const QList<Share>& shares)
 {
     return largestShare(std::span<const Share>(shares.constData(), size_t(shares.size())));
 }
+
+// What an input box holds, in the user's words, so that a failure and a reading name it as the
+// user would: "the rate must be more than 0 %", "read as 6 875 %".
+struct Quantity {
+    QString name;         // "the rate", "the number of years"
+    QString unit = {};    // written after a number, blank included: " %"; empty for a count
+    // The values the box plausibly holds: a typed text read outside them, where it could have
+    // been meant otherwise (a grouping mark taken for a decimal point), gets a notice saying how
+    // it was read. The whole line of numbers where nothing is implausible.
+    double least = -std::numeric_limits<double>::infinity();
+    double most = std::numeric_limits<double>::infinity();
+    // The reason of a failure that is the box's fault but not of its own value being 0 (or below
+    // 0 where only positive values make sense): a divisor the formula makes of it and others.
+    QString otherwise = {};
+};
 
 class CalcWindow : public QWidget {
     Q_OBJECT
@@ -111,7 +128,11 @@ protected:
     // Runs a computing handler of a group. The first CalcError ends it; then every result of the
     // group that the handler did not write in this run is cleared (results written before the
     // failing step keep their new text), and the input at fault, where one is known, is marked
-    // until its text changes. A handler that ends normally unmarks the group's inputs.
+    // until its text changes (with the reason its description gives, see describe()). When the
+    // user started the run with a push button (Find, or Enter in a box), the focus goes to that
+    // input and its reason is announced; a run as the user types moves nothing. A handler that
+    // ends normally unmarks the group's inputs. Either way, the group's described inputs whose
+    // reading could have been meant otherwise are told (see describe()).
     // Returns false when the handler was ended by a failure.
     bool compute(int group, const std::function<void()>& handler);
     // The same for a window of one group (group 0).
@@ -155,6 +176,18 @@ protected:
     }
     // Inside compute(): ends the handler with this error, the fault of this box.
     [[noreturn]] void fail(const QLineEdit* box, int error);
+    // Inside compute(): ends the handler, the fault of these boxes together, for this reason.
+    [[noreturn]] void fail(const QList<const QLineEdit*>& boxes, const QString& reason);
+
+    // Declares what a box holds. A box at fault is marked with a reason in these terms where the
+    // generic one would speak of the program's arithmetic: a box read as 0 (or below 0 where its
+    // least plausible value is 0 or more) that a step divides by or cannot use "must be more
+    // than 0 %" ("must not be 0" where negative values make sense). A computation tells how it
+    // read a box of this kind whose text could have been meant otherwise and was read outside
+    // the plausible values (ui::markNotice); it still runs.
+    void describe(const QLineEdit* box, const Quantity& what);
+    // The reason a failure of this error number marks this box with.
+    QString faultReason(const QLineEdit* box, int error) const;
     // Inside compute(): a divided by the number read from a box. A divisor of 0 is that box's
     // fault, "cannot divide by zero" (0 / 0 included), as is a quotient beyond a double.
     double divideBy(double a, const QLineEdit* box, double divisor);
@@ -178,8 +211,18 @@ private:
     void wireEnterKeys();
     void fitTextColours();
 
+    // Marks the boxes of a failed computation; one the user started (by a push button: Find,
+    // Compute, Enter in a box) takes the focus to the first box at fault and alerts a screen
+    // reader with the reason. A computation that runs as the user types moves nothing.
+    void sayFault(int error, bool userStarted);
+    // Tells the readings of a group's described inputs that could have been meant otherwise.
+    void tellReadings(int group, bool userStarted);
+
     QList<Group> groups_;
     QPointer<QLineEdit> fault_;
+    QList<QPointer<QLineEdit>> moreFaults_; // further boxes at fault together with fault_
+    QString faultText_;                     // a reason given with the fault, else derived
+    QHash<const QLineEdit*, Quantity> quantities_;
 
     Border border_ = Border::Tool;
     Background background_ = Background::Gradient;

@@ -9,9 +9,13 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QStackedWidget>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -595,43 +599,233 @@ constexpr const char* SavedTipProperty = "numbrellaFaultSavedTip";
 constexpr const char* SavedSheetProperty = "numbrellaFaultSavedSheet";
 constexpr const char* WatchedProperty = "numbrellaFaultWatched";
 constexpr const char* MarkedTextProperty = "numbrellaFaultText";
-} // namespace
 
-void markFault(QLineEdit* box, const QString& reason)
+enum class Mark { Fault, Notice };
+
+struct MarkLook {
+    const char* frame; // the box's border
+    QColor text;       // the note's letters and its frame
+    QColor paper;      // behind the note's letters
+};
+MarkLook lookOf(Mark kind)
 {
-    if (!box)
+    if (kind == Mark::Fault)
+        return {"#C00000", bgr(colour::darkRed), QColor(0xFF, 0xF0, 0xF0)};
+    return {"#D98300", QColor(0x5A, 0x3A, 0x00), QColor(0xFF, 0xF4, 0xD6)};
+}
+
+QHash<const QLineEdit*, QPointer<QLabel>>& notes()
+{
+    static QHash<const QLineEdit*, QPointer<QLabel>> all;
+    return all;
+}
+
+// A widget that the note of a box may not leave: a window, the form a work-area window hosts,
+// or a tab page.
+bool boundsNotes(const QWidget* w)
+{
+    const QWidget* parent = w->parentWidget();
+    return w->isWindow() || !parent || qobject_cast<const QMdiSubWindow*>(parent)
+           || qobject_cast<const QStackedWidget*>(parent);
+}
+
+// Puts the note just below the box, or just above it where there is no room below (or another
+// note stands there), inside the nearest enclosing widget that has room (never beyond the box's
+// page or form), so that it covers neither the box nor the text being typed.
+void placeNote(QLabel* note, QLineEdit* box)
+{
+    QWidget* host = box->parentWidget();
+    QRect place;
+    for (;;) {
+        const QRect at(box->mapTo(host, QPoint(0, 0)), box->size());
+        QSize size = note->sizeHint();
+        size.setWidth(std::min(size.width(), host->width()));
+        const int x = std::clamp(at.left(), 0, std::max(0, host->width() - size.width()));
+        const QRect below(QPoint(x, at.bottom() + 2), size);
+        const QRect above(QPoint(x, at.top() - 2 - size.height()), size);
+        // Clear of the other notes and of the boxes beside it.
+        auto free = [&](const QRect& r) {
+            for (const QPointer<QLabel>& other : std::as_const(notes()))
+                if (other && other != note && other->parentWidget() == host && other->isVisibleTo(host)
+                    && other->geometry().intersects(r))
+                    return false;
+            for (const QLineEdit* other : host->findChildren<QLineEdit*>())
+                if (other->isVisibleTo(host) && QRect(other->mapTo(host, QPoint(0, 0)), other->size()).intersects(r))
+                    return false;
+            return true;
+        };
+        const bool belowFits = host->rect().contains(below), aboveFits = host->rect().contains(above);
+        if ((belowFits && free(below)) || (belowFits && !(aboveFits && free(above)))) {
+            place = below;
+            break;
+        }
+        if (aboveFits) {
+            place = above;
+            break;
+        }
+        if (boundsNotes(host)) {
+            place = below.bottom() < host->height() + size.height() / 2 ? below : above;
+            place.moveTop(std::clamp(place.top(), 0, std::max(0, host->height() - size.height())));
+            break;
+        }
+        host = host->parentWidget();
+    }
+    if (note->parentWidget() != host)
+        note->setParent(host);
+    note->setGeometry(place);
+    note->raise();
+    note->show();
+}
+
+void showNote(QLineEdit* box, Mark kind, const QString& text)
+{
+    QPointer<QLabel>& note = notes()[box];
+    if (!note) {
+        note = new QLabel(box->parentWidget());
+        note->setObjectName(QStringLiteral("numbrellaMarkNote"));
+        note->setAttribute(Qt::WA_TransparentForMouseEvents);
+        note->setFrameStyle(QFrame::Box | QFrame::Plain);
+        note->setMargin(1);
+        note->setFont(font());
+        note->setAutoFillBackground(true);
+        QObject::connect(box, &QObject::destroyed, note, [box, note = note.data()] {
+            notes().remove(box);
+            note->deleteLater();
+        });
+    }
+    const MarkLook look = lookOf(kind);
+    QPalette p = note->palette();
+    p.setColor(QPalette::WindowText, look.text);
+    p.setColor(QPalette::Window, look.paper);
+    note->setPalette(p);
+    note->setText(text);
+    note->setAccessibleName(text);
+    note->adjustSize();
+    placeNote(note, box);
+}
+
+void hideNote(const QLineEdit* box)
+{
+    if (QPointer<QLabel> note = notes().take(box))
+        delete note.data();
+}
+
+// Boxes side by side at fault for one reason (the givens of a triangle that cannot exist) share
+// one note, beside the first of them: the box, marked for this reason, whose note says it.
+const QLineEdit* sharingNote(const QLineEdit* box, const QString& text)
+{
+    for (auto it = notes().cbegin(); it != notes().cend(); ++it)
+        if (it.key() != box && it.value() && it.key()->parentWidget() == box->parentWidget()
+            && it.value()->text() == text)
+            return it.key();
+    return nullptr;
+}
+
+void takeMarks(QLineEdit* box)
+{
+    if (!box->property(FaultProperty).isValid() && !box->property(NoticeProperty).isValid())
         return;
-    if (!box->property(FaultProperty).isValid()) {
+    const bool noted = notes().value(box) && box->property(FaultProperty).isValid();
+    const QString said = noted ? notes().value(box)->text() : QString();
+    box->setToolTip(box->property(SavedTipProperty).toString());
+    box->setStyleSheet(box->property(SavedSheetProperty).toString());
+    box->setAccessibleDescription(QString());
+    box->setProperty(FaultProperty, QVariant());
+    box->setProperty(NoticeProperty, QVariant());
+    box->setProperty(SavedTipProperty, QVariant());
+    box->setProperty(SavedSheetProperty, QVariant());
+    box->setProperty(MarkedTextProperty, QVariant());
+    hideNote(box);
+    // A note this box shared with others marked for the same reason passes to the next of them.
+    if (noted && box->parentWidget())
+        for (QLineEdit* other : box->parentWidget()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+            if (other != box && other->property(FaultProperty).toString() == said && !sharingNote(other, said)) {
+                showNote(other, Mark::Fault, said);
+                break;
+            }
+}
+
+void placeMark(QLineEdit* box, Mark kind, const QString& text)
+{
+    if (!box->property(FaultProperty).isValid() && !box->property(NoticeProperty).isValid()) {
         box->setProperty(SavedTipProperty, box->toolTip());
         box->setProperty(SavedSheetProperty, box->styleSheet());
     }
-    box->setProperty(FaultProperty, reason);
+    box->setProperty(kind == Mark::Fault ? FaultProperty : NoticeProperty, text);
+    box->setProperty(kind == Mark::Fault ? NoticeProperty : FaultProperty, QVariant());
     box->setProperty(MarkedTextProperty, box->text());
-    box->setToolTip(reason);
-    box->setAccessibleDescription(reason);
-    box->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #C00000; }"));
+    box->setToolTip(text);
+    box->setAccessibleDescription(text);
+    box->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid %1; }").arg(QLatin1String(lookOf(kind).frame)));
+    if (kind == Mark::Notice || !sharingNote(box, text))
+        showNote(box, kind, text);
+    else
+        hideNote(box);
     if (!box->property(WatchedProperty).toBool()) {
         box->setProperty(WatchedProperty, true);
         // Only a change of the text takes the mark away: a computation that runs as the user
         // types marks the box before its textChanged arrives with the very text that failed.
         QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
             if (text != box->property(MarkedTextProperty).toString())
-                unmarkFault(box);
+                takeMarks(box);
         });
     }
+}
+} // namespace
+
+void markFault(QLineEdit* box, const QString& reason)
+{
+    if (box)
+        placeMark(box, Mark::Fault, reason);
 }
 
 void unmarkFault(QLineEdit* box)
 {
-    if (!box || !box->property(FaultProperty).isValid())
+    if (box && box->property(FaultProperty).isValid())
+        takeMarks(box);
+}
+
+void markNotice(QLineEdit* box, const QString& note)
+{
+    if (box && !box->property(FaultProperty).isValid())
+        placeMark(box, Mark::Notice, note);
+}
+
+void unmarkNotice(QLineEdit* box)
+{
+    if (box && box->property(NoticeProperty).isValid())
+        takeMarks(box);
+}
+
+QLabel* markNote(const QLineEdit* box)
+{
+    if (!box)
+        return nullptr;
+    if (QLabel* own = notes().value(box))
+        return own;
+    const QString text = box->property(FaultProperty).toString();
+    const QLineEdit* sharing = text.isEmpty() ? nullptr : sharingNote(box, text);
+    return sharing ? notes().value(sharing).data() : nullptr;
+}
+
+Announcements* Announcements::instance()
+{
+    // The application's own: it goes with the application.
+    static QPointer<Announcements> one;
+    if (!one) {
+        one = new Announcements;
+        one->setParent(QCoreApplication::instance());
+    }
+    return one;
+}
+
+void announce(QLabel* said)
+{
+    if (!said)
         return;
-    box->setToolTip(box->property(SavedTipProperty).toString());
-    box->setStyleSheet(box->property(SavedSheetProperty).toString());
-    box->setAccessibleDescription(QString());
-    box->setProperty(FaultProperty, QVariant());
-    box->setProperty(SavedTipProperty, QVariant());
-    box->setProperty(SavedSheetProperty, QVariant());
-    box->setProperty(MarkedTextProperty, QVariant());
+    QAccessibleEvent alert(said, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    emit Announcements::instance()->said(said->text());
 }
 
 QString shownText(const QWidget* w)

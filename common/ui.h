@@ -132,14 +132,37 @@ QFrame* shape(QWidget* parent, const char* name, QRect r, std::int64_t fill, std
 QWidget* line(QWidget* parent, const char* name, int x1, int y1, int x2, int y2,
               QColor colour = Qt::black, int width = 1);
 
-// An input at fault: a red frame and a tooltip saying in plain words what is wrong, until its
-// text changes (by the user or the program). The reason also stands in the FaultProperty.
+// An input at fault: a red frame, a tooltip and a short note on screen beside the box (below
+// it, or above where there is no room) saying in plain words what is wrong, until its text
+// changes (by the user or the program). The reason also stands in the FaultProperty and is the
+// box's accessible description.
 void markFault(QLineEdit* box, const QString& reason);
 void unmarkFault(QLineEdit* box);
+// A number read in a way the user may not have meant: an amber frame and a note saying how it
+// was read ("read as 6 875 %"), shown like a fault's reason, until the text changes. The
+// computation stands; a fault mark on the box wins over a notice. The note stands in the
+// NoticeProperty.
+void markNotice(QLineEdit* box, const QString& note);
+void unmarkNotice(QLineEdit* box);
+// The note shown on screen beside a marked box, or nullptr when it is not marked.
+QLabel* markNote(const QLineEdit* box);
+// Says the text of a control (a mark's note) aloud, as a message box says its text: an
+// accessible alert from the control, whose accessible name is the text. The Announcements
+// object passes it on to the program's own listeners too.
+void announce(QLabel* said);
+class Announcements : public QObject {
+    Q_OBJECT
+public:
+    static Announcements* instance();
+signals:
+    void said(const QString& text);
+};
 // The plain words for a run-time error number: "not a number", "too big for this calculator",
-// "cannot divide by zero", "no answer for this value".
+// "cannot divide by zero", "no answer for this value". A calculator window says more where it
+// knows what the box holds.
 QString faultReason(int error);
 inline constexpr const char* FaultProperty = "numbrellaFault";
+inline constexpr const char* NoticeProperty = "numbrellaNotice";
 
 // The text an output shows (a label's caption or a box's text), writing it, and emptying it.
 QString shownText(const QWidget* w);

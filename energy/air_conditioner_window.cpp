@@ -42,6 +42,8 @@ AirConditionerWindow::AirConditionerWindow()
     ui::closeButton(this, "Command3", ui::rect(2250, 2115, 990, 375));
 
     addGroup({widthBox, lengthBox}, {sizeLabel});
+    describe(widthBox, {QStringLiteral("the floor width"), QStringLiteral(" ft"), 0, 1000});
+    describe(lengthBox, {QStringLiteral("the floor length"), QStringLiteral(" ft"), 0, 1000});
 }
 
 void AirConditionerWindow::find()

@@ -76,6 +76,8 @@ ApplianceCostWindow::ApplianceCostWindow()
     ui::closeButton(this, "Command2", ui::rect(3390, 3405, 1095, 375));
 
     addGroup({priceBox, wattageBox, rateBox, hoursBox}, {costLabel});
+    describe(rateBox, {QStringLiteral("the energy charge per kWh"), {}, 0, 10});
+    describe(hoursBox, {QStringLiteral("the hours used per month"), {}, 0, 744});
 }
 
 void ApplianceCostWindow::showWattageTable()

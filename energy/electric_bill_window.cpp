@@ -145,6 +145,7 @@ ElectricBillWindow::ElectricBillWindow()
     addGroup({currentDials[0], currentDials[1], currentDials[2], currentDials[3], currentDials[4],
               previousDials[0], previousDials[1], previousDials[2], previousDials[3], previousDials[4], rateBox},
              {costLabel});
+    describe(rateBox, {QStringLiteral("the rate per kWh"), {}, 0, 10});
 }
 
 void ElectricBillWindow::find()

@@ -62,6 +62,9 @@ HeatSavingsWindow::HeatSavingsWindow()
     ui::closeButton(this, "Command3", ui::rect(3405, 2445, 1095, 375));
 
     addGroup({normalBox, lowerBox, outsideBox}, {savingLabel});
+    describe(normalBox, {QStringLiteral("the normal setting"), QStringLiteral(" deg. F"), 30, 100});
+    describe(lowerBox, {QStringLiteral("the lower setting"), QStringLiteral(" deg. F"), 30, 100});
+    describe(outsideBox, {QStringLiteral("the outside temperature"), QStringLiteral(" deg. F"), -60, 130});
 }
 
 void HeatSavingsWindow::find()

@@ -78,6 +78,10 @@ AutoCostsWindow::AutoCostsWindow()
 
     addGroup({priceBox, tradeInBox, milesBox, upkeepBox, yearsBox, fuelPriceBox, mpgBox},
              {actualCostLabel, fuelCostLabel, costPerMileLabel});
+    describe(milesBox, {QStringLiteral("the miles per year"), {}, 0, 500000});
+    describe(yearsBox, {QStringLiteral("the number of years owned"), {}, 0, 50});
+    describe(fuelPriceBox, {QStringLiteral("the price of a gallon"), {}, 0, 50});
+    describe(mpgBox, {QStringLiteral("the miles per gallon"), {}, 0, 200});
 }
 
 // A divisor of 0 (no MPG, no miles, no years) ends Find with its box marked.

@@ -67,6 +67,7 @@ AutoLoanWindow::AutoLoanWindow()
             &AutoLoanWindow::clear);
     ui::closeButton(this, "cmdExit", ui::rect(3940, 3922, 1095, 375));
 
+    describeTerms();
     addGroup({paymentsPerYearBox, yearsBox, rateBox, priceBox, salesTaxBox, downPaymentBox, tradeInBox, rebatesBox},
              {paymentCountLabel, paymentLabel, interestLabel, totalDueLabel});
 }

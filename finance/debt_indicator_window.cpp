@@ -74,6 +74,7 @@ DebtIndicatorWindow::DebtIndicatorWindow()
 
     // The gauge is the result: an edit of either amount hides it, as a failed Find does.
     addLiveGroup({paymentsBox, incomeBox}, {}, [this] { hideGauge(); });
+    describe(incomeBox, {QStringLiteral("the monthly income"), {}, 0});
 }
 
 void DebtIndicatorWindow::hideGauge()

@@ -59,6 +59,7 @@ HomeLoanWindow::HomeLoanWindow()
             &HomeLoanWindow::clear);
     ui::closeButton(this, "cmdExit", ui::rect(4020, 2850, 1095, 375));
 
+    describeTerms();
     addGroup({paymentsPerYearBox, yearsBox, rateBox, principalBox},
              {paymentCountLabel, paymentLabel, interestLabel, totalDueLabel});
 }

@@ -55,6 +55,12 @@ HourlyPayWindow::HourlyPayWindow()
     addGroup({inputBoxes[0], inputBoxes[1], inputBoxes[2], inputBoxes[3], inputBoxes[4], inputBoxes[5],
               inputBoxes[6], inputBoxes[7]},
              {payLabel});
+    describe(inputBoxes[PaidBreaksPerDay], {QStringLiteral("the paid breaks per day"), QStringLiteral(" hours"), 0, 24});
+    describe(inputBoxes[HoursPerWeek],
+             {QStringLiteral("the hours per week"), {}, 0, 168,
+              QStringLiteral("the hours per week must be more than the hours of breaks, vacation and sluff-off")});
+    describe(inputBoxes[VacationHoursPerYear], {QStringLiteral("the vacation hours per year"), {}, 0, 8760});
+    describe(inputBoxes[IdleHoursPerWeek], {QStringLiteral("the sluff-off hours per week"), {}, 0, 168});
 }
 
 // No hours worked (as with the initial zeros) gives no rate: the hours box is marked.

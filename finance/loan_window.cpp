@@ -21,9 +21,11 @@ void LoanWindow::showLoan(const QLineEdit* amountBox, const std::function<double
     const double rate = number(rateBox);
     const double amount = readAmount();
     const double payments = parse_strict(paymentCountLabel->text());
-    // The arguments of loanPayment: amount, rate, payments per year, payments.
-    paymentLabel->setText(format_shortest(blameInputs({amountBox, rateBox, paymentsPerYearBox, yearsBox}, [&] {
-        return loanPayment(amount, rate, perYear, payments);
+    // The arguments of loanPayment: amount, rate, payments per year, payments. A step beyond a
+    // double that names no argument is the growth over the payments: the years'.
+    paymentLabel->setText(format_shortest(blame(yearsBox, [&] {
+        return blameInputs({amountBox, rateBox, paymentsPerYearBox, yearsBox},
+                           [&] { return loanPayment(amount, rate, perYear, payments); });
     })));
 
     const double due = mul(parse_strict(paymentLabel->text()), parse_strict(paymentCountLabel->text()));
@@ -33,6 +35,13 @@ void LoanWindow::showLoan(const QLineEdit* amountBox, const std::function<double
     interestLabel->setText(format_currency(parse_strict(interestLabel->text())));
     totalDueLabel->setText(format_currency(parse_strict(totalDueLabel->text())));
     paymentLabel->setText(format_currency(parse_strict(paymentLabel->text())));
+}
+
+void LoanWindow::describeTerms()
+{
+    describe(paymentsPerYearBox, {QStringLiteral("the number of payments per year"), {}, 1, 365});
+    describe(yearsBox, {QStringLiteral("the number of years"), {}, 0, 50});
+    describe(rateBox, {QStringLiteral("the rate"), QStringLiteral(" %"), 0, 40});
 }
 
 void LoanWindow::clearLoan(QLineEdit* amountBox)

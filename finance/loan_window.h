@@ -20,6 +20,8 @@ protected:
     // due and the interest. The totals work from the texts just shown, not from rounded cents;
     // the money is shown in the user's currency form at the end.
     void showLoan(const QLineEdit* amountBox, const std::function<double()>& readAmount);
+    // Declares what the terms hold: their names in a failure's reason and their plausible values.
+    void describeTerms();
     // Empties the terms, the amount box and the results, and puts the cursor in the amount box.
     void clearLoan(QLineEdit* amountBox);
 

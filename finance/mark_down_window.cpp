@@ -38,6 +38,7 @@ MarkDownWindow::MarkDownWindow()
     ui::closeButton(this, "Command2", ui::rect(3810, 1260, 1095, 375));
 
     addGroup({priceBox, percentBox}, {finalCostLabel});
+    describe(percentBox, {QStringLiteral("the mark-down"), QStringLiteral(" %"), 0, 100});
 }
 
 void MarkDownWindow::find()

@@ -48,6 +48,7 @@ SalesTaxWindow::SalesTaxWindow()
     ui::closeButton(this, "Command2", ui::rect(3750, 1770, 1095, 375));
 
     addGroup({priceBox, rateBox}, {taxLabel, totalLabel});
+    describe(rateBox, {QStringLiteral("the sales tax"), QStringLiteral(" %"), 0, 30});
 }
 
 void SalesTaxWindow::find()

@@ -68,6 +68,7 @@ WageStatsWindow::WageStatsWindow()
     addGroup({grossBox, withholdingBoxes[0], withholdingBoxes[1], withholdingBoxes[2], withholdingBoxes[3],
               withholdingBoxes[4]},
              {shareLabels[0], shareLabels[1], shareLabels[2], shareLabels[3], shareLabels[4], totalShareLabel});
+    describe(grossBox, {QStringLiteral("the gross pay"), {}, 0});
 }
 
 // Without a gross there are no shares: the gross box is marked.

@@ -68,13 +68,21 @@ void TriangleWindow::findTriangle(const triangle::Table& table, triangle::Obtuse
     clearResults(boxesGroup_);
 
     QStringList texts;
-    for (QLineEdit* box : boxes_)
+    QList<const QLineEdit*> given;
+    for (QLineEdit* box : boxes_) {
         texts.append(box->text());
+        if (!box->text().isEmpty())
+            given.append(box);
+    }
+    bool warned = false;
     if (warning_ && texts[triangle::general::b].isEmpty() && texts[triangle::general::a].isEmpty()
         && texts[triangle::general::c].isEmpty()) {
         warning_->show();
         QApplication::beep();
+        warned = true;
     }
+    // Each case fills three boxes from the others.
+    const qsizetype needed = table.boxes - 3;
     compute(boxesGroup_, [&] {
         // What the run wrote shows, also when a step fails, and is remembered as filled.
         const auto show = qScopeGuard([&] {
@@ -86,7 +94,17 @@ void TriangleWindow::findTriangle(const triangle::Table& table, triangle::Obtuse
                 }
             setFilled(boxesGroup_, solved);
         });
-        triangle::solve(table, texts, obtuse);
+        try {
+            triangle::solve(table, texts, obtuse);
+        } catch (const calc::CalcError&) {
+            // The warning above has already said what is missing.
+            if (warned || given.isEmpty())
+                throw;
+            QApplication::beep();
+            if (given.size() >= needed)
+                fail(given, QStringLiteral("no triangle has these values"));
+            fail(given, QStringLiteral("enter %1 known values").arg(needed));
+        }
     });
 }
 

@@ -37,7 +37,8 @@ protected:
     // Empties the boxes the last Find filled, runs the table over the boxes the user gave and
     // fills the empty boxes it solves (the first failing step ends it, the boxes written before
     // stay), remembering them as filled. With a warning label and no side given, the warning
-    // shows and the window beeps first.
+    // shows and the window beeps first. Otherwise a failing step means that no triangle has the
+    // values given (or that too few were given): the window beeps and marks the given boxes.
     void findTriangle(const triangle::Table& table, triangle::ObtuseFlags obtuse = {});
     // Empties every box, in order, and hides the warning.
     void clearBoxes();

@@ -6,6 +6,8 @@
 
 #include <QMessageBox>
 
+#include <cmath>
+
 namespace numbers {
 
 BinaryWindow::BinaryWindow()
@@ -40,28 +42,33 @@ BinaryWindow::BinaryWindow()
     connect(clearButton, &QPushButton::clicked, this, &BinaryWindow::clear);
 }
 
-// A text that is not a number counts as too big: the message, then no binary text stands and
-// the entry is marked. A value of 255 or less that is not a whole number from 0 up empties the
-// result without a message.
+// A number above 255 is refused with the message; any other entry without a binary text (not
+// a number, empty, below 0 or not whole) is marked with what the box takes. A refused entry
+// leaves no binary text standing.
 void BinaryWindow::find()
 {
     compute([&] {
-        const auto refuse = [&](int error) {
+        const QString wholeByte = QStringLiteral("enter a whole number from 0 to 255");
+        if (numberBox->text().trimmed().isEmpty())
+            fail(QList<const QLineEdit*>{numberBox}, wholeByte);
+        double value = 0.0;
+        try {
+            value = number(numberBox);
+        } catch (const calc::CalcError& e) {
+            if (e.number() != calc::Overflow)
+                throw; // "not a number"
+            value = largestByte + 1;
+        }
+        if (value > largestByte) {
             binaryLabel->clear();
             QMessageBox box(QMessageBox::Warning, QStringLiteral("Numbrella"),
                             QStringLiteral("Number too big!"), QMessageBox::Ok, this);
             box.setObjectName(QStringLiteral("msgTooBig"));
             box.exec();
-            fail(numberBox, error);
-        };
-        double value = 0.0;
-        try {
-            value = number(numberBox);
-        } catch (const calc::CalcError& e) {
-            refuse(e.number());
+            fail(numberBox, calc::Overflow);
         }
-        if (value > largestByte)
-            refuse(calc::Overflow);
+        if (value < 0 || value != std::floor(value))
+            fail(QList<const QLineEdit*>{numberBox}, wholeByte);
         binaryLabel->setText(binaryDigits(value));
     });
 }

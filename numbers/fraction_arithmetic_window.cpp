@@ -89,6 +89,8 @@ FractionArithmeticWindow::FractionArithmeticWindow()
     fractions = addOptionGroup({firstNumeratorBox, firstDenominatorBox, secondNumeratorBox, secondDenominatorBox},
                                {decimalLabel, fractionLabel}, operations,
                                [this](int op) { calculate(FractionOperation(op)); });
+    describe(firstDenominatorBox, {QStringLiteral("the denominator")});
+    describe(secondDenominatorBox, {QStringLiteral("the denominator")});
     for (int op = 0; op < operations.size(); ++op)
         ui::onChosen(operations[op], this, [this, op] { calculate(FractionOperation(op)); });
 
@@ -110,7 +112,7 @@ void FractionArithmeticWindow::calculate(FractionOperation op)
         const double a = divideBy(n1, firstDenominatorBox, d1);
         const double b = divideBy(n2, secondDenominatorBox, d2);
         if (op == FractionOperation::Divide && b == 0.0)
-            fail(secondNumeratorBox, calc::DivisionByZero);
+            fail(QList<const QLineEdit*>{secondNumeratorBox}, QStringLiteral("the second fraction must not be 0 to divide by it"));
         const QString decimal = resultDecimal(op, combine(op, a, b));
         decimalLabel->setText(decimal);
         fractionLabel->setText(resultFraction(op, n1, d1, n2, d2, decimal));

@@ -24,6 +24,7 @@ FractionToDecimalWindow::FractionToDecimalWindow()
     ui::setForeground(decimalLabel, ui::bgr(ui::colour::darkBlue));
     decimalLabel->setAccessibleName(QStringLiteral("Decimal"));
     addGroup({numeratorBox, denominatorBox}, {decimalLabel});
+    describe(denominatorBox, {QStringLiteral("the denominator")});
 
     auto* findButton = ui::findButton(this, "Command2", ui::rect(3510, 120, 975, 375));
     auto* clearButton = ui::clearButton(this, "Command3", ui::rect(3510, 600, 975, 375));

@@ -39,6 +39,8 @@ PercentagesWindow::PercentagesWindow()
     percentBox->setAccessibleName(QStringLiteral("Percent"));
     wholeBox->setAccessibleName(QStringLiteral("Whole"));
     sentence = addSolverGroup({partBox, percentBox, wholeBox});
+    describe(percentBox, {QStringLiteral("the percent")});
+    describe(wholeBox, {QStringLiteral("the whole")});
 
     auto* findButton = ui::findButton(this, "Command2", ui::rect(405, 1185, 1095, 375));
     auto* clearButton = ui::clearButton(this, "Command1", ui::rect(1740, 1185, 1095, 375));

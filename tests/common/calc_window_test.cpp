@@ -7,6 +7,7 @@
 #include "support/harness.h"
 #include "support/testmain.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -78,6 +79,53 @@ public:
     QLineEdit* twice;
     QPushButton* clear;
     int group = 0, solver = 0, liveGroup = 0;
+};
+
+
+// Boxes that say what they hold: a rate (more than 0, plausibly up to 40 %), a count of years
+// whose failure can also be a difference, a shift that may be negative, and an entry that
+// converts as the user types. Find divides by each.
+class Described : public calc::CalcWindow {
+public:
+    Described() : CalcWindow(6000, 3000)
+    {
+        rate = ui::input(this, "rate", QString(), ui::rect(100, 100, 1000, 300));
+        years = ui::input(this, "years", QString(), ui::rect(100, 600, 1000, 300));
+        spare = ui::input(this, "spare", QString(), ui::rect(100, 1100, 1000, 300));
+        shift = ui::input(this, "shift", QString(), ui::rect(1500, 100, 1000, 300));
+        answer = ui::output(this, "answer", ui::rect(3000, 100, 1500, 300));
+        group = addGroup({rate, years, spare, shift}, {answer});
+        describe(rate, {QStringLiteral("the rate"), QStringLiteral(" %"), 0, 40});
+        describe(years, {QStringLiteral("the number of years"), {}, 0, 50,
+                         QStringLiteral("the years must be more than the spare years")});
+        describe(shift, {QStringLiteral("the shift")});
+        live = ui::input(this, "live", QString(), ui::rect(100, 2000, 1000, 300));
+        liveResult = ui::output(this, "liveResult", ui::rect(3000, 2000, 1500, 300));
+        liveGroup = addLiveGroup({live}, {liveResult}, [this] {
+            compute(liveGroup, [this] { liveResult->setText(calc::format_shortest(divideBy(1, live, value(live)))); });
+        });
+        describe(live, {QStringLiteral("the divisor"), {}, 0, 10});
+        find = ui::findButton(this, "find", ui::rect(3000, 1100, 1095, 375));
+        connect(find, &QPushButton::clicked, this, [this] {
+            compute(group, [this] {
+                const double r = divideBy(1, rate, number(rate));
+                const double y = divideBy(1, years, number(years) - value(spare));
+                answer->setText(calc::format_shortest(r + y + divideBy(1, shift, value(shift))));
+            });
+        });
+    }
+    QLineEdit *rate, *years, *spare, *shift, *live;
+    QLabel *answer, *liveResult;
+    QPushButton* find;
+    int group = 0, liveGroup = 0;
+};
+
+// What the program says aloud (an accessible alert) for the length of a scope.
+struct Listening {
+    QStringList said;
+    QMetaObject::Connection c = QObject::connect(ui::Announcements::instance(), &ui::Announcements::said,
+                                                 [this](const QString& text) { said << text; });
+    ~Listening() { QObject::disconnect(c); }
 };
 
 } // namespace
@@ -205,6 +253,159 @@ private slots:
         QTest::keyClick(w.live, Qt::Key_Backspace);
         QCOMPARE(fault(w.live), QString());
         QCOMPARE(w.liveResult->text(), QStringLiteral("2E+30"));
+    }
+
+    // A box that says what it holds names itself in the reason; the generic reasons stand
+    // where nothing more is known.
+    void reasonsInTheBoxesTerms_data()
+    {
+        QTest::addColumn<QStringList>("typed"); // rate, years, spare, shift
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a rate of 0 %") << QStringList{"0", "10", "", "1"} << "rate" << "the rate must be more than 0 %";
+        QTest::newRow("0 years") << QStringList{"5", "0", "", "1"} << "years" << "the number of years must be more than 0";
+        QTest::newRow("years empty") << QStringList{"5", "", "", "1"} << "years" << "not a number";
+        QTest::newRow("as many spare years") << QStringList{"5", "3", "3", "1"} << "years"
+                                             << "the years must be more than the spare years";
+        QTest::newRow("a shift of 0") << QStringList{"5", "3", "", "0"} << "shift" << "the shift must not be 0";
+        QTest::newRow("a rate beyond a double") << QStringList{"1E-320", "3", "", "1"} << "rate"
+                                                << "too big for this calculator";
+    }
+    void reasonsInTheBoxesTerms()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, box);
+        QFETCH(QString, reason);
+        Described w;
+        w.show();
+        QLineEdit* boxes[] = {w.rate, w.years, w.spare, w.shift};
+        for (int i = 0; i < 4; ++i)
+            type(boxes[i], typed[i]);
+        click(w.find);
+        for (QLineEdit* b : boxes)
+            QCOMPARE(fault(b), b->objectName() == box ? reason : QString());
+        QCOMPARE(w.answer->text().isEmpty(), !reason.isEmpty());
+    }
+
+    // A failed Find takes the focus to the box at fault and alerts a screen reader with the
+    // reason, which also stands on screen beside the box, inside the window and clear of the
+    // box, until the box changes.
+    void failedFindIsSaid()
+    {
+        Described w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        type(w.rate, QStringLiteral("0"));
+        type(w.years, QStringLiteral("10"));
+        type(w.shift, QStringLiteral("1"));
+        w.find->setFocus();
+        Listening screenReader;
+        QTest::keyClick(w.find, Qt::Key_Space);
+        const QString reason = QStringLiteral("the rate must be more than 0 %");
+        QCOMPARE(QApplication::focusWidget(), w.rate);
+        QCOMPARE(screenReader.said, QStringList{reason});
+        QCOMPARE(w.rate->accessibleDescription(), reason);
+        QLabel* note = ui::markNote(w.rate);
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->text(), reason);
+        const QRect at(note->mapTo(&w, QPoint(0, 0)), note->size());
+        QVERIFY(w.rect().contains(at));
+        QVERIFY(!at.intersects(w.rate->geometry()));
+        QVERIFY(note->width() >= note->fontMetrics().horizontalAdvance(reason));
+
+        // Enter in a box presses Find: the same.
+        type(w.years, QStringLiteral("0"));
+        type(w.rate, QStringLiteral("5"));
+        QVERIFY(!ui::markNote(w.rate));
+        w.rate->setFocus();
+        pressKey(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w.years);
+        QCOMPARE(fault(w.years), QStringLiteral("the number of years must be more than 0"));
+
+        type(w.years, QStringLiteral("2"));
+        QVERIFY(!ui::markNote(w.years));
+        QVERIFY(w.years->accessibleDescription().isEmpty());
+        click(w.find);
+        QCOMPARE(w.answer->text(), QStringLiteral("1.7"));
+    }
+
+    // A computation that runs as the user types marks the box but moves nothing and alerts no
+    // one.
+    void failureAsTheUserTypesStaysQuiet()
+    {
+        Described w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.live->setFocus();
+        Listening screenReader;
+        QTest::keyClicks(w.live, QStringLiteral("0"));
+        QCOMPARE(fault(w.live), QStringLiteral("the divisor must be more than 0"));
+        QVERIFY(ui::markNote(w.live));
+        QCOMPARE(QApplication::focusWidget(), w.live);
+        QVERIFY(screenReader.said.isEmpty());
+        QTest::keyClicks(w.live, QStringLiteral(".5"));
+        QCOMPARE(fault(w.live), QString());
+        QCOMPARE(w.liveResult->text(), QStringLiteral("2"));
+    }
+
+    // Where the locale's grouping reading of a box differs from the plain one and lies outside
+    // what the box plausibly holds, a notice tells how it was read; the answer stands.
+    void readingsTold_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("answer");
+        const QString nnbsp(QChar(0x202F));
+        QTest::newRow("de 6.875 is grouped") << "de_DE" << "6.875" << "read as 6" + nnbsp + "875 %" << "0,200145454545455";
+        QTest::newRow("de 6,875") << "de_DE" << "6,875" << "" << "0,345454545454545";
+        QTest::newRow("de 12.5") << "de_DE" << "12.5" << "" << "0,28";
+        QTest::newRow("de 1.000 is 1000 %") << "de_DE" << "1.000" << "read as 1" + nnbsp + "000 %" << "0,201";
+        QTest::newRow("en 6,875") << "en_US" << "6,875" << "read as 6" + nnbsp + "875 %" << "0.200145454545455";
+        QTest::newRow("en 6.875 reads one way") << "en_US" << "6.875" << "" << "0.345454545454545";
+        QTest::newRow("en 10,000") << "en_US" << "10,000" << "read as 10" + nnbsp + "000 %" << "0.2001";
+    }
+    void readingsTold()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, rate);
+        QFETCH(QString, notice);
+        QFETCH(QString, answer);
+        LocaleScope scope(locale);
+        Described w;
+        w.show();
+        type(w.years, QStringLiteral("10"));
+        type(w.shift, QStringLiteral("10"));
+        typeOrPaste(w.rate, rate);
+        Listening screenReader;
+        click(w.find);
+        QCOMPARE(screenReader.said, notice.isEmpty() ? QStringList() : QStringList{notice});
+        QCOMPARE(w.answer->text(), answer);
+        QCOMPARE(w.rate->property(ui::NoticeProperty).toString(), notice);
+        QCOMPARE(fault(w.rate), QString());
+        if (notice.isEmpty()) {
+            QVERIFY(!ui::markNote(w.rate));
+            return;
+        }
+        QCOMPARE(w.rate->toolTip(), notice);
+        QCOMPARE(w.rate->accessibleDescription(), notice);
+        QLabel* note = ui::markNote(w.rate);
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->text(), notice);
+        QVERIFY(!w.rate->styleSheet().isEmpty());
+        // A fault's red differs from a notice's amber.
+        type(w.years, QStringLiteral("0"));
+        click(w.find);
+        QVERIFY(w.years->styleSheet() != w.rate->styleSheet());
+        QVERIFY(note->palette().color(QPalette::Window) != ui::markNote(w.years)->palette().color(QPalette::Window));
+        // The notice goes with the text it told of.
+        QTest::keyClick(w.rate, Qt::Key_Backspace);
+        QVERIFY(!ui::markNote(w.rate));
+        QVERIFY(w.rate->property(ui::NoticeProperty).isNull());
+        QVERIFY(w.rate->styleSheet().isEmpty());
+        QVERIFY(w.rate->toolTip().isEmpty());
     }
 
     void solverForgetsTheBoxesItFilled()

@@ -102,6 +102,55 @@ private slots:
         QCOMPARE(text(get<QLabel>(w, result)), shown);
     }
 
+    // A grouped number far outside what its box plausibly holds (a rate, a temperature, a floor
+    // size) is computed as read, and a notice on the box says how it was read.
+    void implausible_readings_are_told_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("notice");
+        const QString nnbsp(QChar(0x202F));
+        QTest::newRow("appliance charge 1.250") << "de_DE" << "Form12"
+            << QStringList{"Text1=900", "Text2=1566", "Text3=1.250", "Text4=200"} << "Label1" << "Text3"
+            << "read as 1" + nnbsp + "250";
+        QTest::newRow("appliance charge 0,125") << "de_DE" << "Form12"
+            << QStringList{"Text1=900", "Text2=1566", "Text3=0,125", "Text4=200"} << "Label1" << "Text3" << "";
+        QTest::newRow("meter rate 1.085") << "de_DE" << "Meter" << Worked + QStringList{"Text11=1.085"} << "Label4"
+                                          << "Text11" << "read as 1" + nnbsp + "085";
+        QTest::newRow("meter rate 1,085 in English") << "en_US" << "Meter" << Worked + QStringList{"Text11=1,085"}
+                                                     << "Label4" << "Text11" << "read as 1" + nnbsp + "085";
+        QTest::newRow("heat setting 68.000") << "de_DE" << "heat" << QStringList{"Text1=68.000", "Text2=65", "Text3=30"}
+                                             << "Label7" << "Text1" << "read as 68" + nnbsp + "000 deg. F";
+        QTest::newRow("air width 1.200") << "de_DE" << "air" << QStringList{"Text1=1.200", "Text2=25"} << "Label5"
+                                         << "Text1" << "read as 1" + nnbsp + "200 ft";
+        QTest::newRow("air width 20") << "de_DE" << "air" << QStringList{"Text1=20", "Text2=25"} << "Label5"
+                                      << "Text1" << "";
+    }
+    void implausible_readings_are_told()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, form);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, result);
+        QFETCH(QString, box);
+        QFETCH(QString, notice);
+        LocaleScope scope(locale);
+        Program p;
+        QWidget* w = p.open(form);
+        QVERIFY(w);
+        QVERIFY(fillShown(w, entries));
+        click(get<QPushButton>(w, "Command1"));
+        QVERIFY(!text(get<QLabel>(w, result)).isEmpty());
+        auto* edit = get<QLineEdit>(w, box);
+        QCOMPARE(edit->property(ui::NoticeProperty).toString(), notice);
+        QCOMPARE(fault(edit), QString());
+        QLabel* note = ui::markNote(edit);
+        QCOMPARE(note && note->isVisible() ? note->text() : QString(), notice);
+    }
+
     // A step beyond what the calculator handles ends Find: the answer of the inputs before does
     // not stand, and the box holding the outsized number says what is wrong.
     void failure_clears_the_result_and_marks_the_box_data()

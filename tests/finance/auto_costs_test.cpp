@@ -62,16 +62,21 @@ private slots:
     {
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QString>("box");
-        QTest::newRow("all empty") << QStringList{"", "", "", "", "", "", ""} << "Text7";
-        QTest::newRow("no mpg") << QStringList{"25000", "5000", "12000", "600", "5", "3", "0"} << "Text7";
-        QTest::newRow("no mpg, no fuel") << QStringList{"25000", "5000", "12000", "600", "5", "", ""} << "Text7";
-        QTest::newRow("no miles") << QStringList{"25000", "5000", "", "600", "5", "3", "25"} << "Text3";
-        QTest::newRow("no years") << QStringList{"25000", "5000", "12000", "600", "0", "3", "25"} << "Text5";
+        QTest::addColumn<QString>("reason");
+        const QString mpg = QStringLiteral("the miles per gallon must be more than 0");
+        QTest::newRow("all empty") << QStringList{"", "", "", "", "", "", ""} << "Text7" << mpg;
+        QTest::newRow("no mpg") << QStringList{"25000", "5000", "12000", "600", "5", "3", "0"} << "Text7" << mpg;
+        QTest::newRow("no mpg, no fuel") << QStringList{"25000", "5000", "12000", "600", "5", "", ""} << "Text7" << mpg;
+        QTest::newRow("no miles") << QStringList{"25000", "5000", "", "600", "5", "3", "25"} << "Text3"
+                                  << "the miles per year must be more than 0";
+        QTest::newRow("no years") << QStringList{"25000", "5000", "12000", "600", "0", "3", "25"} << "Text5"
+                                  << "the number of years owned must be more than 0";
     }
     void zero_divisor_marks_its_box()
     {
         QFETCH(QStringList, boxes);
         QFETCH(QString, box);
+        QFETCH(QString, reason);
         Program p;
         QWidget* w = p.open("Form5");
         fillBoxes(w, {"25000", "5000", "12000", "600", "5", "3", "25"});
@@ -81,7 +86,7 @@ private slots:
         QCOMPARE(results(w), (QStringList{"", "", ""}));
         for (int i = 1; i <= 7; ++i) {
             const QString name = QStringLiteral("Text%1").arg(i);
-            QCOMPARE(fault(w, name), name == box ? QString("cannot divide by zero") : QString());
+            QCOMPARE(fault(w, name), name == box ? reason : QString());
         }
     }
 

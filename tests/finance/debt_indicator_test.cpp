@@ -121,7 +121,7 @@ private slots:
         click(get<QPushButton>(w, "Command1"));
         QCOMPARE(segments(w), 0);
         QCOMPARE(ratings(w), QString());
-        QCOMPARE(fault(w, "Text2"), QString("cannot divide by zero"));
+        QCOMPARE(fault(w, "Text2"), QString("the monthly income must be more than 0"));
         QCOMPARE(fault(w, "Text1"), QString());
         find(w, "300", "2000");
         QCOMPARE(segments(w), 5);

@@ -182,13 +182,13 @@ private slots:
             << "txtPrinciple: not a number" << "txtPrinciple=20000" << loan << QStringList{"", "", "", ""};
         QTest::newRow("wage statistics, no gross")
             << "Pay" << QStringList{"Text1=1000", "Text2=150"} << "Calc1" << "Text1=0"
-            << "Text1: cannot divide by zero" << "Text1=1000"
+            << "Text1: the gross pay must be more than 0" << "Text1=1000"
             << QStringList{"Label8", "Label12", "Label13", "Label14", "Label15", "Label10"} << QStringList(6, QString());
         QTest::newRow("actual pay, no hours")
             << "Form17" << QStringList{"Text1=800", "Text6=40"} << "Command1" << "Text6=0"
-            << "Text6: cannot divide by zero" << "Text6=40" << QStringList{"Label11"} << QStringList{""};
+            << "Text6: the hours per week must be more than 0" << "Text6=40" << QStringList{"Label11"} << QStringList{""};
         QTest::newRow("auto costs, no mpg")
-            << "Form5" << car << "Command1" << "Text7=0" << "Text7: cannot divide by zero" << "Text7=25"
+            << "Form5" << car << "Command1" << "Text7=0" << "Text7: the miles per gallon must be more than 0" << "Text7=25"
             << QStringList{"Label14", "Label12", "Label13"} << QStringList{"", "", ""};
         QTest::newRow("sales tax beyond a double")
             << "Form1" << QStringList{"Text1=19.99", "Text2=6"} << "Command1" << "Text1=1.7E+308" << "" << "Text1=19.99"

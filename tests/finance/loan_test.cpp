@@ -2,6 +2,7 @@
 #include "support/harness.h"
 #include "support/testmain.h"
 
+#include "common/ui.h"
 #include "core/number_text.h"
 
 #include <QApplication>
@@ -82,17 +83,18 @@ private slots:
         QTest::addColumn<QString>("payments");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("no years") << "12" << "0" << "8.0" << "100000" << "0" << "txtYear" << "cannot divide by zero";
+        QTest::newRow("no years") << "12" << "0" << "8.0" << "100000" << "0" << "txtYear" << "the number of years must be more than 0";
         QTest::newRow("no payments per year")
-            << "0" << "30" << "8.0" << "100000" << "0" << "txtMonth" << "cannot divide by zero";
+            << "0" << "30" << "8.0" << "100000" << "0" << "txtMonth" << "the number of payments per year must be more than 0";
         QTest::newRow("rate 0, no straight-line fallback")
-            << "12" << "30" << "0" << "100000" << "360" << "txtInterest" << "cannot divide by zero";
+            << "12" << "30" << "0" << "100000" << "360" << "txtInterest" << "the rate must be more than 0 %";
         QTest::newRow("empty rate") << "12" << "30" << "" << "100000" << "360" << "txtInterest" << "not a number";
         QTest::newRow("text rate") << "12" << "30" << "abc" << "100000" << "360" << "txtInterest" << "not a number";
         QTest::newRow("rate grouped the wrong way")
             << "12" << "30" << "8,0" << "100000" << "360" << "txtInterest" << "not a number";
         QTest::newRow("empty principal") << "12" << "15" << "8.0" << "" << "180" << "txtPrinciple" << "not a number";
-        QTest::newRow("huge number of payments") << "12" << "1E+300" << "8.0" << "100000" << "1.2E+301" << "" << "";
+        QTest::newRow("huge number of payments")
+            << "12" << "1E+300" << "8.0" << "100000" << "1.2E+301" << "txtYear" << "too big for this calculator";
     }
     void failed_find_clears_what_it_did_not_write()
     {
@@ -193,6 +195,49 @@ private slots:
         const QStringList first = v.all();
         v.find();
         QCOMPARE(v.all(), first);
+    }
+
+    // A German "6.875" is 6875 % by grouping: the loan is computed at that rate, and a notice
+    // on the box says how it was read. A plausible rate has none; a changed text takes it away.
+    void implausible_reading_is_told_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("notice");
+        const QString nnbsp(QChar(0x202F));
+        QTest::newRow("home loan rate 6.875") << "Amour" << "txtInterest" << "6.875" << "read as 6" + nnbsp + "875 %";
+        QTest::newRow("auto loan rate 6.875") << "Aloan" << "txtInterest" << "6.875" << "read as 6" + nnbsp + "875 %";
+        QTest::newRow("years 1.500") << "Amour" << "txtYear" << "1.500" << "read as 1" + nnbsp + "500";
+        QTest::newRow("rate 6,875") << "Amour" << "txtInterest" << "6,875" << "";
+    }
+    void implausible_reading_is_told()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, notice);
+        LocaleScope guard(QLocale(QLocale::German, QLocale::Germany));
+        Program p;
+        LoanView v{p.open(form)};
+        v.set("txtYear", "30");
+        v.set("txtPrinciple", "100.000");
+        v.set(qPrintable(box), typed);
+        v.find();
+        QVERIFY(!v.monthly().isEmpty()); // the computation ran
+        auto* edit = get<QLineEdit>(v.w, box);
+        QCOMPARE(edit->property(ui::NoticeProperty).toString(), notice);
+        QCOMPARE(fault(edit), QString());
+        QLabel* note = ui::markNote(edit);
+        QCOMPARE(note ? note->text() : QString(), notice);
+        if (notice.isEmpty())
+            return;
+        QVERIFY(note->isVisible());
+        QCOMPARE(edit->toolTip(), notice);
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QVERIFY(!ui::markNote(edit));
+        QVERIFY(edit->property(ui::NoticeProperty).isNull());
     }
 
     // The presets read back as what they say in every locale: Find with the preset rate and
@@ -370,8 +415,8 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("empty cost: nothing shown") << "" << "3" << "8.0" << "" << "txtPrinciple" << "not a number";
         QTest::newRow("text cost: nothing shown") << "car" << "3" << "8.0" << "" << "txtPrinciple" << "not a number";
-        QTest::newRow("no years") << "20000" << "0" << "8.0" << "0" << "txtYear" << "cannot divide by zero";
-        QTest::newRow("rate 0") << "20000" << "3" << "0" << "36" << "txtInterest" << "cannot divide by zero";
+        QTest::newRow("no years") << "20000" << "0" << "8.0" << "0" << "txtYear" << "the number of years must be more than 0";
+        QTest::newRow("rate 0") << "20000" << "3" << "0" << "36" << "txtInterest" << "the rate must be more than 0 %";
         QTest::newRow("empty rate") << "20000" << "3" << "" << "36" << "txtInterest" << "not a number";
     }
     void failed_find()

@@ -57,7 +57,7 @@ private slots:
         QWidget* w = p.open("Pay");
         click(get<QPushButton>(w, "Calc1")); // the initial zeros
         QCOMPARE(::shares(w), QStringList(6, QString()));
-        QCOMPARE(fault(w, "Text1"), QString("cannot divide by zero"));
+        QCOMPARE(fault(w, "Text1"), QString("the gross pay must be more than 0"));
         fillBoxes(w, {"1000", "150", "50", "76.5", "30", "10"});
         QCOMPARE(fault(w, "Text1"), QString());
         click(get<QPushButton>(w, "Calc1"));
@@ -65,7 +65,7 @@ private slots:
         get<QLineEdit>(w, "Text1")->setText(""); // not an edit: only the failed Find clears
         click(get<QPushButton>(w, "Calc1"));
         QCOMPARE(::shares(w), QStringList(6, QString()));
-        QCOMPARE(fault(w, "Text1"), QString("cannot divide by zero"));
+        QCOMPARE(fault(w, "Text1"), QString("the gross pay must be more than 0"));
         for (const char* other : {"Text2", "Text3", "Text4", "Text5", "Text6"})
             QCOMPARE(fault(w, other), QString());
     }
@@ -121,7 +121,7 @@ private slots:
         QWidget* w = p.open("Form17");
         click(get<QPushButton>(w, "Command1")); // the initial zeros: 0 / 0
         QCOMPARE(text(get<QLabel>(w, "Label11")), QString());
-        QCOMPARE(fault(w, "Text6"), QString("cannot divide by zero"));
+        QCOMPARE(fault(w, "Text6"), QString("the hours per week must be more than 0"));
         fillBoxes(w, {"800", "0", "0", "0", "0", "40", "0", "0"});
         click(get<QPushButton>(w, "Command1"));
         QCOMPARE(text(get<QLabel>(w, "Label11")), QString("$20.00"));
@@ -129,7 +129,8 @@ private slots:
         get<QLineEdit>(w, "Text8")->setText("40"); // not an edit: only the failed Find clears
         click(get<QPushButton>(w, "Command1"));
         QCOMPARE(text(get<QLabel>(w, "Label11")), QString());
-        QCOMPARE(fault(w, "Text6"), QString("cannot divide by zero"));
+        QCOMPARE(fault(w, "Text6"),
+                 QString("the hours per week must be more than the hours of breaks, vacation and sluff-off"));
 
         click(get<QPushButton>(w, "Command4"));
         for (int i = 1; i <= 8; ++i)

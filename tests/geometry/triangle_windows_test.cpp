@@ -3,6 +3,7 @@
 #include "support/harness.h"
 #include "support/testmain.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -331,6 +332,77 @@ private slots:
         typeBoxes(w, typed);
         click(get<QPushButton>(w, "Command1"));
         QCOMPARE(boxes(w, 6), shown);
+    }
+
+    // Givens that no triangle has are marked, each with the reason on screen, and the cursor
+    // goes to the first; too few givens (without the warning about sides) ask for more.
+    void no_triangle_is_said_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("reason");
+        const QString none = QStringLiteral("no triangle has these values");
+        QTest::newRow("right, leg longer than the hypotenuse") << "Trig" << "en_US" << QStringList{"5", "7", "", "", ""} << none;
+        QTest::newRow("right, German") << "Trig" << "de_DE" << QStringList{"5", "7,5", "", "", ""} << none;
+        QTest::newRow("right, an angle of 95") << "Trig" << "en_US" << QStringList{"", "3", "", "95", ""} << none;
+        QTest::newRow("acute, sides 3 4 7") << "angle" << "en_US" << QStringList{"", "", "", "3", "4", "7"} << none;
+        QTest::newRow("acute, German sides") << "angle" << "de_DE" << QStringList{"", "", "", "3", "4,5", "8"} << none;
+        QTest::newRow("acute, angles of 180") << "angle" << "en_US" << QStringList{"100", "80", "", "", "", "5"} << none;
+        QTest::newRow("obtuse, sides 3 4 7") << "Oangle" << "en_US" << QStringList{"", "", "", "3", "4", "7"} << none;
+        QTest::newRow("obtuse, a side too short") << "Oangle" << "de_DE" << QStringList{"30", "", "", "10", "5", ""} << none;
+        QTest::newRow("acute, one side only") << "angle" << "en_US" << QStringList{"", "", "", "", "5", ""}
+                                              << "enter 3 known values";
+    }
+    void no_triangle_is_said()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, locale);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, reason);
+        LocaleScope scope(locale);
+        Program p;
+        QWidget* w = p.openActive(form);
+        typeBoxes(w, typed);
+        click(get<QPushButton>(w, "Command1"));
+        QLineEdit* first = nullptr;
+        for (int i = 0; i < typed.size(); ++i) {
+            auto* box = get<QLineEdit>(w, QStringLiteral("Text%1").arg(i + 1));
+            QCOMPARE(fault(box), typed[i].isEmpty() ? QString() : reason);
+            if (!typed[i].isEmpty() && !first)
+                first = box;
+        }
+        QCOMPARE(QApplication::focusWidget(), first);
+        QLabel* note = ui::markNote(first);
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->text(), reason);
+        // One note for the boxes together, covering none of them.
+        int notes = 0;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            notes += l->isVisible() && l->text() == reason;
+        QCOMPARE(notes, 1);
+        for (QLineEdit* box : w->findChildren<QLineEdit*>())
+            QVERIFY(!note->geometry().intersects(box->geometry()));
+        // A changed first box takes its mark away; the note stays with the next box at fault.
+        QLineEdit* next = nullptr;
+        for (int i = 0; i < typed.size() && !next; ++i)
+            if (auto* box = get<QLineEdit>(w, QStringLiteral("Text%1").arg(i + 1)); box != first && !typed[i].isEmpty())
+                next = box;
+        QTest::keyClicks(first, QStringLiteral("1"));
+        QCOMPARE(fault(first), QString());
+        QVERIFY(!ui::markNote(first));
+        if (next) {
+            QLabel* passed = ui::markNote(next);
+            QVERIFY(passed && passed->isVisible());
+            QCOMPARE(passed->text(), reason);
+        }
+        if (QLabel* warning = w->findChild<QLabel*>("Label7"); warning && form != "Trig")
+            QVERIFY(warning->isHidden());
+
+        // Clear starts again without a mark.
+        click(get<QPushButton>(w, "Command2"));
+        for (int i = 0; i < typed.size(); ++i)
+            QCOMPARE(fault(w, QStringLiteral("Text%1").arg(i + 1)), QString());
     }
 };
 

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -241,6 +242,26 @@ private slots:
         QVERIFY2(faults.isEmpty(),
                  qPrintable(QStringLiteral("below 4.5 : 1 in %1:\n  ").arg(name)
                             + faults.join(QStringLiteral("\n  "))));
+    }
+
+    // The notes beside marked boxes: a fault's reason and a notice of how a number was read.
+    void marksOnScreen()
+    {
+        QWidget* w = program_->open(QStringLiteral("Amour"));
+        QVERIFY(w);
+        type(get<QLineEdit>(w, QStringLiteral("txtYear")), QStringLiteral("1,500"));
+        type(get<QLineEdit>(w, QStringLiteral("txtInterest")), QStringLiteral("0"));
+        click(get<QPushButton>(w, QStringLiteral("cmdCalculate")));
+        settle();
+        int notes = 0;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            notes += l->isVisible() && (l->text().startsWith(QStringLiteral("read as"))
+                                        || l->text().startsWith(QStringLiteral("the rate")));
+        const QStringList faults = unreadable(w);
+        program_->main()->closeAll();
+        settle();
+        QCOMPARE(notes, 2);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
     }
 
     // The License program's two windows.

@@ -110,7 +110,9 @@ private slots:
         for (int i = 1; i <= 4; ++i) {
             const QString box = QStringLiteral("Text%1").arg(i);
             QCOMPARE(fault(get<QLineEdit>(w, box)),
-                     box == faultBox ? QString("cannot divide by zero") : QString());
+                     box != faultBox          ? QString()
+                     : box == QLatin1String("Text3") ? QString("the second fraction must not be 0 to divide by it")
+                                                     : QString("the denominator must not be 0"));
         }
     }
 
@@ -127,7 +129,7 @@ private slots:
         click(get<QRadioButton>(w, "Option4"));
         QCOMPARE(text(get<QLabel>(w, "Label3")), QString());
         QCOMPARE(text(get<QLabel>(w, "Label4")), QString());
-        QCOMPARE(fault(get<QLineEdit>(w, "Text3")), QString("cannot divide by zero"));
+        QCOMPARE(fault(get<QLineEdit>(w, "Text3")), QString("the second fraction must not be 0 to divide by it"));
         click(get<QRadioButton>(w, "Option3"));
         QCOMPARE(text(get<QLabel>(w, "Label3")), QString("0"));
         QCOMPARE(fault(get<QLineEdit>(w, "Text3")), QString());

@@ -147,9 +147,9 @@ private slots:
         QTest::newRow("negative") << "en_US" << "-1" << "8" << "-0.125000" << "";
         QTest::newRow("empty numerator") << "en_US" << "" << "5" << "0.000000" << "";
         QTest::newRow("non-numeric numerator") << "en_US" << "abc" << "5" << "0.000000" << "";
-        QTest::newRow("1 over 0") << "en_US" << "1" << "0" << "" << "cannot divide by zero";
-        QTest::newRow("1 over empty") << "en_US" << "1" << "" << "" << "cannot divide by zero";
-        QTest::newRow("0 over 0") << "en_US" << "0" << "0" << "" << "cannot divide by zero";
+        QTest::newRow("1 over 0") << "en_US" << "1" << "0" << "" << "the denominator must not be 0";
+        QTest::newRow("1 over empty") << "en_US" << "1" << "" << "" << "the denominator must not be 0";
+        QTest::newRow("0 over 0") << "en_US" << "0" << "0" << "" << "the denominator must not be 0";
         QTest::newRow("grouped 1,000 over 8") << "en_US" << "1,000" << "8" << "125.000000" << "";
         QTest::newRow("pasted money over 1") << "en_US" << money("en_US", 1580.17) << "1"
                                              << "1,580.170000" << "";
@@ -196,7 +196,7 @@ private slots:
         denominator->setText(QStringLiteral("0"));
         click(get<QPushButton>(w, "Command2"));
         QCOMPARE(text(get<QLabel>(w, "Label3")), QString());
-        QCOMPARE(fault(denominator), QString("cannot divide by zero"));
+        QCOMPARE(fault(denominator), QString("the denominator must not be 0"));
 
         type(denominator, "4");
         click(get<QPushButton>(w, "Command2"));

@@ -56,9 +56,10 @@ private slots:
     void cleanupTestCase() { p.reset(); }
 
     // Each row starts from the binary text of 5. A refused entry is marked and leaves no binary
-    // text of an earlier entry beside it.
+    // text of an earlier entry beside it; only a number above 255 also brings the message.
     void binary_data()
     {
+        const QString wholeByte = QStringLiteral("enter a whole number from 0 to 255");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("binary");
         QTest::addColumn<bool>("refused");
@@ -69,13 +70,14 @@ private slots:
         QTest::newRow("128") << "128" << "10000000" << false << "";
         QTest::newRow("255") << "255" << "11111111" << false << "";
         QTest::newRow("blanks around") << " 7 " << "00000111" << false << "";
-        QTest::newRow("-1 empties") << "-1" << "" << false << "";
-        QTest::newRow("2.5 empties") << "2.5" << "" << false << "";
+        QTest::newRow("-1") << "-1" << "" << false << wholeByte;
+        QTest::newRow("-5") << "-5" << "" << false << wholeByte;
+        QTest::newRow("2.5") << "2.5" << "" << false << wholeByte;
         QTest::newRow("256") << "256" << "" << true << "too big for this calculator";
         QTest::newRow("255.5") << "255.5" << "" << true << "too big for this calculator";
-        QTest::newRow("empty") << "" << "" << true << "not a number";
-        QTest::newRow("abc") << "abc" << "" << true << "not a number";
-        QTest::newRow("7abc") << "7abc" << "" << true << "not a number";
+        QTest::newRow("empty") << "" << "" << false << wholeByte;
+        QTest::newRow("abc") << "abc" << "" << false << "not a number";
+        QTest::newRow("7abc") << "7abc" << "" << false << "not a number";
     }
     void binary()
     {
@@ -134,20 +136,28 @@ private slots:
         QCOMPARE(text(get<QLabel>(w, "Label3")), QString());
     }
 
-    // Grouped numbers and pasted money read as the locale writes them.
+    // Grouped numbers and pasted money read as the locale writes them; what is no whole byte is
+    // marked in either locale.
     void binary_reads_the_locale_data()
     {
+        const QString wholeByte = QStringLiteral("enter a whole number from 0 to 255");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("binary");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("en pasted $200.00") << "en_US" << money("en_US", 200) << "11001000" << false;
-        QTest::newRow("en 1,000 is too big") << "en_US" << "1,000" << "" << true;
-        QTest::newRow("en 2,55 is not grouped") << "en_US" << "2,55" << "" << true;
-        QTest::newRow("de pasted 200,00 EUR") << "de_DE" << money("de_DE", 200) << "11001000" << false;
-        QTest::newRow("de 128,0") << "de_DE" << "128,0" << "10000000" << false;
-        QTest::newRow("de 1.000 is too big") << "de_DE" << "1.000" << "" << true;
-        QTest::newRow("de_CH pasted CHF 17.00") << "de_CH" << money("de_CH", 17) << "00010001" << false;
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("en pasted $200.00") << "en_US" << money("en_US", 200) << "11001000" << false << "";
+        QTest::newRow("en 1,000 is too big") << "en_US" << "1,000" << "" << true << "too big for this calculator";
+        QTest::newRow("en 2,55 is not grouped") << "en_US" << "2,55" << "" << false << "not a number";
+        QTest::newRow("en -5") << "en_US" << "-5" << "" << false << wholeByte;
+        QTest::newRow("en abc") << "en_US" << "abc" << "" << false << "not a number";
+        QTest::newRow("de pasted 200,00 EUR") << "de_DE" << money("de_DE", 200) << "11001000" << false << "";
+        QTest::newRow("de 128,0") << "de_DE" << "128,0" << "10000000" << false << "";
+        QTest::newRow("de 1.000 is too big") << "de_DE" << "1.000" << "" << true << "too big for this calculator";
+        QTest::newRow("de 2,5") << "de_DE" << "2,5" << "" << false << wholeByte;
+        QTest::newRow("de -5") << "de_DE" << "-5" << "" << false << wholeByte;
+        QTest::newRow("de abc") << "de_DE" << "abc" << "" << false << "not a number";
+        QTest::newRow("de_CH pasted CHF 17.00") << "de_CH" << money("de_CH", 17) << "00010001" << false << "";
     }
     void binary_reads_the_locale()
     {
@@ -155,12 +165,15 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, binary);
         QFETCH(bool, refused);
+        QFETCH(QString, fault);
         LocaleScope scope{locale};
         QWidget* w = p->open("frmBinary");
-        numbertests::typeOrPaste(get<QLineEdit>(w, "Text1"), entry);
+        auto* box = get<QLineEdit>(w, "Text1");
+        numbertests::typeOrPaste(box, entry);
         const Shown shown = clickReadingBox(get<QPushButton>(w, "Command1"));
         QCOMPARE(shown.text, refused ? QString("Number too big!") : QString());
         QCOMPARE(text(get<QLabel>(w, "Label3")), binary);
+        QCOMPARE(numbertests::fault(box), fault);
     }
 
     void binary_clear()
@@ -373,13 +386,13 @@ private slots:
         QTest::addColumn<QStringList>("expected"); // after Find
         QTest::addColumn<QStringList>("faults");
         QTest::newRow("only percent 0") << QStringList{"", "0", ""} << QStringList{"0", "0", ""}
-                                        << QStringList{"", "cannot divide by zero", ""};
+                                        << QStringList{"", "the percent must not be 0", ""};
         QTest::newRow("only part") << QStringList{"25", "", ""} << QStringList{"25", "", ""}
-                                   << QStringList{"", "", "cannot divide by zero"};
+                                   << QStringList{"", "", "the whole must not be 0"};
         QTest::newRow("typed 0 whole") << QStringList{"25", "", "0"} << QStringList{"25", "", "0"}
-                                       << QStringList{"", "", "cannot divide by zero"};
+                                       << QStringList{"", "", "the whole must not be 0"};
         QTest::newRow("all empty") << QStringList{"", "", ""} << QStringList{"", "", ""}
-                                   << QStringList{"", "", "cannot divide by zero"};
+                                   << QStringList{"", "", "the whole must not be 0"};
     }
     void percentages_failure()
     {
