@@ -351,9 +351,15 @@ private slots:
         QWidget* tip = p.openActive(QStringLiteral("frmTip"));
         const QString first = text(get<QLabel>(tip, QStringLiteral("lblTipText")));
         tabTo(tip, QStringLiteral("cmdNextTip"));
-        pressKey(Qt::Key_Return);
-        QVERIFY(p.find(QStringLiteral("frmTip")));
-        QVERIFY(text(get<QLabel>(tip, QStringLiteral("lblTipText"))) != first);
+        // The next tip is drawn at random and may be the same one again: a few presses show
+        // another (twenty draws of one tip in thirty in a row would be a one-in-10^29 chance).
+        bool changed = false;
+        for (int i = 0; i < 20 && !changed; ++i) {
+            pressKey(Qt::Key_Return);
+            QVERIFY(p.find(QStringLiteral("frmTip")));
+            changed = text(get<QLabel>(tip, QStringLiteral("lblTipText"))) != first;
+        }
+        QVERIFY(changed);
     }
 
     // Return, Enter and Space on a side-bar entry open its calculator.
