@@ -38,6 +38,23 @@ void choose(QAbstractButton* o, const QString& way)
 
 const QStringList Ways{"mouse", "space", "toggle", "press"};
 
+// Three options in one exclusive group, each counting the runs of its computation. The counts
+// are declared first, so that they outlive the options that count into them.
+struct ThreeOptions {
+    std::array<int, 3> runs{};
+    QWidget host;
+    std::array<QRadioButton*, 3> options{};
+
+    ThreeOptions()
+    {
+        for (int i = 0; i < 3; ++i) {
+            options[i] = new QRadioButton(QStringLiteral("Option %1").arg(i), &host);
+            options[i]->move(0, 30 * i);
+            ui::onChosen(options[i], &host, [this, i] { ++runs[i]; });
+        }
+    }
+};
+
 } // namespace
 
 class OptionChoiceTest : public QObject {
@@ -56,14 +73,8 @@ private slots:
     void runs_once_per_choice()
     {
         QFETCH(QString, way);
-        std::array<int, 3> runs{}; // outlives the options that count into it
-        QWidget host;
-        std::array<QRadioButton*, 3> options{};
-        for (int i = 0; i < 3; ++i) {
-            options[i] = new QRadioButton(QStringLiteral("Option %1").arg(i), &host);
-            options[i]->move(0, 30 * i);
-            ui::onChosen(options[i], &host, [&runs, i] { ++runs[i]; });
-        }
+        ThreeOptions group;
+        auto& [runs, host, options] = group;
         options[0]->setChecked(true); // the program's own choice runs it, as any choice does
         QCOMPARE(runs, (std::array<int, 3>{1, 0, 0}));
         host.show();
@@ -88,14 +99,8 @@ private slots:
     // The arrows move the choice along the group, computing at each step.
     void arrows_choose()
     {
-        std::array<int, 3> runs{}; // outlives the options that count into it
-        QWidget host;
-        std::array<QRadioButton*, 3> options{};
-        for (int i = 0; i < 3; ++i) {
-            options[i] = new QRadioButton(QStringLiteral("Option %1").arg(i), &host);
-            options[i]->move(0, 30 * i);
-            ui::onChosen(options[i], &host, [&runs, i] { ++runs[i]; });
-        }
+        ThreeOptions group;
+        auto& [runs, host, options] = group;
         host.show();
         host.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&host));
