@@ -48,7 +48,7 @@ BinaryWindow::BinaryWindow()
 void BinaryWindow::find()
 {
     compute([&] {
-        const QString wholeByte = QStringLiteral("enter a whole number from 0 to 255");
+        const QString wholeByte = QStringLiteral("whole numbers 0 to 255 only");
         if (numberBox->text().trimmed().isEmpty())
             fail(QList<const QLineEdit*>{numberBox}, wholeByte);
         double value = 0.0;

@@ -59,7 +59,7 @@ private slots:
     // text of an earlier entry beside it; only a number above 255 also brings the message.
     void binary_data()
     {
-        const QString wholeByte = QStringLiteral("enter a whole number from 0 to 255");
+        const QString wholeByte = QStringLiteral("whole numbers 0 to 255 only");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("binary");
         QTest::addColumn<bool>("refused");
@@ -140,7 +140,7 @@ private slots:
     // marked in either locale.
     void binary_reads_the_locale_data()
     {
-        const QString wholeByte = QStringLiteral("enter a whole number from 0 to 255");
+        const QString wholeByte = QStringLiteral("whole numbers 0 to 255 only");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("binary");
