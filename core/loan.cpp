@@ -2,6 +2,8 @@
 
 #include "core/input_fault.h"
 
+#include <cmath>
+
 namespace finance {
 
 double loanPayment(double principal, double annualRate, double paymentsPerYear, double payments)
@@ -13,8 +15,15 @@ double loanPayment(double principal, double annualRate, double paymentsPerYear, 
     // annualRate / 1200 to the last bit.
     const double perPayment = calc::div(annualRate, calc::mul(100.0, paymentsPerYear));
     const double growth = calc::pow(calc::add(perPayment, 1.0), payments);
-    if (growth == 1.0) // the formula would divide by zero
-        throw calc::InputFault(calc::DivisionByZero, payments == 0.0 ? Payments : Rate);
+    if (growth == 1.0) { // the formula would divide by zero
+        if (payments == 0.0 || annualRate == 0.0)
+            throw calc::InputFault(calc::DivisionByZero, payments == 0.0 ? Payments : Rate);
+        // A rate per payment too small to add to 1: from a tiny rate, or from more payments a
+        // year than a calculator handles, whichever lies further from the ordinary (a rate
+        // near 1 %, a count near 1).
+        const bool tinyRate = -std::log10(std::fabs(annualRate)) >= std::log10(std::fabs(paymentsPerYear));
+        throw calc::InputFault(tinyRate ? calc::DivisionByZero : calc::Overflow, tinyRate ? Rate : PerYear);
+    }
     const double top = calc::mul(calc::mul(principal, annualRate), growth);
     const double bottom = calc::mul(calc::sub(growth, 1.0), calc::mul(100.0, paymentsPerYear));
     return calc::div(top, bottom);

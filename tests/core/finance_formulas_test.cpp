@@ -57,6 +57,9 @@ private slots:
         QTest::newRow("no payments per year") << 8.0 << 0.0 << 0.0 << "input 2, error 11";
         QTest::newRow("no payments per year, no rate") << 0.0 << 0.0 << 360.0 << "input 2, error 11";
         QTest::newRow("overflowing growth") << 8.0 << 12.0 << 1e9 << "error 6";
+        // A rate per payment too small to change the balance: the input that made it so.
+        QTest::newRow("payments per year beyond reason") << 8.0 << 1e300 << 360.0 << "input 2, error 6";
+        QTest::newRow("a vanishing rate") << 1e-30 << 12.0 << 360.0 << "input 1, error 11";
     }
     void no_payment()
     {
