@@ -305,7 +305,11 @@ void CalcWindow::sayFault(int error, bool userStarted)
 {
     if (!fault_)
         return;
-    const QString reason = faultText_.isEmpty() ? faultReason(fault_, error) : faultText_;
+    QString reason = faultText_.isEmpty() ? faultReason(fault_, error) : faultText_;
+    // A box read otherwise than its text may have meant says so with its fault: the reading
+    // is likely the cause ("too big for this calculator (read as 6 875)").
+    if (const std::optional<QString> reading = unusualReading(fault_))
+        reason += QStringLiteral(" (") + *reading + u')';
     ui::markFault(fault_, reason);
     for (const auto& b : moreFaults_)
         if (b)
@@ -321,21 +325,31 @@ void CalcWindow::tellReadings(int group, bool userStarted)
     for (const auto& box : groups_[group].inputs) {
         if (!box)
             continue;
-        const auto what = quantities_.constFind(box);
-        if (what == quantities_.cend() || box->property(ui::FaultProperty).isValid())
+        if (box->property(ui::FaultProperty).isValid())
             continue;
-        const double read = parse_val(box->text());
-        if (!calc::otherReading(box->text()) || (read >= what->least && read <= what->most)) {
+        const std::optional<QString> reading = unusualReading(box);
+        if (!reading) {
             ui::unmarkNotice(box);
             continue;
         }
-        const QString note = QStringLiteral("read as ") + calc::unambiguousNumber(read) + what->unit;
+        const QString& note = *reading;
         if (box->property(ui::NoticeProperty).toString() == note)
             continue;
         ui::markNotice(box, note);
         if (userStarted)
             ui::announce(ui::markNote(box));
     }
+}
+
+std::optional<QString> CalcWindow::unusualReading(const QLineEdit* box) const
+{
+    const auto what = quantities_.constFind(box);
+    if (what == quantities_.cend() || !calc::otherReading(box->text()))
+        return std::nullopt;
+    const double read = parse_val(box->text());
+    if (read >= what->least && read <= what->most)
+        return std::nullopt;
+    return QStringLiteral("read as ") + calc::unambiguousNumber(read) + what->unit;
 }
 
 void CalcWindow::describe(const QLineEdit* box, const Quantity& what)

@@ -217,6 +217,9 @@ private:
     void sayFault(int error, bool userStarted);
     // Tells the readings of a group's described inputs that could have been meant otherwise.
     void tellReadings(int group, bool userStarted);
+    // How a described box was read ("read as 6 875 %"), where its text could have been meant
+    // otherwise and the value read lies outside what the box plausibly holds.
+    std::optional<QString> unusualReading(const QLineEdit* box) const;
 
     QList<Group> groups_;
     QPointer<QLineEdit> fault_;

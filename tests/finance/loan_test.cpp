@@ -240,6 +240,24 @@ private slots:
         QVERIFY(edit->property(ui::NoticeProperty).isNull());
     }
 
+    // A reading that makes the loan fail is the likely cause: the fault says how it was read.
+    void failing_reading_is_told()
+    {
+        LocaleScope guard(QLocale(QLocale::German, QLocale::Germany));
+        Program p;
+        LoanView v{p.open(QStringLiteral("Amour"))};
+        v.set("txtInterest", "12");
+        v.set("txtYear", "6.875"); // 82,500 monthly payments: the growth is beyond a double
+        v.set("txtPrinciple", "100.000");
+        v.find();
+        QVERIFY(v.monthly().isEmpty());
+        auto* years = get<QLineEdit>(v.w, QStringLiteral("txtYear"));
+        const QString reason = QStringLiteral("too big for this calculator (read as 6") + QChar(0x202F)
+            + QStringLiteral("875)");
+        QCOMPARE(fault(years), reason);
+        QCOMPARE(ui::markNote(years)->text(), reason);
+    }
+
     // The presets read back as what they say in every locale: Find with the preset rate and
     // payments per year gives the worked example.
     void presets_in_each_locale_data()
