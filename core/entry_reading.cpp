@@ -5,8 +5,6 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-#include <cmath>
-
 namespace calc {
 
 std::optional<double> otherReading(const QString& text)
@@ -33,31 +31,17 @@ std::optional<double> otherReading(const QString& text)
 
 QString unambiguousNumber(double x)
 {
-    if (!std::isfinite(x) || (x != 0 && (std::fabs(x) >= 1e15 || std::fabs(x) < 1e-4)))
-        return format_shortest(x);
-    // 15 significant digits, as the program's number writers round.
-    const int magnitude = x == 0 ? 0 : int(std::floor(std::log10(std::fabs(x))));
-    QString plain = QString::number(x, 'f', std::max(0, 14 - magnitude));
-    if (plain.contains(QLatin1Char('.'))) {
-        while (plain.endsWith(QLatin1Char('0')))
-            plain.chop(1);
-        if (plain.endsWith(QLatin1Char('.')))
-            plain.chop(1);
-    }
-    QString sign;
-    if (plain.startsWith(QLatin1Char('-'))) {
-        sign = QLocale().negativeSign();
-        plain.remove(0, 1);
-    }
-    const qsizetype point = plain.indexOf(QLatin1Char('.'));
-    QString whole = point < 0 ? plain : plain.left(point);
-    const QString fraction = point < 0 ? QString() : plain.mid(point + 1);
-    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
-        whole.insert(i, QChar(0x202F));
-    QString out = sign + whole;
-    if (!fraction.isEmpty())
-        out += QLocale().decimalPoint() + fraction;
-    return out;
+    // The program's own 15-digit form, its thousands set apart; an exponent form has none.
+    QString text = format_shortest(x);
+    if (text.contains(u'E'))
+        return text;
+    const QLocale locale;
+    const qsizetype point = text.indexOf(locale.decimalPoint());
+    const qsizetype end = point < 0 ? text.size() : point;
+    const qsizetype start = text.startsWith(locale.negativeSign()) ? locale.negativeSign().size() : 0;
+    for (qsizetype i = end - 3; i > start; i -= 3)
+        text.insert(i, QChar(0x202F));
+    return text;
 }
 
 } // namespace calc
