@@ -152,16 +152,6 @@ void changeQuietly(QWidget* w, const std::function<void()>& change)
     w->setProperty(BusyProperty, QVariant());
 }
 
-void paintFocusFrame(QPainter& p, QWidget* w)
-{
-    // As the result labels' key handling draws it: dotted, just inside, in the text's colour.
-    QPen pen(w->palette().color(w->foregroundRole()), 1, Qt::DotLine);
-    pen.setCosmetic(true);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(w->rect().adjusted(2, 2, -3, -3));
-}
-
 // Draws a shortened result: its frame or panel, then the beginning of its text and "…".
 void paintShortened(QWidget* w, const QString& drawn)
 {

@@ -100,6 +100,15 @@ void useSystemColours(QWidget* w)
     w->setPalette(p);
 }
 
+void paintFocusFrame(QPainter& p, const QWidget* w)
+{
+    QPen pen(w->palette().color(w->foregroundRole()), 1, Qt::DotLine);
+    pen.setCosmetic(true);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(w->rect().adjusted(2, 2, -3, -3));
+}
+
 void ClickLabel::mousePressEvent(QMouseEvent* e)
 {
     e->accept();
@@ -118,17 +127,6 @@ bool isEnterKey(const QKeyEvent* k)
 {
     return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
         && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
-// A dotted frame just inside a control, in the colour of its text, which stands out from the
-// background wherever the text does.
-void paintFocusFrame(QWidget* w)
-{
-    QPainter p(w);
-    QPen pen(w->palette().color(w->foregroundRole()), 1, Qt::DotLine);
-    pen.setCosmetic(true);
-    p.setPen(pen);
-    p.drawRect(w->rect().adjusted(2, 2, -3, -3));
 }
 
 } // namespace
@@ -220,8 +218,10 @@ void ClickLabel::paintEvent(QPaintEvent* e)
     } else {
         QLabel::paintEvent(e);
     }
-    if (hasFocus())
-        paintFocusFrame(this);
+    if (hasFocus()) {
+        QPainter p(this);
+        paintFocusFrame(p, this);
+    }
 }
 
 namespace {
@@ -367,7 +367,8 @@ protected:
             // The label paints itself first; the focus frame goes over it. Painting here is
             // part of the label's own paint event.
             static_cast<QObject*>(l)->event(e);
-            paintFocusFrame(l);
+            QPainter p(l);
+            paintFocusFrame(p, l);
             return true;
         }
         return false;

@@ -16,6 +16,8 @@
 #include <initializer_list>
 #include <span>
 
+class QPainter;
+
 namespace ui {
 
 // 15 twips = 1 logical pixel.
@@ -58,6 +60,10 @@ void setWindowColour(QWidget* w, QColor c);
 // The application's colours, every role set, so that nothing of a coloured window around shows
 // through (a tab control or button on a dark form).
 void useSystemColours(QWidget* w);
+
+// The focus frame of a label that takes the focus: dotted, just inside it, in the colour of its
+// text, which stands out from the background wherever the text does.
+void paintFocusFrame(QPainter& p, const QWidget* w);
 
 // A label that reacts to a left-button release inside it. Built by clickLabel(), it is in the Tab
 // chain, pressed by Enter, Return or Space like a button, shows a focus frame, and a screen
