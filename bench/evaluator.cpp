@@ -8,6 +8,8 @@
 
 #include <vector>
 
+using namespace calc;
+
 namespace {
 
 const std::vector<QString>& expressions()
@@ -30,7 +32,7 @@ void BM_Evaluate(benchmark::State& state)
     const auto& e = expressions();
     size_t i = 0;
     for (auto _ : state) {
-        QString r = evaluator::evaluate(e[i]);
+        QString r = calc::evaluate(e[i]);
         benchmark::DoNotOptimize(r);
         if (++i == e.size())
             i = 0;

@@ -16,6 +16,8 @@
 #include <chrono>
 #include <cstdint>
 
+using namespace calc;
+
 namespace {
 
 QApplication* application()
@@ -33,7 +35,7 @@ void BM_PrimeVerdict(benchmark::State& state)
     for (auto _ : state) {
         std::int64_t v = n;
         benchmark::DoNotOptimize(v);
-        prime = numbers::isPrime(v);
+        prime = calc::isPrime(v);
         benchmark::DoNotOptimize(prime);
     }
     state.SetLabel(prime ? "prime" : "not prime");
@@ -103,7 +105,7 @@ void BM_DecimalToFraction(benchmark::State& state)
     const double value = state.range(0) <= 3 ? 0.75 : 3.14159;
     const auto decimals = static_cast<int>(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(numbers::decimalToFraction(value, decimals));
+        benchmark::DoNotOptimize(calc::decimalToFraction(value, decimals));
 }
 BENCHMARK(BM_DecimalToFraction)->Arg(2)->Arg(5)->Unit(benchmark::kMicrosecond);
 

@@ -66,7 +66,7 @@ shell::MainWindow* program()
 
 void closeForm(const QString& form)
 {
-    if (auto* w = qobject_cast<calc::CalcWindow*>(program()->find(form)))
+    if (auto* w = qobject_cast<ui::CalcWindow*>(program()->find(form)))
         w->unload();
     guibench::settle();
 }
@@ -77,7 +77,7 @@ void openClose(benchmark::State& state, const QString& form)
     std::vector<double> opening, closing;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        auto* w = qobject_cast<calc::CalcWindow*>(main->open(form));
+        auto* w = qobject_cast<ui::CalcWindow*>(main->open(form));
         if (!w) {
             state.SkipWithError("the window did not open");
             break;

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace art {
+namespace ui {
 
 double luminance(const QColor& c)
 {
@@ -256,4 +256,4 @@ QIcon programIcon()
     return QIcon(new ProgramIconEngine);
 }
 
-} // namespace art
+} // namespace ui

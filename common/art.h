@@ -8,7 +8,7 @@
 
 class QPainter;
 
-namespace art {
+namespace ui {
 
 // The relative luminance of a colour (0 for black, 1 for white) and the contrast ratio of two
 // colours, (lighter + 0.05) / (darker + 0.05), from 1 to 21, as the usual accessibility
@@ -40,4 +40,4 @@ QIcon icon(ui::Icon which);
 QIcon programIcon();
 QPixmap programPixmap(int size, qreal ratio);
 
-} // namespace art
+} // namespace ui

@@ -18,7 +18,9 @@
 
 #include <cmath>
 
-namespace calc {
+using namespace calc;
+
+namespace ui {
 
 const QLineEdit* largestShare(std::span<const Share> shares)
 {
@@ -34,7 +36,7 @@ CalcWindow::CalcWindow(int widthTwips, int heightTwips, QWidget* parent)
     setBackground(Background::Gradient);
     // Its own, for the window around it in the work area to show in its title bar: that window
     // takes its icon when made, before it has a parent to take one from.
-    setWindowIcon(art::programIcon());
+    setWindowIcon(ui::programIcon());
 }
 
 void CalcWindow::setBackground(Background b)
@@ -64,7 +66,7 @@ void CalcWindow::paintEvent(QPaintEvent* e)
 {
     if (background_ == Background::Gradient) {
         QPainter p(this);
-        art::paintBackground(p, rect(), shade_);
+        ui::paintBackground(p, rect(), shade_);
     }
     QWidget::paintEvent(e);
 }
@@ -105,9 +107,9 @@ void CalcWindow::fitTextColours()
             texts.append(w);
             colours.append(w->palette().color(w->foregroundRole()));
         }
-    shade_ = art::shadeFor(colours);
+    shade_ = ui::shadeFor(colours);
     for (qsizetype i = 0; i < texts.size(); ++i) {
-        const QColor readable = art::readableOn(shade_, colours[i]);
+        const QColor readable = ui::readableOn(shade_, colours[i]);
         if (readable != colours[i])
             ui::setForeground(texts[i], readable);
     }
@@ -281,7 +283,7 @@ bool CalcWindow::compute(int group, const std::function<void()>& handler)
     forget();
     try {
         handler();
-    } catch (const CalcError& e) {
+    } catch (const calc::CalcError& e) {
         settle(true);
         sayFault(e.number(), userStarted);
         forget();
@@ -346,7 +348,7 @@ std::optional<QString> CalcWindow::unusualReading(const QLineEdit* box) const
     const auto what = quantities_.constFind(box);
     if (what == quantities_.cend() || !calc::otherReading(box->text()))
         return std::nullopt;
-    const double read = parse_val(box->text());
+    const double read = parseValue(box->text());
     if (read >= what->least && read <= what->most)
         return std::nullopt;
     return QStringLiteral("read as ") + calc::unambiguousNumber(read) + what->unit;
@@ -362,7 +364,7 @@ QString CalcWindow::faultReason(const QLineEdit* box, int error) const
     const auto what = quantities_.constFind(box);
     if (what == quantities_.cend() || (error != calc::DivisionByZero && error != calc::InvalidArgument))
         return ui::faultReason(error);
-    const double read = parse_val(box->text());
+    const double read = parseValue(box->text());
     const bool positive = what->least >= 0;
     if (read == 0 || (read < 0 && positive))
         return positive ? QStringLiteral("%1 must be more than 0%2").arg(what->name, what->unit)
@@ -374,12 +376,12 @@ QString CalcWindow::faultReason(const QLineEdit* box, int error) const
 
 double CalcWindow::number(const QLineEdit* box)
 {
-    return blame(box, [box] { return parse_entry(box->text()); });
+    return blame(box, [box] { return parseEntry(box->text()); });
 }
 
 double CalcWindow::value(const QLineEdit* box)
 {
-    return parse_val(box->text());
+    return parseValue(box->text());
 }
 
 double CalcWindow::divideBy(double a, const QLineEdit* box, double divisor)
@@ -443,4 +445,4 @@ void CalcWindow::wireEnterKeys()
     }
 }
 
-} // namespace calc
+} // namespace ui

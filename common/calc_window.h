@@ -20,11 +20,11 @@
 #include <span>
 #include <utility>
 
-namespace art {
+namespace ui {
 enum class Shade : int;
 }
 
-namespace calc {
+namespace ui {
 
 // A box and its share of a step that combines typed numbers: its number, or that number times a
 // fixed factor (a meter dial's place value).
@@ -138,11 +138,11 @@ protected:
     // The same for a window of one group (group 0).
     bool compute(const std::function<void()>& handler) { return compute(0, handler); }
 
-    // Inside compute(): the whole text of a box as a number (parse_entry: the locale's form, or
+    // Inside compute(): the whole text of a box as a number (parseEntry: the locale's form, or
     // a plain number with "." as its decimal point). A text that is not a number raises
     // CalcError 13 and marks the box "not a number".
     double number(const QLineEdit* box);
-    // Inside compute(): the leading number of a box's text (parse_val); never fails.
+    // Inside compute(): the leading number of a box's text (parseValue); never fails.
     static double value(const QLineEdit* box);
     // Inside compute(): runs a step whose failure is the fault of this box (a division by a
     // typed number, a value beyond what the calculator handles).
@@ -151,7 +151,7 @@ protected:
     {
         try {
             return std::forward<F>(step)();
-        } catch (const CalcError&) {
+        } catch (const calc::CalcError&) {
             if (!fault_)
                 fault_ = const_cast<QLineEdit*>(box);
             throw;
@@ -165,7 +165,7 @@ protected:
     {
         try {
             return std::forward<F>(formula)();
-        } catch (const InputFault& f) {
+        } catch (const calc::InputFault& f) {
             fail(std::begin(boxes)[f.input()], f.number());
         }
     }
@@ -229,11 +229,11 @@ private:
 
     Border border_ = Border::Tool;
     Background background_ = Background::Gradient;
-    art::Shade shade_{}; // of the gradient, chosen by the texts drawn on it
+    ui::Shade shade_{}; // of the gradient, chosen by the texts drawn on it
     int loadLeft_ = 2400;
     std::optional<int> loadTop_;
     bool unloadRequested_ = false;
     bool wired_ = false;
 };
 
-} // namespace calc
+} // namespace ui

@@ -24,6 +24,8 @@
 #include <optional>
 #include <utility>
 
+using namespace calc;
+
 namespace ui {
 
 QColor bgr(std::uint32_t v)
@@ -463,7 +465,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, QRec
 {
     auto* b = place(new QPushButton(text, parent), name, r, f);
     if (icon != Icon::None) {
-        b->setIcon(art::icon(icon));
+        b->setIcon(ui::icon(icon));
         b->setIconSize(QSize(16, 16));
     }
     b->setAutoDefault(false);
@@ -490,7 +492,7 @@ QPushButton* closeButton(QWidget* parent, const char* name, QRect r, const QStri
     QPushButton* b = button(parent, name, text, r, Icon::Close);
     QObject::connect(b, &QPushButton::clicked, b, [b] {
         for (QWidget* w = b->parentWidget(); w; w = w->parentWidget())
-            if (auto* calc = qobject_cast<calc::CalcWindow*>(w)) {
+            if (auto* calc = qobject_cast<ui::CalcWindow*>(w)) {
                 calc->unload();
                 return;
             }

@@ -3,7 +3,7 @@
 // implements it; calculators never include the shell.
 #include <QWidget>
 
-namespace calc {
+namespace ui {
 
 // Builds a form's window; the catalogue row of the form names it and captions it.
 using WindowFactory = QWidget* (*)();
@@ -29,4 +29,4 @@ public:
     static void setInstance(Workspace* w);
 };
 
-} // namespace calc
+} // namespace ui

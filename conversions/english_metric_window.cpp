@@ -3,6 +3,8 @@
 #include "common/ui.h"
 #include "conversions/controls.h"
 
+using namespace calc;
+
 namespace conversions {
 
 EnglishMetricWindow::EnglishMetricWindow(const EnglishMetricLayout& layout, std::span<const Conversion> table)

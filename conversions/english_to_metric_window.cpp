@@ -2,6 +2,8 @@
 
 #include "core/units.h"
 
+using namespace calc;
+
 namespace conversions {
 
 namespace {

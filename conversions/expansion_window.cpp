@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QTabBar>
 
+using namespace calc;
+
 namespace conversions {
 
 namespace {
@@ -54,7 +56,7 @@ constexpr ExpansionPage expansionPages[] = {
 } // namespace
 
 ExpansionWindow::ExpansionWindow()
-    : calc::CalcWindow(5805, 4350)
+    : ui::CalcWindow(5805, 4350)
 {
     setBackground(Background::Grey);
     const QFont bold = ui::font(QStringLiteral("Arial"), 9.75, true);
@@ -125,9 +127,9 @@ void ExpansionWindow::findNewSize(const Page& page, const MaterialChoice& materi
 {
     const double size = value(page.sizeBox);
     const double change = value(page.changeBox);
-    const double newSize = blame(calc::largestShare({{page.sizeBox, size}, {page.changeBox, change}}),
+    const double newSize = blame(ui::largestShare({{page.sizeBox, size}, {page.changeBox, change}}),
                                  [&] { return expansion::newSize(material.perDegree, size, change); });
-    page.newSizeBox->setText(calc::format_grouped(newSize, 3));
+    page.newSizeBox->setText(calc::formatGrouped(newSize, 3));
 }
 
 } // namespace conversions

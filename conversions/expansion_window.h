@@ -34,7 +34,7 @@ struct ExpansionPage {
 // temperature. Choosing a material computes; the options of all four pages form one group.
 // While a material of a page is chosen, editing the page's boxes computes again; otherwise it
 // clears the page's result.
-class ExpansionWindow : public calc::CalcWindow {
+class ExpansionWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
     ExpansionWindow();

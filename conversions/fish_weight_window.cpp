@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+using namespace calc;
+
 namespace conversions {
 
 namespace {
@@ -23,7 +25,7 @@ constexpr int walleyePage = 2; // shown first
 } // namespace
 
 FishWeightWindow::FishWeightWindow()
-    : calc::CalcWindow(5220, 3015)
+    : ui::CalcWindow(5220, 3015)
 {
     setBorder(Border::ToolWithClose);
     setBackground(Background::Grey);
@@ -79,10 +81,10 @@ void FishWeightWindow::weigh(const Page& page)
     // A weight beyond a number is the fault of the length when its square already is, otherwise
     // of the larger measure.
     const QLineEdit* atFault = std::isfinite(length * length)
-        ? calc::largestShare({{page.lengthBox, length}, {girthBox, girth}})
+        ? ui::largestShare({{page.lengthBox, length}, {girthBox, girth}})
         : page.lengthBox;
     const double pounds = blame(atFault, [&] { return fishWeight(page.fish->rule, length, girth); });
-    page.poundsBox->setText(calc::format_grouped(pounds, 2));
+    page.poundsBox->setText(calc::formatGrouped(pounds, 2));
 }
 
 } // namespace conversions

@@ -15,7 +15,7 @@ namespace conversions {
 // One kind of fish: its page, the names of its controls and its rule.
 struct FishPage {
     const char* tab;
-    FishRule rule;
+    calc::FishRule rule;
     const char* length;        // the length box
     const char* girth;         // the girth box, where the rule measures the girth
     const char* result;        // the result box
@@ -24,7 +24,7 @@ struct FishPage {
 };
 
 // Fish Weight by Length: one page per kind of fish, each with its own "Compute".
-class FishWeightWindow : public calc::CalcWindow {
+class FishWeightWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
     FishWeightWindow();

@@ -4,6 +4,8 @@
 #include "conversions/controls.h"
 #include "core/units.h"
 
+using namespace calc;
+
 namespace conversions {
 
 namespace {

@@ -17,17 +17,17 @@ struct MaterialOption {
 };
 
 inline constexpr MaterialOption materialOptions[] = {
-    {"Iron", density::iron, "Option6", "Option1"},
-    {"Steel", density::steel, "Option1", "Option2"},
-    {"Aluminum", density::aluminum, "Option7", "Option3"},
-    {"Lead", density::lead, "Option8", "Option4"},
-    {"Water", density::water, "Option2", "Option5"},
-    {"Glass", density::glass, "Option3", "Option6"},
-    {"Gasoline", density::gasoline, "Option4", "Option7"},
-    {"Air", density::air, "Option5", "Option8"},
-    {"Oxygen", density::oxygen, "Option9", "Option9"},
-    {"Wood, Pine", density::pine, "Option10", "Option10"},
-    {"Wood, Oak", density::oak, "Option11", "Option11"},
+    {"Iron", calc::density::iron, "Option6", "Option1"},
+    {"Steel", calc::density::steel, "Option1", "Option2"},
+    {"Aluminum", calc::density::aluminum, "Option7", "Option3"},
+    {"Lead", calc::density::lead, "Option8", "Option4"},
+    {"Water", calc::density::water, "Option2", "Option5"},
+    {"Glass", calc::density::glass, "Option3", "Option6"},
+    {"Gasoline", calc::density::gasoline, "Option4", "Option7"},
+    {"Air", calc::density::air, "Option5", "Option8"},
+    {"Oxygen", calc::density::oxygen, "Option9", "Option9"},
+    {"Wood, Pine", calc::density::pine, "Option10", "Option10"},
+    {"Wood, Oak", calc::density::oak, "Option11", "Option11"},
 };
 inline constexpr std::size_t materialCount = std::size(materialOptions);
 
@@ -37,7 +37,7 @@ constexpr std::array<Conversion, materialCount> weightConversions()
     std::array<Conversion, materialCount> t{};
     for (std::size_t i = 0; i < materialCount; ++i) {
         const MaterialOption& m = materialOptions[i];
-        t[i] = {m.weightOption, m.caption, cubicFeetToPounds(m.density), 3};
+        t[i] = {m.weightOption, m.caption, calc::cubicFeetToPounds(m.density), 3};
     }
     return t;
 }
@@ -48,7 +48,7 @@ constexpr std::array<Conversion, materialCount> volumeConversions()
     std::array<Conversion, materialCount> t{};
     for (std::size_t i = 0; i < materialCount; ++i) {
         const MaterialOption& m = materialOptions[i];
-        t[i] = {m.volumeOption, m.caption, poundsToCubicFeet(m.density), 4};
+        t[i] = {m.volumeOption, m.caption, calc::poundsToCubicFeet(m.density), 4};
     }
     return t;
 }

@@ -2,10 +2,12 @@
 
 #include "common/ui.h"
 
+using namespace calc;
+
 namespace conversions {
 
 OptionWindow::OptionWindow(int widthTwips, int heightTwips, std::span<const Conversion> table)
-    : calc::CalcWindow(widthTwips, heightTwips), table_(table)
+    : ui::CalcWindow(widthTwips, heightTwips), table_(table)
 {
 }
 

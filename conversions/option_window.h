@@ -18,7 +18,7 @@ namespace conversions {
 struct Conversion {
     const char* option;  // the option button's objectName
     const char* caption; // its caption
-    ConversionRule rule;
+    calc::ConversionRule rule;
     int decimals;        // Shortest, or the decimals of the grouped form
 };
 
@@ -36,7 +36,7 @@ struct OptionColumn {
 // A window whose options each convert the entry at once. The conversion is live: while an
 // option is chosen, every edit of the entry converts again; with none chosen, an edit clears
 // the results.
-class OptionWindow : public calc::CalcWindow {
+class OptionWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
     // The window's one handler: the user chose this row of the table. It runs inside
@@ -54,7 +54,7 @@ protected:
     void buildOptions(const OptionColumn& column);
     // The entry box and the results the options write, the row's result first.
     void setEntry(QLineEdit* entry, std::initializer_list<QLabel*> results);
-    // Inside convert(): the row's result for the number in the entry (parse_val: empty reads
+    // Inside convert(): the row's result for the number in the entry (parseValue: empty reads
     // as 0). A result beyond a double ends the handler with the entry marked.
     QString convertedEntry(const Conversion& row);
 

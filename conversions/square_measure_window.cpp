@@ -3,6 +3,8 @@
 #include "common/ui.h"
 #include "core/units.h"
 
+using namespace calc;
+
 namespace conversions {
 
 namespace {

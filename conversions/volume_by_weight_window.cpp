@@ -6,6 +6,8 @@
 #include "core/number_text.h"
 #include "core/units.h"
 
+using namespace calc;
+
 namespace conversions {
 
 namespace {
@@ -46,9 +48,9 @@ VolumeByWeightWindow::VolumeByWeightWindow()
 void VolumeByWeightWindow::convert(const Conversion& row)
 {
     cubicFeetLabel->setText(convertedEntry(row));
-    const double shownFeet = calc::parse_strict(cubicFeetLabel->text());
+    const double shownFeet = calc::parseStrict(cubicFeetLabel->text());
     cubicInchesLabel->setText(
-        calc::format_shortest(blame(poundsBox, [&] { return calc::mul(cubicInchesPerCubicFoot, shownFeet); })));
+        calc::formatShortest(blame(poundsBox, [&] { return calc::mul(cubicInchesPerCubicFoot, shownFeet); })));
 }
 
 } // namespace conversions

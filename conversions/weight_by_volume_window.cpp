@@ -3,6 +3,8 @@
 #include "common/ui.h"
 #include "conversions/material_options.h"
 
+using namespace calc;
+
 namespace conversions {
 
 namespace {

@@ -11,6 +11,8 @@
 #include "conversions/volume_by_weight_window.h"
 #include "conversions/weight_by_volume_window.h"
 
+using namespace calc;
+
 namespace conversions {
 QWidget* newEnglishToMetricWindow() { return new EnglishToMetricWindow; }
 QWidget* newMetricToEnglishWindow() { return new MetricToEnglishWindow; }

@@ -2,7 +2,7 @@
 
 #include "core/input_fault.h"
 
-namespace energy {
+namespace calc {
 
 double airConditionerBtu(double width, double length)
 {
@@ -21,4 +21,4 @@ double airConditionerBtu(double width, double length)
     });
 }
 
-} // namespace energy
+} // namespace calc

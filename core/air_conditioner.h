@@ -1,7 +1,7 @@
 #pragma once
 // Air Conditioner Size: the cooling capacity for a room from its floor.
 
-namespace energy {
+namespace calc {
 
 // The b.t.u. of cooling for a floor `width` by `length` feet: 6,000 below 300 square feet,
 // 12,000 up to 500, and 12,000 for each 500 above that. The ranges overlap and the last one
@@ -10,4 +10,4 @@ namespace energy {
 // 1 length; the length of equal ones).
 double airConditionerBtu(double width, double length);
 
-} // namespace energy
+} // namespace calc

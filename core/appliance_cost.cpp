@@ -2,7 +2,7 @@
 
 #include "core/input_fault.h"
 
-namespace energy {
+namespace calc {
 
 double applianceMonthlyCost(double price, double watts, double ratePerKwh, double hoursPerMonth)
 {
@@ -18,4 +18,4 @@ double applianceMonthlyCost(double price, double watts, double ratePerKwh, doubl
                             [&] { return calc::add(purchase, energy); });
 }
 
-} // namespace energy
+} // namespace calc

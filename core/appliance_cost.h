@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace energy {
+namespace calc {
 
 // Months in the fifteen-year life over which the purchase price is spread.
 inline constexpr double applianceLifeMonths = 15 * 12;
@@ -43,4 +43,4 @@ inline constexpr std::array<ApplianceWattage, 20> commonAppliances = {{
     {"Water Pump", 460},
 }};
 
-} // namespace energy
+} // namespace calc

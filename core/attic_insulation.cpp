@@ -1,6 +1,6 @@
 #include "core/attic_insulation.h"
 
-namespace energy {
+namespace calc {
 
 namespace {
 
@@ -30,4 +30,4 @@ QString atticInsulationFactor(Insulation existing, Insulation added)
     return QLatin1String(Factors[int(existing)][int(added) - 1]);
 }
 
-} // namespace energy
+} // namespace calc

@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace energy {
+namespace calc {
 
 enum class Insulation { None, R11, R13, R19, R22 };
 
@@ -23,4 +23,4 @@ QString insulationName(Insulation insulation);
 // when nothing is added.
 QString atticInsulationFactor(Insulation existing, Insulation added);
 
-} // namespace energy
+} // namespace calc

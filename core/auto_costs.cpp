@@ -2,7 +2,7 @@
 
 #include "core/input_fault.h"
 
-namespace finance {
+namespace calc {
 
 namespace {
 enum CarField { Price, TradeIn, Miles, Upkeep, Years, FuelPrice, Mpg };
@@ -33,4 +33,4 @@ double actualCost(const Car& car)
     return calc::mul(milesOwned(car), costPerMile(car));
 }
 
-} // namespace finance
+} // namespace calc

@@ -1,7 +1,7 @@
 #pragma once
 // The cost of driving a car: what owning it costs per mile and over the years owned.
 
-namespace finance {
+namespace calc {
 
 struct Car {
     double price;         // cost of the car with the loan's interest
@@ -24,4 +24,4 @@ double fuelCost(const Car& car);
 // The miles of the years owned times the unrounded cost per mile.
 double actualCost(const Car& car);
 
-} // namespace finance
+} // namespace calc

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace numbers {
+namespace calc {
 
 QString binaryDigits(double value)
 {
@@ -11,4 +11,4 @@ QString binaryDigits(double value)
     return QString::number(int(value), 2).rightJustified(8, u'0');
 }
 
-} // namespace numbers
+} // namespace calc

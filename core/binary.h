@@ -2,7 +2,7 @@
 // Numbers in binary.
 #include <QString>
 
-namespace numbers {
+namespace calc {
 
 // The largest number that binaryDigits writes.
 inline constexpr double largestByte = 255.0;
@@ -11,4 +11,4 @@ inline constexpr double largestByte = 255.0;
 // for any other value.
 QString binaryDigits(double value);
 
-} // namespace numbers
+} // namespace calc

@@ -3,7 +3,7 @@
 #include "core/failure.h"
 #include "core/number_text.h"
 
-namespace conversions {
+namespace calc {
 
 double ConversionRule::operator()(double x) const
 {
@@ -20,7 +20,7 @@ double ConversionRule::operator()(double x) const
 
 QString resultText(double value, int decimals)
 {
-    return decimals == Shortest ? calc::format_shortest(value) : calc::format_grouped(value, decimals);
+    return decimals == Shortest ? calc::formatShortest(value) : calc::formatGrouped(value, decimals);
 }
 
-} // namespace conversions
+} // namespace calc

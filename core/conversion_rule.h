@@ -3,7 +3,7 @@
 // formula of its own; and how its result is written.
 #include <QString>
 
-namespace conversions {
+namespace calc {
 
 struct ConversionRule {
     enum class Kind { Times, Over, Formula };
@@ -24,4 +24,4 @@ inline constexpr int Shortest = -1;
 // value written as a format says: Shortest, or grouped with `decimals` places.
 QString resultText(double value, int decimals);
 
-} // namespace conversions
+} // namespace calc

@@ -2,7 +2,7 @@
 
 #include "core/input_fault.h"
 
-namespace finance {
+namespace calc {
 
 double debtPercent(double payments, double income)
 {
@@ -26,4 +26,4 @@ DebtRating debtRating(int band)
     return band <= 4 ? DebtRating::Safe : band <= 7 ? DebtRating::Moderate : DebtRating::Danger;
 }
 
-} // namespace finance
+} // namespace calc

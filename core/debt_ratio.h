@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace finance {
+namespace calc {
 
 // The monthly payments (housing aside) as a percent of the monthly take-home pay. Payments
 // whose hundredfold is beyond a double raise calc::InputFault 6 naming argument 0; an income of
@@ -20,4 +20,4 @@ enum class DebtRating { Safe, Moderate, Danger };
 // The rating of band 1 to 10: bands 1-4 safe, 5-7 moderate, 8-10 danger.
 DebtRating debtRating(int band);
 
-} // namespace finance
+} // namespace calc

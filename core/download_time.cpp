@@ -5,12 +5,12 @@
 
 #include <cmath>
 
-namespace finance {
+namespace calc {
 
 namespace {
 bool showsWhole(double x)
 {
-    const double shown = calc::round_shortest(x);
+    const double shown = calc::roundShortest(x);
     return shown == std::trunc(shown);
 }
 } // namespace
@@ -37,7 +37,7 @@ double wholePart(double& number)
 {
     if (showsWhole(number))
         calc::raise(calc::InvalidArgument);
-    number = std::trunc(calc::round_shortest(number));
+    number = std::trunc(calc::roundShortest(number));
     return number;
 }
 
@@ -55,4 +55,4 @@ MinutesAndSeconds splitMinutes(double seconds)
     return {minutes, left};
 }
 
-} // namespace finance
+} // namespace calc

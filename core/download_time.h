@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-namespace finance {
+namespace calc {
 
 struct ConnectionSpeed {
     const char* caption;
@@ -31,8 +31,8 @@ struct MinutesAndSeconds {
 };
 // A time of a minute or less shows as computed (neither is set). A longer one that is a whole
 // number of minutes shows as its seconds, written anew; any other splits into whole minutes
-// and the whole seconds left. Works on numbers as format_shortest shows them, so that a value a
+// and the whole seconds left. Works on numbers as formatShortest shows them, so that a value a
 // hair off a whole number (53.00000000000001) counts as whole.
 MinutesAndSeconds splitMinutes(double seconds);
 
-} // namespace finance
+} // namespace calc

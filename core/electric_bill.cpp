@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace energy {
+namespace calc {
 
 namespace {
 
@@ -39,4 +39,4 @@ double electricBill(MeterReading current, MeterReading previous, double rate)
                             [&] { return calc::mul(rate, used); });
 }
 
-} // namespace energy
+} // namespace calc

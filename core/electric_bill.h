@@ -4,7 +4,7 @@
 
 #include <span>
 
-namespace energy {
+namespace calc {
 
 // Dials of a meter reading, ten-thousands first, units last.
 using MeterReading = std::span<const double, 5>;
@@ -17,4 +17,4 @@ using MeterReading = std::span<const double, 5>;
 // dials, 10 the rate.
 double electricBill(MeterReading current, MeterReading previous, double rate);
 
-} // namespace energy
+} // namespace calc

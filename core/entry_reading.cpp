@@ -24,7 +24,7 @@ std::optional<double> otherReading(const QString& text)
     plain.replace(group, QStringLiteral("."));
     bool ok = false;
     const double other = QLocale::c().toDouble(plain, &ok);
-    if (!ok || other == parse_val(text))
+    if (!ok || other == parseValue(text))
         return std::nullopt;
     return other;
 }
@@ -32,7 +32,7 @@ std::optional<double> otherReading(const QString& text)
 QString unambiguousNumber(double x)
 {
     // The program's own 15-digit form, its thousands set apart; an exponent form has none.
-    QString text = format_shortest(x);
+    QString text = formatShortest(x);
     if (text.contains(u'E'))
         return text;
     const QLocale locale;

@@ -2,11 +2,11 @@
 
 #include "core/failure.h"
 
-namespace conversions::expansion {
+namespace calc::expansion {
 
 double newSize(double perDegree, double size, double change)
 {
     return calc::add(size, calc::mul(calc::mul(perDegree, size), change));
 }
 
-} // namespace conversions::expansion
+} // namespace calc::expansion

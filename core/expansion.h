@@ -2,7 +2,7 @@
 // Thermal expansion: how much an object or a liquid grows per degree Fahrenheit, and its new
 // size after a change of temperature.
 
-namespace conversions::expansion {
+namespace calc::expansion {
 
 // A solid's growth per degree: of a length, of an area (the tables' twice the linear
 // coefficient) and of a volume (three times it). Iron and steel share one.
@@ -34,4 +34,4 @@ inline constexpr double turpentine = 0.0054;
 // cooling). A result beyond a double raises CalcError 6.
 double newSize(double perDegree, double size, double change);
 
-} // namespace conversions::expansion
+} // namespace calc::expansion

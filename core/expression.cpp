@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace evaluator {
+namespace calc {
 
 namespace {
 
@@ -43,7 +43,7 @@ bool isDigitOrPoint(char c)
 
 double readValue(const std::string& text)
 {
-    return calc::parse_plain_val(QString::fromLatin1(text.data(), qsizetype(text.size())));
+    return calc::parsePlainValue(QString::fromLatin1(text.data(), qsizetype(text.size())));
 }
 
 // Sign, the digits without the point, and the power of ten of the first digit.
@@ -289,7 +289,7 @@ int Evaluation::findToken(const char* text, int start) const
 
 void Evaluation::collapseOperation(double value, int k)
 {
-    tokens[size_t(k - 1)].text = calc::format_plain_shortest(value).toStdString();
+    tokens[size_t(k - 1)].text = calc::formatPlainShortest(value).toStdString();
     for (int i = k; i <= k + 1 && i <= maxCells; ++i)
         tokens[size_t(i)].clear();
     for (int i = k + 2; i <= tokenCount; ++i) {
@@ -433,4 +433,4 @@ QString resultText(std::int64_t tenThousandths)
     return QString::fromLatin1(resultDigits(tenThousandths).c_str());
 }
 
-} // namespace evaluator
+} // namespace calc

@@ -5,16 +5,16 @@
 // The expression is rewritten group by group, innermost first: each parenthesised group is
 // replaced by the text of its value. Inside a group, "+" and "-" are folded into the number
 // after them; then all powers, all divisions and all multiplications are worked (each level
-// left to right), each result written back as calc::format_plain_shortest writes it, and the
+// left to right), each result written back as calc::formatPlainShortest writes it, and the
 // remaining numbers are added up in 64-bit fixed-point currency arithmetic with four decimals.
-// Operands are always read back from token texts with calc::parse_plain_val, so every step sees
+// Operands are always read back from token texts with calc::parsePlainValue, so every step sees
 // the text the previous one wrote.
 #include <QString>
 
 #include <cstdint>
 #include <optional>
 
-namespace evaluator {
+namespace calc {
 
 // The error texts. The first five are the evaluator's classic ones; the last three refuse input
 // that the token storage or the number range cannot hold, instead of answering a wrong number.
@@ -42,4 +42,4 @@ std::optional<std::int64_t> toCurrency(double x);
 // grouping, exponent or trailing zeros, no point when whole, no digit before the point below 1.
 QString resultText(std::int64_t tenThousandths);
 
-} // namespace evaluator
+} // namespace calc

@@ -1,6 +1,6 @@
 #pragma once
 // The failure model of the calculators: a run-time error is a CalcError carrying its error
-// number, raised by parse_strict and by the checked arithmetic below. A computing handler runs
+// number, raised by parseStrict and by the checked arithmetic below. A computing handler runs
 // under trap(), which ends it silently at the first error: whatever it wrote before stays,
 // whatever it would have written after keeps its old text.
 #include <cstdint>

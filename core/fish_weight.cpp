@@ -2,7 +2,7 @@
 
 #include "core/failure.h"
 
-namespace conversions {
+namespace calc {
 
 double fishWeight(const FishRule& rule, double length, double girth)
 {
@@ -10,4 +10,4 @@ double fishWeight(const FishRule& rule, double length, double girth)
     return calc::div(calc::mul(square, rule.measuresGirth ? girth : length), rule.divisor);
 }
 
-} // namespace conversions
+} // namespace calc

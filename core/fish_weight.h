@@ -2,7 +2,7 @@
 // The weight of a fish from its measures: length x length x girth / divisor, where the divisor
 // belongs to the kind of fish, and a kind measured without its girth takes the length again.
 
-namespace conversions {
+namespace calc {
 
 struct FishRule {
     double divisor;
@@ -19,4 +19,4 @@ inline constexpr FishRule bass{1200, true};
 // Multiplied left to right and divided last; a product beyond a double raises CalcError 6.
 double fishWeight(const FishRule& rule, double length, double girth);
 
-} // namespace conversions
+} // namespace calc

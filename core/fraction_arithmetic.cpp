@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace numbers {
+namespace calc {
 
 namespace {
 
@@ -31,9 +31,9 @@ double combine(FractionOperation op, double a, double b)
 
 QString resultDecimal(FractionOperation op, double result)
 {
-    const QString shortest = calc::format_shortest(result);
+    const QString shortest = calc::formatShortest(result);
     if (op != FractionOperation::Add && shortest.size() > 4)
-        return calc::format_grouped(result, 4);
+        return calc::formatGrouped(result, 4);
     return shortest;
 }
 
@@ -49,7 +49,7 @@ QString resultFraction(FractionOperation op, double n1, double d1, double n2, do
         case FractionOperation::Divide: return fractionText(N1 * D2, D1 * N2);
         }
     }
-    return decimalToFraction(calc::parse_strict(decimal), typedDecimals(decimal));
+    return decimalToFraction(calc::parseStrict(decimal), typedDecimals(decimal));
 }
 
-} // namespace numbers
+} // namespace calc

@@ -3,7 +3,7 @@
 // the result as a decimal and as a fraction.
 #include <QString>
 
-namespace numbers {
+namespace calc {
 
 enum class FractionOperation { Add, Subtract, Multiply, Divide };
 
@@ -23,4 +23,4 @@ QString resultDecimal(FractionOperation op, double result);
 QString resultFraction(FractionOperation op, double n1, double d1, double n2, double d2,
                        const QString& decimal);
 
-} // namespace numbers
+} // namespace calc

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace numbers {
+namespace calc {
 
 namespace {
 
@@ -123,7 +123,7 @@ int typedDecimals(const QString& entry)
 {
     QString read;
     try {
-        read = calc::parse_entry_text(entry);
+        read = calc::parseEntryText(entry);
     } catch (const calc::CalcError&) {
         return 0;
     }
@@ -139,7 +139,7 @@ int typedDecimals(const QString& entry)
 QString decimalToFraction(double value, int decimals)
 {
     try {
-        const QString text = calc::format_shortest(value);
+        const QString text = calc::formatShortest(value);
         qsizetype point = text.indexOf(decimalSeparator());
         if (point < 0)
             point = text.indexOf(u'.');
@@ -154,7 +154,7 @@ QString decimalToFraction(double value, int decimals)
             // Read as a whole number of 0, Euclid's algorithm would divide by it.
             bool zero = false;
             try {
-                zero = std::fabs(calc::parse_strict(shownDecimals)) < 0.5;
+                zero = std::fabs(calc::parseStrict(shownDecimals)) < 0.5;
             } catch (const calc::CalcError&) {
             }
             calc::raise(zero ? calc::DivisionByZero : calc::TypeMismatch);
@@ -183,4 +183,4 @@ QString decimalToFraction(double value, int decimals)
     }
 }
 
-} // namespace numbers
+} // namespace calc

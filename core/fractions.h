@@ -4,7 +4,7 @@
 // blank), a negative value below 1 keeps "-0".
 #include <QString>
 
-namespace numbers {
+namespace calc {
 
 // Whole numbers wide enough for the exact products of two numbers up to 2^53.
 using Whole = __int128;
@@ -22,7 +22,7 @@ QString mixedFractionText(const QString& whole, Whole numerator, Whole denominat
 QString fractionText(Whole numerator, Whole denominator);
 
 // The fraction a person would write for a decimal typed with `decimals` digits after its
-// separator. The value's shortest text (format_shortest) gives the whole part and the digits,
+// separator. The value's shortest text (formatShortest) gives the whole part and the digits,
 // then zeros up to `decimals` (0.1250 keeps its four digits). Up to three decimals the fraction
 // is exact (0.375 is 3/8). From four on it is the fraction of smallest denominator q that gives
 // the digits typed when written to as many decimals, rounded or cut off (0.6667 and 0.3333 are
@@ -34,9 +34,9 @@ QString fractionText(Whole numerator, Whole denominator);
 // locale's decimal separator is more than one character.
 QString decimalToFraction(double value, int decimals);
 
-// The digits after the decimal point of an entry as parse_entry reads it, in the user's locale:
+// The digits after the decimal point of an entry as parseEntry reads it, in the user's locale:
 // its decimal separator, or "." where the text is a plain number ("0.375" has three in German,
 // "1.500" none); 0 for a text that is no number.
 int typedDecimals(const QString& entry);
 
-} // namespace numbers
+} // namespace calc

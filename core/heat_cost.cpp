@@ -2,7 +2,7 @@
 
 #include "core/failure.h"
 
-namespace energy {
+namespace calc {
 
 double unitsPer100kBtu(Fuel fuel)
 {
@@ -24,4 +24,4 @@ double heatCost(Fuel fuel, double pricePerUnit)
     return calc::mul(pricePerUnit, unitsPer100kBtu(fuel));
 }
 
-} // namespace energy
+} // namespace calc

@@ -3,7 +3,7 @@
 
 #include <array>
 
-namespace energy {
+namespace calc {
 
 enum class Fuel { Electric, Oil, Propane, NaturalGas };
 
@@ -18,4 +18,4 @@ double unitsPer100kBtu(Fuel fuel);
 // number raises calc::CalcError 6.
 double heatCost(Fuel fuel, double pricePerUnit);
 
-} // namespace energy
+} // namespace calc

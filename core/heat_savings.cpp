@@ -2,7 +2,7 @@
 
 #include "core/input_fault.h"
 
-namespace energy {
+namespace calc {
 
 double heatSavingPercent(double normal, double lower, double outside)
 {
@@ -16,4 +16,4 @@ double heatSavingPercent(double normal, double lower, double outside)
                             [&] { return calc::add(lowered, weather); });
 }
 
-} // namespace energy
+} // namespace calc

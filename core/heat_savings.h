@@ -1,7 +1,7 @@
 #pragma once
 // Energy Savings - Heat: the share of heating energy saved by a lower thermostat setting.
 
-namespace energy {
+namespace calc {
 
 // Percent of heating energy saved per degree (F) the thermostat is lowered.
 inline constexpr double percentSavedPerDegreeLowered = 1.4;
@@ -14,4 +14,4 @@ inline constexpr double percentSavedPerOutsideDegree = 0.25;
 // number raises calc::InputFault naming the argument at fault (0 normal, 1 lower, 2 outside).
 double heatSavingPercent(double normal, double lower, double outside);
 
-} // namespace energy
+} // namespace calc

@@ -2,7 +2,7 @@
 
 #include "core/input_fault.h"
 
-namespace finance {
+namespace calc {
 
 const std::array<HourlyPayInputText, hourlyPayInputCount>& hourlyPayInputTexts()
 {
@@ -31,4 +31,4 @@ double actualHourlyPay(const std::array<double, hourlyPayInputCount>& in)
     return calc::divideByInput(pay, worked, HoursPerWeek);
 }
 
-} // namespace finance
+} // namespace calc

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace finance {
+namespace calc {
 
 // The eight inputs, in the order the calculator shows them.
 enum HourlyPayInput : int {
@@ -33,4 +33,4 @@ const std::array<HourlyPayInputText, hourlyPayInputCount>& hourlyPayInputTexts()
 // HoursPerWeek; a step beyond a double raises CalcError 6.
 double actualHourlyPay(const std::array<double, hourlyPayInputCount>& inputs);
 
-} // namespace finance
+} // namespace calc

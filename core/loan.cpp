@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace finance {
+namespace calc {
 
 double loanPayment(double principal, double annualRate, double paymentsPerYear, double payments)
 {
@@ -35,4 +35,4 @@ double amountFinanced(double price, double salesTax, double downPayment, double 
     return calc::sub(calc::add(price, salesTax), credits);
 }
 
-} // namespace finance
+} // namespace calc

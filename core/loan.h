@@ -2,7 +2,7 @@
 // The level payment of an amortized loan, shared by the home and auto loan windows. Every step
 // uses the checked arithmetic, so a zero divisor or an overflow raises CalcError.
 
-namespace finance {
+namespace calc {
 
 // The payment per period of `payments` payments at annualRate percent a year (8.0 means 8 %),
 // paid paymentsPerYear times a year, with the growth factor g = (1 + i)^payments of the rate
@@ -18,4 +18,4 @@ double loanPayment(double principal, double annualRate, double paymentsPerYear, 
 // and the rebates (the three credits added first).
 double amountFinanced(double price, double salesTax, double downPayment, double tradeIn, double rebates);
 
-} // namespace finance
+} // namespace calc

@@ -3,7 +3,7 @@
 // foot, and the two conversions over them.
 #include "core/conversion_rule.h"
 
-namespace conversions {
+namespace calc {
 
 namespace density {
 inline constexpr double iron = 490;
@@ -24,4 +24,4 @@ constexpr ConversionRule cubicFeetToPounds(double poundsPerCubicFoot) { return t
 // Cubic feet from pounds of a material: weight over density.
 constexpr ConversionRule poundsToCubicFeet(double poundsPerCubicFoot) { return over(poundsPerCubicFoot); }
 
-} // namespace conversions
+} // namespace calc

@@ -548,7 +548,7 @@ constexpr size_t LongestNumber = 1024;
 
 } // namespace
 
-QString parse_val_text(const QString& text)
+QString parseValueText(const QString& text)
 {
     const QLocale loc;
     const NumberForm& f = formOf(loc);
@@ -594,12 +594,12 @@ QString parse_val_text(const QString& text)
     return plain.empty() ? QStringLiteral("0") : QString::fromStdString(plain);
 }
 
-double parse_val(const QString& text)
+double parseValue(const QString& text)
 {
-    return clampToDouble(toDoubleC(parse_val_text(text).toStdString()));
+    return clampToDouble(toDoubleC(parseValueText(text).toStdString()));
 }
 
-double parse_plain_val(const QString& text)
+double parsePlainValue(const QString& text)
 {
     std::u32string all;
     for (char32_t c : QStringView(text).toUcs4())
@@ -609,7 +609,7 @@ double parse_plain_val(const QString& text)
     return plain.empty() ? 0.0 : clampToDouble(toDoubleC(plain));
 }
 
-double parse_strict(const QString& text)
+double parseStrict(const QString& text)
 {
     const NumberForm& f = formOf(QLocale());
     const auto c = readLocale(codePoints(text), f, true);
@@ -621,7 +621,7 @@ double parse_strict(const QString& text)
     return v;
 }
 
-QString parse_entry_text(const QString& text)
+QString parseEntryText(const QString& text)
 {
     if (const auto c = readLocale(codePoints(text), formOf(QLocale()), true))
         return QString::fromStdString(*c);
@@ -635,15 +635,15 @@ QString parse_entry_text(const QString& text)
     return c;
 }
 
-double parse_entry(const QString& text)
+double parseEntry(const QString& text)
 {
-    const double v = toDoubleC(parse_entry_text(text).toStdString());
+    const double v = toDoubleC(parseEntryText(text).toStdString());
     if (std::isinf(v))
         raise(Overflow);
     return v;
 }
 
-QString round_decimal_text(double x, int decimals)
+QString roundDecimalText(double x, int decimals)
 {
     if (!std::isfinite(x))
         return std::isnan(x) ? QStringLiteral("nan") : (x < 0 ? QStringLiteral("-inf") : QStringLiteral("inf"));
@@ -683,7 +683,7 @@ QString round_decimal_text(double x, int decimals)
 
 namespace {
 
-// `plain` (round_decimal_text's form, "-1234.50") written as the locale writes that number:
+// `plain` (roundDecimalText's form, "-1234.50") written as the locale writes that number:
 // `write` formats a double of the same sign and as many whole digits and decimals, and its
 // digits are then replaced by those of `plain`, in order. The locale's grouping, signs, symbols
 // and native digits stay; the digits are the 15 significant ones and zeros, never the further
@@ -723,47 +723,47 @@ QString inLocaleForm(const QString& plain, Write write)
 
 } // namespace
 
-QString format_grouped(double x, int decimals)
+QString formatGrouped(double x, int decimals)
 {
     if (decimals < 0)
         decimals = 0;
     if (!std::isfinite(x))
-        return round_decimal_text(x, decimals);
-    return inLocaleForm(round_decimal_text(x, decimals),
+        return roundDecimalText(x, decimals);
+    return inLocaleForm(roundDecimalText(x, decimals),
                         [decimals](double model) { return QLocale().toString(model, 'f', decimals); });
 }
 
-QString format_dollars(double x)
+QString formatDollars(double x)
 {
-    return QLatin1Char('$') + format_grouped(x, 2);
+    return QLatin1Char('$') + formatGrouped(x, 2);
 }
 
-QString format_shortest(double x)
+QString formatShortest(double x)
 {
     if (!std::isfinite(x))
-        return round_decimal_text(x, 0);
+        return roundDecimalText(x, 0);
     return significantText(readableDecimal15(x), QLocale().decimalPoint(), true);
 }
 
-double round_shortest(double x)
+double roundShortest(double x)
 {
-    return parse_strict(format_shortest(x));
+    return parseStrict(formatShortest(x));
 }
 
-QString format_plain_shortest(double x)
+QString formatPlainShortest(double x)
 {
     if (!std::isfinite(x))
-        return round_decimal_text(x, 0);
+        return roundDecimalText(x, 0);
     return significantText(decimal15(x), QStringLiteral("."), false);
 }
 
-QString format_currency(double x)
+QString formatCurrency(double x)
 {
     const QLocale loc;
     const int n = formOf(loc).currencyDecimals;
     if (!std::isfinite(x))
-        return round_decimal_text(x, n);
-    return inLocaleForm(round_decimal_text(x, n),
+        return roundDecimalText(x, n);
+    return inLocaleForm(roundDecimalText(x, n),
                         [&loc, n](double model) { return loc.toCurrencyString(model, QString(), n); });
 }
 

@@ -13,58 +13,58 @@ namespace calc {
 // "0,375" is 0 in English). Never fails: a text without a leading number gives 0, a number
 // beyond a double the largest double of its sign.
 // Every text that the three formats below write reads back as the value shown.
-double parse_val(const QString& text);
-// The leading number that parse_val reads, as exact C text ("-1234.5", "25e-6"; "0" for none):
+double parseValue(const QString& text);
+// The leading number that parseValue reads, as exact C text ("-1234.5", "25e-6"; "0" for none):
 // for callers that need more digits than a double holds.
-QString parse_val_text(const QString& text);
+QString parseValueText(const QString& text);
 
 // The leading number as the expression language writes it, whatever the locale: blanks, an
 // optional sign, digits (blanks between them ignored), at most one "." and an optional exponent
-// part such as E-05. Never fails, like parse_val.
-double parse_plain_val(const QString& text);
+// part such as E-05. Never fails, like parseValue.
+double parsePlainValue(const QString& text);
 
-// A typed entry read whole: the locale's form (parse_strict), or else a plain number with "."
-// as its decimal point, as parse_val reads it ("6.5" and "0.375" are 6.5 and 0.375 in German,
+// A typed entry read whole: the locale's form (parseStrict), or else a plain number with "."
+// as its decimal point, as parseValue reads it ("6.5" and "0.375" are 6.5 and 0.375 in German,
 // where "1.500" is 1500 and "8,0" is 8). Raises CalcError 13 when it is neither, 6 when it is
 // beyond a double.
-double parse_entry(const QString& text);
-// The number parse_entry reads, as exact C text with the digits as typed ("0.1250", "-1234.5",
-// "25e-6"). Raises CalcError 13 where parse_entry does; the value is not checked.
-QString parse_entry_text(const QString& text);
+double parseEntry(const QString& text);
+// The number parseEntry reads, as exact C text with the digits as typed ("0.1250", "-1234.5",
+// "25e-6"). Raises CalcError 13 where parseEntry does; the value is not checked.
+QString parseEntryText(const QString& text);
 
 // The whole text as a number in the locale's format: blanks, sign, decimal separator, digit
 // grouping only where the locale places it ("8.0" is not a number in German, nor is "0.375": a
 // first group never starts with 0), currency symbol, the accounting form in parentheses, native
 // digits, exponent form. Raises CalcError 13 on an empty or non-numeric text, 6 when the number
 // is beyond a double.
-double parse_strict(const QString& text);
+double parseStrict(const QString& text);
 
-// x rounded like round_decimal_text, in the locale's grouped form with `decimals` decimals:
+// x rounded like roundDecimalText, in the locale's grouped form with `decimals` decimals:
 // the 15 significant digits, then zeros (733764573879378000 is 733,764,573,879,378,000.00).
-QString format_grouped(double x, int decimals = 2);
-// A dollar amount as the calculators write it: "$" before format_grouped(x, 2), in every locale.
-QString format_dollars(double x);
+QString formatGrouped(double x, int decimals = 2);
+// A dollar amount as the calculators write it: "$" before formatGrouped(x, 2), in every locale.
+QString formatDollars(double x);
 
 // Up to 15 significant digits, no grouping, no trailing zeros, the locale's decimal separator;
 // exponent form (1E+16, 1.5E-07) from 1E15 up and below 1E-4.
-QString format_shortest(double x);
+QString formatShortest(double x);
 
-// x as format_shortest shows it, read back (parse_strict): x rounded to 15 significant digits,
+// x as formatShortest shows it, read back (parseStrict): x rounded to 15 significant digits,
 // so that a value a hair off a whole number (53.00000000000001) is that whole number. Raises
 // CalcError 13 when x is not finite.
-double round_shortest(double x);
+double roundShortest(double x);
 
 // The same digits as the expression language writes them, whatever the locale: "." as the
 // point and no digit before it below 1 (".5", "-.25", "1.5E-07"). The largest doubles keep
-// their 15-digit rounding (1.79769313486232E+308), which parse_plain_val reads as the largest
+// their 15-digit rounding (1.79769313486232E+308), which parsePlainValue reads as the largest
 // double.
-QString format_plain_shortest(double x);
+QString formatPlainShortest(double x);
 
-// The locale's currency form, rounded like format_grouped to the locale's currency decimals.
-QString format_currency(double x);
+// The locale's currency form, rounded like formatGrouped to the locale's currency decimals.
+QString formatCurrency(double x);
 
 // The 15-significant-digit decimal form of x rounded half away from zero to `decimals` places,
 // as plain C text ("-1234.50"). The rounding rule shared by the two formats above.
-QString round_decimal_text(double x, int decimals);
+QString roundDecimalText(double x, int decimals);
 
 } // namespace calc

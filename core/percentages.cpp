@@ -3,7 +3,7 @@
 #include "core/failure.h"
 #include "core/input_fault.h"
 
-namespace numbers {
+namespace calc {
 
 double percentOf(double part, double whole)
 {
@@ -20,4 +20,4 @@ double wholeOf(double part, double percent)
     return calc::divideByInput(part, calc::div(percent, 100.0), 1);
 }
 
-} // namespace numbers
+} // namespace calc

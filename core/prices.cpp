@@ -2,7 +2,7 @@
 
 #include "core/failure.h"
 
-namespace finance {
+namespace calc {
 
 SalesTax salesTax(double price, double percent)
 {
@@ -17,4 +17,4 @@ double markedDown(double price, double percent)
     return calc::sub(price, calc::mul(price, rate));
 }
 
-} // namespace finance
+} // namespace calc

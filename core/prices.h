@@ -1,7 +1,7 @@
 #pragma once
 // A price with a percentage added (sales tax) or taken off (a mark-down).
 
-namespace finance {
+namespace calc {
 
 struct SalesTax {
     double tax;   // price * percent / 100
@@ -14,4 +14,4 @@ SalesTax salesTax(double price, double percent);
 // The price less `percent` of it.
 double markedDown(double price, double percent);
 
-} // namespace finance
+} // namespace calc

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-namespace numbers {
+namespace calc {
 
 namespace {
 
@@ -164,4 +164,4 @@ std::optional<std::int64_t> nearestWhole64(const QString& exact)
     return negative ? std::int64_t(0 - whole) : std::int64_t(whole);
 }
 
-} // namespace numbers
+} // namespace calc

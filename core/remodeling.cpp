@@ -2,7 +2,7 @@
 
 #include "core/failure.h"
 
-namespace finance {
+namespace calc {
 
 const std::array<RemodelingProject, 6>& remodelingProjects()
 {
@@ -23,4 +23,4 @@ double valueAfterRemodeling(double presentValue, double cost, double lostShare)
     return calc::add(presentValue, added);
 }
 
-} // namespace finance
+} // namespace calc

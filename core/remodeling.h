@@ -3,7 +3,7 @@
 
 #include <array>
 
-namespace finance {
+namespace calc {
 
 struct RemodelingProject {
     const char* caption;
@@ -15,4 +15,4 @@ const std::array<RemodelingProject, 6>& remodelingProjects();
 // The home's value after a project: its present value plus the cost less its lost share.
 double valueAfterRemodeling(double presentValue, double cost, double lostShare);
 
-} // namespace finance
+} // namespace calc

@@ -4,7 +4,7 @@
 
 // Each formula keeps the order of its operations: the last digit shown depends on it.
 
-namespace geometry {
+namespace calc {
 
 double rectangleArea(double length, double width) { return length * width; }
 
@@ -46,4 +46,4 @@ double rectanglePerimeter(double length, double width) { return 2 * (length + wi
 
 double circumference(double radius) { return roundedTwoPi * radius; }
 
-} // namespace geometry
+} // namespace calc

@@ -4,7 +4,7 @@
 // formulas take any double: a negative measure gives what the formula gives, and a measure
 // beyond a double comes back infinite (the window reports it).
 
-namespace geometry {
+namespace calc {
 
 // Areas. The solids' areas are their whole surface, base and top included.
 double rectangleArea(double length, double width);
@@ -27,4 +27,4 @@ double tubeVolume(double height, double diameter, double thickness);
 double rectanglePerimeter(double length, double width);
 double circumference(double radius);
 
-} // namespace geometry
+} // namespace calc

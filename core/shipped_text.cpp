@@ -12,7 +12,7 @@
 #include <unistd.h>
 #endif
 
-namespace texts {
+namespace calc {
 
 namespace {
 
@@ -217,4 +217,4 @@ QString forLayout(const QString& text)
     return out;
 }
 
-} // namespace texts
+} // namespace calc

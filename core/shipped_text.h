@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace texts {
+namespace calc {
 
 // More than any real text needs; what lies beyond it is ignored.
 inline constexpr qsizetype readLimit = 1 << 20;
@@ -43,4 +43,4 @@ inline constexpr qsizetype longestLine = 4000;
 inline constexpr qsizetype mostBlocks = 2000;
 QString forLayout(const QString& text);
 
-} // namespace texts
+} // namespace calc

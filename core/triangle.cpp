@@ -6,20 +6,20 @@
 #include <algorithm>
 #include <cmath>
 
-namespace geometry {
+namespace calc {
 
-double rad(double degrees) { return calc::div(degrees, DegreesPerRadian); }
-double deg(double radians) { return calc::mul(radians, DegreesPerRadian); }
-double atn(double x) { return std::atan(calc::checked(x)); }
+double toRadians(double degrees) { return calc::div(degrees, DegreesPerRadian); }
+double toDegrees(double radians) { return calc::mul(radians, DegreesPerRadian); }
+double arcTan(double x) { return std::atan(calc::checked(x)); }
 
-double asn(double x)
+double arcSin(double x)
 {
-    return atn(calc::div(x, calc::sqrt(1.0 - x * x)));
+    return arcTan(calc::div(x, calc::sqrt(1.0 - x * x)));
 }
 
-double acs(double x)
+double arcCos(double x)
 {
-    return atn(calc::div(-x, calc::sqrt(1.0 - x * x))) + 2.0 * atn(1.0);
+    return arcTan(calc::div(-x, calc::sqrt(1.0 - x * x))) + 2.0 * arcTan(1.0);
 }
 
 namespace triangle {
@@ -30,7 +30,7 @@ double Values::operator[](int box) const
 {
     if (written_[size_t(box)])
         return value_[size_t(box)];
-    return calc::parse_val(texts_[box]);
+    return calc::parseValue(texts_[box]);
 }
 
 void Values::written(int box, double full, double shown, bool useShown)
@@ -41,45 +41,45 @@ void Values::written(int box, double full, double shown, bool useShown)
 
 namespace {
 
-// With the fixed factor, rad(90) and rad(180) come out a hair above pi/2 and pi: taken
+// With the fixed factor, toRadians(90) and toRadians(180) come out a hair above pi/2 and pi: taken
 // directly, the sine of an angle just below 180 degrees and the cosine and tangent of one just
 // below 90 would be negative, and so the sides worked out from them. Beyond 90 (for the sine)
 // and 45 degrees (for the others) each is therefore taken of the supplement or complement,
 // which is exact there: sin x = sin(180 - x), cos x = sin(90 - x), tan x = 1 / tan(90 - x).
-double sin_(double degrees) { return std::sin(rad(degrees > 90.0 ? 180.0 - degrees : degrees)); }
+double sinDegrees(double degrees) { return std::sin(toRadians(degrees > 90.0 ? 180.0 - degrees : degrees)); }
 
-double cos_(double degrees)
+double cosDegrees(double degrees)
 {
-    return degrees > 45.0 ? std::sin(rad(90.0 - degrees)) : std::cos(rad(degrees));
+    return degrees > 45.0 ? std::sin(toRadians(90.0 - degrees)) : std::cos(toRadians(degrees));
 }
 
-double tan_(double degrees)
+double tanDegrees(double degrees)
 {
-    return degrees > 45.0 ? calc::div(1.0, std::tan(rad(90.0 - degrees))) : std::tan(rad(degrees));
+    return degrees > 45.0 ? calc::div(1.0, std::tan(toRadians(90.0 - degrees))) : std::tan(toRadians(degrees));
 }
 
 // Law of cosines: the side opposite the angle X between the sides p and q.
 double cosineSide(double p, double q, double X)
 {
-    return calc::sqrt(calc::checked(p * p + q * q - 2.0 * p * q * cos_(X)));
+    return calc::sqrt(calc::checked(p * p + q * q - 2.0 * p * q * cosDegrees(X)));
 }
 
 // Law of cosines: the angle opposite r, in degrees.
 double cosineAngle(double p, double q, double r)
 {
-    return deg(acs(calc::div(calc::checked(p * p + q * q - r * r), calc::checked(2.0 * p * q))));
+    return toDegrees(arcCos(calc::div(calc::checked(p * p + q * q - r * r), calc::checked(2.0 * p * q))));
 }
 
 // Law of sines: s sin X / sin Y, the side opposite X when s is the side opposite Y.
 double sineSide(double s, double X, double Y)
 {
-    return calc::div(calc::checked(s * sin_(X)), sin_(Y));
+    return calc::div(calc::checked(s * sinDegrees(X)), sinDegrees(Y));
 }
 
 // Law of sines: the principal angle whose sine is s sin X / t, in degrees.
 double sineAngle(double s, double X, double t)
 {
-    return deg(asn(calc::div(calc::checked(s * sin_(X)), t)));
+    return toDegrees(arcSin(calc::div(calc::checked(s * sinDegrees(X)), t)));
 }
 
 // The angle that two others leave. Where one of them is a displayed, rounded value the rest can
@@ -88,11 +88,11 @@ double thirdAngle(double x, double y) { return std::max(0.0, calc::checked(180.0
 
 QString shownText(double value, Format f)
 {
-    return f == Format::Shortest ? calc::format_shortest(value) : calc::format_grouped(value, 2);
+    return f == Format::Shortest ? calc::formatShortest(value) : calc::formatGrouped(value, 2);
 }
 
 // The value a written text stands for: what the user reads in the box.
-double shownValue(double value, Format f) { return calc::parse_strict(shownText(value, f)); }
+double shownValue(double value, Format f) { return calc::parseStrict(shownText(value, f)); }
 
 // Steps of the right triangle: every box is written with two decimals and read back as shown.
 Step put(int box, Formula f) { return {box, f}; }
@@ -118,42 +118,42 @@ const Table& rightTable()
             {{c, v, h}, {}, {zero(c), zero(v), zero(h)}},
             {{c, R, T}, {v, h},
              {put(c, [](V x) { return calc::sqrt(calc::checked(x[h] * x[h] + x[v] * x[v])); }),
-              put(T, [](V x) { return deg(atn(calc::div(x[h], x[v]))); }),
-              put(R, [](V x) { return deg(atn(calc::div(x[v], x[h]))); })}},
+              put(T, [](V x) { return toDegrees(arcTan(calc::div(x[h], x[v]))); }),
+              put(R, [](V x) { return toDegrees(arcTan(calc::div(x[v], x[h]))); })}},
             {{h, R, T}, {v, c},
              {put(h, [](V x) { return calc::sqrt(calc::checked(x[c] * x[c] - x[v] * x[v])); }),
-              put(T, [](V x) { return deg(acs(calc::div(x[v], x[c]))); }),
-              put(R, [](V x) { return deg(asn(calc::div(x[v], x[c]))); })},
+              put(T, [](V x) { return toDegrees(arcCos(calc::div(x[v], x[c]))); }),
+              put(R, [](V x) { return toDegrees(arcSin(calc::div(x[v], x[c]))); })},
              true},
             {{c, v, T}, {h, R},
-             {put(c, [](V x) { return calc::div(x[h], cos_(x[R])); }),
-              put(v, [](V x) { return calc::checked(x[h] * tan_(x[R])); }),
-              put(T, [](V x) { return deg(atn(calc::div(x[h], x[v]))); })}},
+             {put(c, [](V x) { return calc::div(x[h], cosDegrees(x[R])); }),
+              put(v, [](V x) { return calc::checked(x[h] * tanDegrees(x[R])); }),
+              put(T, [](V x) { return toDegrees(arcTan(calc::div(x[h], x[v]))); })}},
             {{c, h, T}, {v, R},
-             {put(c, [](V x) { return calc::div(x[v], sin_(x[R])); }),
-              put(h, [](V x) { return calc::div(x[v], tan_(x[R])); }),
-              put(T, [](V x) { return deg(atn(calc::div(x[h], x[v]))); })}},
+             {put(c, [](V x) { return calc::div(x[v], sinDegrees(x[R])); }),
+              put(h, [](V x) { return calc::div(x[v], tanDegrees(x[R])); }),
+              put(T, [](V x) { return toDegrees(arcTan(calc::div(x[h], x[v]))); })}},
             {{c, h, R}, {v, T},
-             {put(c, [](V x) { return calc::div(x[v], cos_(x[T])); }),
-              put(h, [](V x) { return calc::checked(x[v] * tan_(x[T])); }),
-              put(R, [](V x) { return deg(atn(calc::div(x[v], x[h]))); })}},
+             {put(c, [](V x) { return calc::div(x[v], cosDegrees(x[T])); }),
+              put(h, [](V x) { return calc::checked(x[v] * tanDegrees(x[T])); }),
+              put(R, [](V x) { return toDegrees(arcTan(calc::div(x[v], x[h]))); })}},
             {{v, h, T}, {c, R},
-             {put(v, [](V x) { return calc::checked(x[c] * sin_(x[R])); }),
-              put(h, [](V x) { return calc::checked(x[c] * cos_(x[R])); }),
-              put(T, [](V x) { return deg(atn(calc::div(x[h], x[v]))); })}},
+             {put(v, [](V x) { return calc::checked(x[c] * sinDegrees(x[R])); }),
+              put(h, [](V x) { return calc::checked(x[c] * cosDegrees(x[R])); }),
+              put(T, [](V x) { return toDegrees(arcTan(calc::div(x[h], x[v]))); })}},
             {{v, R, T}, {h, c},
              {put(v, [](V x) { return calc::sqrt(calc::checked(x[c] * x[c] - x[h] * x[h])); }),
-              put(T, [](V x) { return deg(asn(calc::div(x[h], x[c]))); }),
-              put(R, [](V x) { return deg(acs(calc::div(x[h], x[c]))); })},
+              put(T, [](V x) { return toDegrees(arcSin(calc::div(x[h], x[c]))); }),
+              put(R, [](V x) { return toDegrees(arcCos(calc::div(x[h], x[c]))); })},
              true},
             {{v, h, R}, {c, T},
-             {put(h, [](V x) { return calc::checked(x[c] * sin_(x[T])); }),
-              put(v, [](V x) { return calc::checked(x[c] * cos_(x[T])); }),
-              put(R, [](V x) { return deg(atn(calc::div(x[v], x[h]))); })}},
+             {put(h, [](V x) { return calc::checked(x[c] * sinDegrees(x[T])); }),
+              put(v, [](V x) { return calc::checked(x[c] * cosDegrees(x[T])); }),
+              put(R, [](V x) { return toDegrees(arcTan(calc::div(x[v], x[h]))); })}},
             {{c, v, R}, {h, T},
-             {put(c, [](V x) { return calc::div(x[h], sin_(x[T])); }),
-              put(v, [](V x) { return calc::div(x[h], tan_(x[T])); }),
-              put(R, [](V x) { return deg(atn(calc::div(x[v], x[h]))); })}},
+             {put(c, [](V x) { return calc::div(x[h], sinDegrees(x[T])); }),
+              put(v, [](V x) { return calc::div(x[h], tanDegrees(x[T])); }),
+              put(R, [](V x) { return toDegrees(arcTan(calc::div(x[v], x[h]))); })}},
         },
     };
     return table;
@@ -296,7 +296,7 @@ void runCase(const Table& t, const Case& k, QStringList& texts, ObtuseFlags obtu
     };
     auto write = [&](const Step& s, double v) {
         texts[s.box] = shownText(v, s.format);
-        x.written(s.box, v, calc::parse_strict(texts[s.box]), s.reuseShown);
+        x.written(s.box, v, calc::parseStrict(texts[s.box]), s.reuseShown);
     };
 
     if (k.computeFirst) {
@@ -325,4 +325,4 @@ void solve(const Table& table, QStringList& texts, ObtuseFlags obtuse)
 }
 
 } // namespace triangle
-} // namespace geometry
+} // namespace calc

@@ -9,19 +9,19 @@
 #include <array>
 #include <vector>
 
-namespace geometry {
+namespace calc {
 
 // Angles are typed and shown in degrees; this is the one conversion factor the solvers use.
 inline constexpr double DegreesPerRadian = 57.2957795130823;
 
-double rad(double degrees);
-double deg(double radians);
+double toRadians(double degrees);
+double toDegrees(double radians);
 // The principal arctangent, in radians.
-double atn(double x);
+double arcTan(double x);
 // Arcsine and arccosine built from the arctangent, in radians. Both raise a CalcError unless
 // -1 < x < 1 (5 for the root of a negative number, 11 for the division by zero at x = +-1).
-double asn(double x);
-double acs(double x);
+double arcSin(double x);
+double arcCos(double x);
 
 namespace triangle {
 
@@ -36,7 +36,7 @@ enum Box : int { A, B, C, b, a, c };
 
 // The values a step's formula sees: a box that an earlier step of the same case wrote counts
 // at its displayed value or at its full value (as that step says); every other box is a known
-// value, read from its text by parse_val.
+// value, read from its text by parseValue.
 class Values {
 public:
     explicit Values(const QStringList& texts);
@@ -52,8 +52,8 @@ private:
 using Formula = double (*)(const Values&);
 
 enum class Format {
-    Grouped2, // format_grouped(value, 2)
-    Shortest, // format_shortest(value)
+    Grouped2, // formatGrouped(value, 2)
+    Shortest, // formatShortest(value)
 };
 
 struct Step {
@@ -95,4 +95,4 @@ using ObtuseFlags = std::array<bool, 3>;
 void solve(const Table& table, QStringList& texts, ObtuseFlags obtuse = {});
 
 } // namespace triangle
-} // namespace geometry
+} // namespace calc

@@ -1,6 +1,6 @@
 #include "core/units.h"
 
-namespace conversions {
+namespace calc {
 
 double celsiusFromFahrenheit(double degrees)
 {
@@ -17,4 +17,4 @@ double gallonsFromCubicInches(double cubicInches)
     return (cubicInches / cubicInchesPerCubicFoot) * gallonsPerCubicFoot;
 }
 
-} // namespace conversions
+} // namespace calc

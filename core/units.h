@@ -4,7 +4,7 @@
 // the results are those the program has always shown, so they are kept as they are.
 #include "core/conversion_rule.h"
 
-namespace conversions {
+namespace calc {
 
 // English to metric.
 inline constexpr ConversionRule inchesToMillimeters = times(25.4);
@@ -103,4 +103,4 @@ inline constexpr ConversionRule gigabytesToKilobytes = times(binaryMillion);
 inline constexpr ConversionRule megabytesToGigabytes = over(binaryThousand);
 inline constexpr ConversionRule gigabytesToMegabytes = times(binaryThousand);
 
-} // namespace conversions
+} // namespace calc

@@ -2,7 +2,7 @@
 
 #include "core/input_fault.h"
 
-namespace finance {
+namespace calc {
 
 double withheldPercent(double withheld, double gross)
 {
@@ -10,4 +10,4 @@ double withheldPercent(double withheld, double gross)
     return calc::mul(calc::divideByInput(withheld, gross, Gross), 100.0);
 }
 
-} // namespace finance
+} // namespace calc

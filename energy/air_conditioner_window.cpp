@@ -5,6 +5,8 @@
 #include "core/number_text.h"
 #include "common/ui.h"
 
+using namespace calc;
+
 namespace energy {
 
 AirConditionerWindow::AirConditionerWindow()
@@ -52,7 +54,7 @@ void AirConditionerWindow::find()
         const double btu = blameInputs({widthBox, lengthBox},
                                        [&] { return airConditionerBtu(value(widthBox), value(lengthBox)); });
         // Grouped as the user's locale groups, so that even the fixed sizes read as themselves.
-        sizeLabel->setText(calc::format_grouped(btu, 0) + QStringLiteral(" b.t.u."));
+        sizeLabel->setText(calc::formatGrouped(btu, 0) + QStringLiteral(" b.t.u."));
     });
 }
 

@@ -7,7 +7,7 @@ class QLineEdit;
 namespace energy {
 
 // Air Conditioner Size: the cooling capacity for a room from its floor width and length.
-class AirConditionerWindow : public calc::CalcWindow {
+class AirConditionerWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
     AirConditionerWindow();

@@ -9,6 +9,8 @@
 #include "common/ui.h"
 #include "common/workspace.h"
 
+using namespace calc;
+
 namespace energy {
 
 ApplianceCostWindow::ApplianceCostWindow()
@@ -82,7 +84,7 @@ ApplianceCostWindow::ApplianceCostWindow()
 
 void ApplianceCostWindow::showWattageTable()
 {
-    calc::Workspace::show<WattageTableWindow>(newWattageTableWindow);
+    ui::Workspace::show<WattageTableWindow>(newWattageTableWindow);
 }
 
 void ApplianceCostWindow::find()
@@ -91,7 +93,7 @@ void ApplianceCostWindow::find()
         const double cost = blameInputs({priceBox, wattageBox, rateBox, hoursBox}, [&] {
             return applianceMonthlyCost(value(priceBox), value(wattageBox), value(rateBox), value(hoursBox));
         });
-        costLabel->setText(calc::format_dollars(cost));
+        costLabel->setText(calc::formatDollars(cost));
     });
 }
 

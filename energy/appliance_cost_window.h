@@ -8,7 +8,7 @@ namespace energy {
 
 // What an Appliance Will Cost You: the monthly cost of an appliance, its price spread over a
 // fifteen-year life plus the electricity it uses.
-class ApplianceCostWindow : public calc::CalcWindow {
+class ApplianceCostWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
     ApplianceCostWindow();

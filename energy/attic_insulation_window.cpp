@@ -2,6 +2,8 @@
 
 #include "common/ui.h"
 
+using namespace calc;
+
 namespace energy {
 
 AtticInsulationWindow::AtticInsulationWindow()

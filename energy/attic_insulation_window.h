@@ -8,15 +8,15 @@ class QRadioButton;
 
 namespace energy {
 
-// Attic Insulation: how many times better an attic holds its heat when insulation is added
+// Attic calc::Insulation: how many times better an attic holds its heat when insulation is added
 // to what is already there. The existing insulation is an option; each insulation that may be
 // added is a button that shows the factor.
-class AtticInsulationWindow : public calc::CalcWindow {
+class AtticInsulationWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
     AtticInsulationWindow();
 
-    void add(Insulation added);
+    void add(calc::Insulation added);
     // Empties the factor and chooses "None" again.
     void clear();
 

@@ -9,6 +9,8 @@
 #include <QPainterPath>
 #include <QtMath>
 
+using namespace calc;
+
 namespace energy {
 
 namespace {
@@ -161,7 +163,7 @@ void ElectricBillWindow::find()
             previous[i] = value(previousDials[i]);
         }
         const double cost = blameInputs(inputs, [&] { return electricBill(current, previous, value(rateBox)); });
-        costLabel->setText(calc::format_dollars(cost));
+        costLabel->setText(calc::formatDollars(cost));
     });
 }
 

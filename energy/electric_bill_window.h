@@ -22,7 +22,7 @@ protected:
 
 // Calculate Electric Bill: the cost of the energy used between two readings of a five-dial
 // meter.
-class ElectricBillWindow : public calc::CalcWindow {
+class ElectricBillWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
     ElectricBillWindow();

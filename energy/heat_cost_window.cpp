@@ -5,11 +5,13 @@
 #include "core/number_text.h"
 #include "common/ui.h"
 
+using namespace calc;
+
 namespace energy {
 
 namespace {
 
-// One row per fuel of energy::fuels, in its order.
+// One row per fuel of calc::fuels, in its order.
 struct FuelRow {
     const char* box;        // price box
     const char* priceLabel; // its caption
@@ -86,7 +88,7 @@ void HeatCostWindow::find()
         for (int i = 0; i < 4; ++i) {
             const double price = value(priceBoxes[i]);
             const double cost = blame(priceBoxes[i], [&] { return heatCost(fuels[i], price); });
-            costLabels[i]->setText(calc::format_dollars(cost));
+            costLabels[i]->setText(calc::formatDollars(cost));
         }
     });
 }

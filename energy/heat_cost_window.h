@@ -7,7 +7,7 @@ class QLineEdit;
 namespace energy {
 
 // Heat Cost: what 100,000 b.t.u. of delivered heat costs with each of four fuels.
-class HeatCostWindow : public calc::CalcWindow {
+class HeatCostWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
     HeatCostWindow();

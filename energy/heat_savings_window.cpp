@@ -5,6 +5,8 @@
 #include "core/number_text.h"
 #include "common/ui.h"
 
+using namespace calc;
+
 namespace energy {
 
 HeatSavingsWindow::HeatSavingsWindow()
@@ -73,7 +75,7 @@ void HeatSavingsWindow::find()
         const double saving = blameInputs({normalBox, lowerBox, outsideBox}, [&] {
             return heatSavingPercent(value(normalBox), value(lowerBox), value(outsideBox));
         });
-        savingLabel->setText(calc::format_grouped(saving, 1) + QStringLiteral("%"));
+        savingLabel->setText(calc::formatGrouped(saving, 1) + QStringLiteral("%"));
     });
 }
 

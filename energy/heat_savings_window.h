@@ -7,7 +7,7 @@ class QLineEdit;
 namespace energy {
 
 // Energy Savings - Heat: the share of heating energy saved by a lower thermostat setting.
-class HeatSavingsWindow : public calc::CalcWindow {
+class HeatSavingsWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
     HeatSavingsWindow();

@@ -9,6 +9,8 @@
 
 #include <iterator>
 
+using namespace calc;
+
 namespace energy {
 
 namespace {
@@ -59,7 +61,7 @@ WattageTableWindow::WattageTableWindow()
 void WattageTableWindow::choose(int appliance)
 {
     // The appliance cost window is reopened (empty but for the wattage) when it was closed.
-    if (auto* w = calc::Workspace::show<ApplianceCostWindow>(newApplianceCostWindow))
+    if (auto* w = ui::Workspace::show<ApplianceCostWindow>(newApplianceCostWindow))
         w->setWattage(QString::number(commonAppliances[appliance].watts));
     unload();
 }

@@ -8,6 +8,8 @@
 #include "energy/heat_savings_window.h"
 #include "energy/wattage_table_window.h"
 
+using namespace calc;
+
 namespace energy {
 QWidget* newElectricBillWindow() { return new ElectricBillWindow; }
 QWidget* newApplianceCostWindow() { return new ApplianceCostWindow; }

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+using namespace calc;
+
 namespace evaluator {
 
 namespace {

@@ -9,7 +9,7 @@ class QLineEdit;
 
 namespace evaluator {
 
-class EquationsWindow : public calc::CalcWindow {
+class EquationsWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
     EquationsWindow();

@@ -2,6 +2,8 @@
 
 #include "evaluator/equations_window.h"
 
+using namespace calc;
+
 namespace evaluator {
 
 QWidget* newEquationsWindow() { return new EquationsWindow; }

@@ -92,9 +92,9 @@ void AutoCostsWindow::find()
                       value(yearsBox), value(fuelPriceBox), value(mpgBox)};
         // The fields of Car, in order.
         const QLineEdit* carBoxes[] = {priceBox, tradeInBox, milesBox, upkeepBox, yearsBox, fuelPriceBox, mpgBox};
-        costPerMileLabel->setText(format_dollars(blameInputs(carBoxes, [&] { return costPerMile(car); })));
-        fuelCostLabel->setText(format_dollars(fuelCost(car)));
-        actualCostLabel->setText(format_dollars(actualCost(car)));
+        costPerMileLabel->setText(formatDollars(blameInputs(carBoxes, [&] { return costPerMile(car); })));
+        fuelCostLabel->setText(formatDollars(fuelCost(car)));
+        actualCostLabel->setText(formatDollars(actualCost(car)));
     });
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// "Cost of Driving Your Car": what owning a car costs per mile and over the years owned.
+// "Cost of Driving Your calc::Car": what owning a car costs per mile and over the years owned.
 #include "common/calc_window.h"
 
 class QLabel;
@@ -7,7 +7,7 @@ class QLineEdit;
 
 namespace finance {
 
-class AutoCostsWindow : public calc::CalcWindow {
+class AutoCostsWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
     AutoCostsWindow();

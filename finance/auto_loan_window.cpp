@@ -83,7 +83,7 @@ void AutoLoanWindow::find()
         const double financed = amountFinanced(price, tax, down, tradeIn, rebates);
         showLoan(priceBox, [&] { return financed; });
         // The price box reads back on the next Find.
-        priceBox->setText(format_currency(price));
+        priceBox->setText(formatCurrency(price));
     });
 }
 

@@ -11,7 +11,7 @@ class QLineEdit;
 
 namespace finance {
 
-class DebtIndicatorWindow : public calc::CalcWindow {
+class DebtIndicatorWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
     DebtIndicatorWindow();

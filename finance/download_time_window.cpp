@@ -80,16 +80,16 @@ void DownloadTimeWindow::showTime(int speed)
         minutesBox->clear();
         const double rate = connectionSpeeds()[speed].megabytesPerSecond;
         if (kilobytesCheck->isChecked())
-            secondsBox->setText(format_shortest(downloadSeconds(value(sizeBox), SizeUnit::Kilobytes, rate)));
+            secondsBox->setText(formatShortest(downloadSeconds(value(sizeBox), SizeUnit::Kilobytes, rate)));
         else
-            secondsBox->setText(format_grouped(downloadSeconds(value(sizeBox), SizeUnit::Megabytes, rate), 0));
+            secondsBox->setText(formatGrouped(downloadSeconds(value(sizeBox), SizeUnit::Megabytes, rate), 0));
 
         // The time as shown, grouping and all.
-        const MinutesAndSeconds split = splitMinutes(parse_strict(secondsBox->text()));
+        const MinutesAndSeconds split = splitMinutes(parseStrict(secondsBox->text()));
         if (split.minutes)
-            minutesBox->setText(format_shortest(*split.minutes));
+            minutesBox->setText(formatShortest(*split.minutes));
         if (split.seconds)
-            secondsBox->setText(format_shortest(*split.seconds));
+            secondsBox->setText(formatShortest(*split.seconds));
     });
 }
 

@@ -11,7 +11,7 @@ class QRadioButton;
 
 namespace finance {
 
-class DownloadTimeWindow : public calc::CalcWindow {
+class DownloadTimeWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
     DownloadTimeWindow();

@@ -71,7 +71,7 @@ void HomeLoanWindow::find()
         showLoan(principalBox, [&] { return principal = number(principalBox); });
         // The principal box reads back on the next Find. Its rewrite is the program's, not an
         // edit, so the results stay.
-        principalBox->setText(format_currency(principal));
+        principalBox->setText(formatCurrency(principal));
     });
 }
 

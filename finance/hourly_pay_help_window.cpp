@@ -3,6 +3,8 @@
 #include "core/hourly_pay.h"
 #include "common/ui.h"
 
+using namespace calc;
+
 namespace finance {
 
 HourlyPayHelpWindow::HourlyPayHelpWindow()

@@ -4,7 +4,7 @@
 
 namespace finance {
 
-class HourlyPayHelpWindow : public calc::CalcWindow {
+class HourlyPayHelpWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
     HourlyPayHelpWindow();

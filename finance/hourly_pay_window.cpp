@@ -71,13 +71,13 @@ void HourlyPayWindow::find()
         for (int i = 0; i < hourlyPayInputCount; ++i)
             inputs[i] = value(inputBoxes[i]);
         const double rate = blameInputs(inputBoxes, [&] { return actualHourlyPay(inputs); });
-        payLabel->setText(format_dollars(rate));
+        payLabel->setText(formatDollars(rate));
     });
 }
 
 void HourlyPayWindow::showHelp()
 {
-    if (Workspace* ws = Workspace::instance())
+    if (ui::Workspace* ws = ui::Workspace::instance())
         ws->open(newHourlyPayHelpWindow);
 }
 

@@ -11,7 +11,7 @@ class QLineEdit;
 
 namespace finance {
 
-class HourlyPayWindow : public calc::CalcWindow {
+class HourlyPayWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
     HourlyPayWindow();
@@ -21,7 +21,7 @@ private:
     void showHelp();
     void clear();
 
-    std::array<QLineEdit*, hourlyPayInputCount> inputBoxes{}; // in the order of HourlyPayInput
+    std::array<QLineEdit*, calc::hourlyPayInputCount> inputBoxes{}; // in the order of calc::HourlyPayInput
     QLabel* payLabel;
 };
 

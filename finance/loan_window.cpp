@@ -16,25 +16,25 @@ void LoanWindow::showLoan(const QLineEdit* amountBox, const std::function<double
     const double perYear = value(paymentsPerYearBox);
     const double years = value(yearsBox);
     const double n = blame(yearsBox, [&] { return mul(years, perYear); });
-    paymentCountLabel->setText(format_shortest(n));
+    paymentCountLabel->setText(formatShortest(n));
 
     const double rate = number(rateBox);
     const double amount = readAmount();
-    const double payments = parse_strict(paymentCountLabel->text());
+    const double payments = parseStrict(paymentCountLabel->text());
     // The arguments of loanPayment: amount, rate, payments per year, payments. A step beyond a
     // double that names no argument is the growth over the payments: the years'.
-    paymentLabel->setText(format_shortest(blame(yearsBox, [&] {
+    paymentLabel->setText(formatShortest(blame(yearsBox, [&] {
         return blameInputs({amountBox, rateBox, paymentsPerYearBox, yearsBox},
                            [&] { return loanPayment(amount, rate, perYear, payments); });
     })));
 
-    const double due = mul(parse_strict(paymentLabel->text()), parse_strict(paymentCountLabel->text()));
-    totalDueLabel->setText(format_shortest(due));
-    interestLabel->setText(format_shortest(sub(parse_strict(totalDueLabel->text()), amount)));
+    const double due = mul(parseStrict(paymentLabel->text()), parseStrict(paymentCountLabel->text()));
+    totalDueLabel->setText(formatShortest(due));
+    interestLabel->setText(formatShortest(sub(parseStrict(totalDueLabel->text()), amount)));
 
-    interestLabel->setText(format_currency(parse_strict(interestLabel->text())));
-    totalDueLabel->setText(format_currency(parse_strict(totalDueLabel->text())));
-    paymentLabel->setText(format_currency(parse_strict(paymentLabel->text())));
+    interestLabel->setText(formatCurrency(parseStrict(interestLabel->text())));
+    totalDueLabel->setText(formatCurrency(parseStrict(totalDueLabel->text())));
+    paymentLabel->setText(formatCurrency(parseStrict(paymentLabel->text())));
 }
 
 void LoanWindow::describeTerms()

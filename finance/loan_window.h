@@ -10,10 +10,10 @@ class QLineEdit;
 
 namespace finance {
 
-class LoanWindow : public calc::CalcWindow {
+class LoanWindow : public ui::CalcWindow {
     Q_OBJECT
 protected:
-    using calc::CalcWindow::CalcWindow;
+    using ui::CalcWindow::CalcWindow;
 
     // Inside compute(): shows the number of payments, then reads the rate and the amount
     // borrowed (readAmount, whose failures are amountBox's), and shows the payment, the total

@@ -45,7 +45,7 @@ void MarkDownWindow::find()
 {
     compute([&] {
         const double price = markedDown(value(priceBox), value(percentBox));
-        finalCostLabel->setText(format_dollars(price));
+        finalCostLabel->setText(formatDollars(price));
     });
 }
 

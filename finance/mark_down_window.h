@@ -7,7 +7,7 @@ class QLineEdit;
 
 namespace finance {
 
-class MarkDownWindow : public calc::CalcWindow {
+class MarkDownWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
     MarkDownWindow();

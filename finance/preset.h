@@ -9,7 +9,7 @@ namespace finance {
 // A preset in the user's locale ("8,0" in German), so that it reads back as itself.
 inline QString preset(double x, int decimals = 0)
 {
-    return calc::format_grouped(x, decimals);
+    return calc::formatGrouped(x, decimals);
 }
 
 } // namespace finance

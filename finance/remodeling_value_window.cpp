@@ -67,7 +67,7 @@ void RemodelingValueWindow::showValue(int project)
     compute([&] {
         const double after = valueAfterRemodeling(value(presentValueBox), value(costBox),
                                                   remodelingProjects()[project].lostShare);
-        valueLabel->setText(format_dollars(after));
+        valueLabel->setText(formatDollars(after));
     });
 }
 

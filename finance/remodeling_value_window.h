@@ -10,7 +10,7 @@ class QRadioButton;
 
 namespace finance {
 
-class RemodelingValueWindow : public calc::CalcWindow {
+class RemodelingValueWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
     RemodelingValueWindow();

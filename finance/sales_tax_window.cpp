@@ -55,8 +55,8 @@ void SalesTaxWindow::find()
 {
     compute([&] {
         const SalesTax t = salesTax(value(priceBox), value(rateBox));
-        totalLabel->setText(format_dollars(t.total));
-        taxLabel->setText(format_dollars(t.tax));
+        totalLabel->setText(formatDollars(t.total));
+        taxLabel->setText(formatDollars(t.tax));
     });
 }
 

@@ -7,7 +7,7 @@ class QLineEdit;
 
 namespace finance {
 
-class SalesTaxWindow : public calc::CalcWindow {
+class SalesTaxWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
     SalesTaxWindow();

@@ -81,10 +81,10 @@ void WageStatsWindow::find()
             const double percent = blameInputs({withholdingBoxes[i], grossBox}, [&] {
                 return withheldPercent(value(withholdingBoxes[i]), gross);
             });
-            shareLabels[i]->setText(format_grouped(percent, 3) + QLatin1Char('%'));
+            shareLabels[i]->setText(formatGrouped(percent, 3) + QLatin1Char('%'));
             total = add(total, percent);
         }
-        totalShareLabel->setText(format_grouped(total, 3) + QLatin1Char('%'));
+        totalShareLabel->setText(formatGrouped(total, 3) + QLatin1Char('%'));
     });
 }
 

@@ -9,7 +9,7 @@ class QLineEdit;
 
 namespace finance {
 
-class WageStatsWindow : public calc::CalcWindow {
+class WageStatsWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
     WageStatsWindow();

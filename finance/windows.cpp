@@ -12,6 +12,8 @@
 #include "finance/sales_tax_window.h"
 #include "finance/wage_stats_window.h"
 
+using namespace calc;
+
 namespace finance {
 
 QWidget* newHomeLoanWindow() { return new HomeLoanWindow; }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+
 namespace finance {
 
 namespace {
@@ -19,7 +20,7 @@ YearsOwnedHelpDialog::YearsOwnedHelpDialog()
 {
     setObjectName(QStringLiteral("Dialog"));
     setWindowTitle(QStringLiteral("Years Owned Help"));
-    setWindowIcon(art::programIcon());
+    setWindowIcon(ui::programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setFixedSize(ui::size(4845, 960));

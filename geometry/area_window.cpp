@@ -4,6 +4,8 @@
 #include "common/ui.h"
 #include "core/shapes.h"
 
+using namespace calc;
+
 namespace geometry {
 
 namespace {

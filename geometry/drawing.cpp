@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QtMath>
 
+
 namespace geometry {
 
 Drawing::Drawing(QWidget* parent, const char* name, Kind kind, QRect r, QColor paper)

@@ -8,21 +8,23 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace calc;
+
 namespace geometry {
 
 void MeasureWindow::showMeasure(QWidget* result, const QList<QLineEdit*>& from,
                                 MeasureFormula formula, int decimals)
 {
     QList<double> values;
-    QList<calc::Share> shares;
+    QList<ui::Share> shares;
     for (const QLineEdit* box : from) {
         values.append(value(box));
         shares.append({box, values.last()});
     }
     const double measure = formula(values);
-    const QLineEdit* largest = calc::largestShare(shares);
+    const QLineEdit* largest = ui::largestShare(shares);
     const QString shown =
-        calc::format_grouped(blame(largest, [&] { return calc::checked(measure); }), decimals);
+        calc::formatGrouped(blame(largest, [&] { return calc::checked(measure); }), decimals);
     ui::setShown(result, shown);
 }
 

@@ -10,10 +10,10 @@
 
 namespace geometry {
 
-class MeasureWindow : public calc::CalcWindow {
+class MeasureWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
-    using calc::CalcWindow::CalcWindow;
+    using ui::CalcWindow::CalcWindow;
 
 protected:
     // Inside compute(): writes the measure that `formula` works out from the numbers of these

@@ -6,6 +6,8 @@
 
 #include <QPushButton>
 
+using namespace calc;
+
 namespace geometry {
 
 namespace {

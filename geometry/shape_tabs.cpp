@@ -3,6 +3,7 @@
 #include "common/row_tab_widget.h"
 #include "common/ui.h"
 
+
 namespace geometry {
 
 namespace {

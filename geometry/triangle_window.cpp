@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+using namespace calc;
+
 namespace geometry {
 
 QLineEdit* TriangleWindow::addBox(const char* name, int left, int top, int width,
@@ -123,7 +125,7 @@ bool TriangleWindow::eventFilter(QObject* watched, QEvent* event)
         for (QLineEdit* box : boxes_)
             if (watched == box)
                 warning_->hide();
-    return calc::CalcWindow::eventFilter(watched, event);
+    return ui::CalcWindow::eventFilter(watched, event);
 }
 
 } // namespace geometry

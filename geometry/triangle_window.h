@@ -11,10 +11,10 @@
 
 namespace geometry {
 
-class TriangleWindow : public calc::CalcWindow {
+class TriangleWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
-    using calc::CalcWindow::CalcWindow;
+    using ui::CalcWindow::CalcWindow;
 
 protected:
     // A measure's box, 285 twips high, text centred; the boxes are added in table order. The
@@ -39,7 +39,7 @@ protected:
     // stay), remembering them as filled. With a warning label and no side given, the warning
     // shows and the window beeps first. Otherwise a failing step means that no triangle has the
     // values given (or that too few were given): the window beeps and marks the given boxes.
-    void findTriangle(const triangle::Table& table, triangle::ObtuseFlags obtuse = {});
+    void findTriangle(const calc::triangle::Table& table, calc::triangle::ObtuseFlags obtuse = {});
     // Empties every box, in order, and hides the warning.
     void clearBoxes();
 

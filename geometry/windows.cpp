@@ -8,6 +8,8 @@
 #include "geometry/right_triangle_window.h"
 #include "geometry/volume_window.h"
 
+using namespace calc;
+
 namespace geometry {
 
 QWidget* newRightTriangleWindow() { return new RightTriangleWindow; }

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+using namespace calc;
+
 namespace numbers {
 
 BinaryWindow::BinaryWindow()

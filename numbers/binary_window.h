@@ -7,7 +7,7 @@ class QLineEdit;
 
 namespace numbers {
 
-class BinaryWindow : public calc::CalcWindow {
+class BinaryWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
     BinaryWindow();

@@ -3,6 +3,8 @@
 #include "common/ui.h"
 #include "core/fractions.h"
 
+using namespace calc;
+
 namespace numbers {
 
 DecimalToFractionWindow::DecimalToFractionWindow()

@@ -7,7 +7,7 @@ class QLineEdit;
 
 namespace numbers {
 
-class DecimalToFractionWindow : public calc::CalcWindow {
+class DecimalToFractionWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
     DecimalToFractionWindow();

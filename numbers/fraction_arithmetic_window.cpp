@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QRadioButton>
 
+using namespace calc;
+
 namespace numbers {
 
 namespace {

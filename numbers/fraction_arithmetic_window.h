@@ -11,12 +11,12 @@ class QRadioButton;
 
 namespace numbers {
 
-class FractionArithmeticWindow : public calc::CalcWindow {
+class FractionArithmeticWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
     FractionArithmeticWindow();
 
-    void calculate(FractionOperation op);
+    void calculate(calc::FractionOperation op);
     void clear();
 
 private:

@@ -3,6 +3,8 @@
 #include "common/ui.h"
 #include "core/number_text.h"
 
+using namespace calc;
+
 namespace numbers {
 
 FractionToDecimalWindow::FractionToDecimalWindow()
@@ -40,7 +42,7 @@ void FractionToDecimalWindow::find()
         const double numerator = value(numeratorBox);
         const double denominator = value(denominatorBox);
         const double quotient = divideBy(numerator, denominatorBox, denominator);
-        decimalLabel->setText(calc::format_grouped(quotient, 6));
+        decimalLabel->setText(calc::formatGrouped(quotient, 6));
     });
 }
 

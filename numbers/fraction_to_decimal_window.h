@@ -7,7 +7,7 @@ class QLineEdit;
 
 namespace numbers {
 
-class FractionToDecimalWindow : public calc::CalcWindow {
+class FractionToDecimalWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
     FractionToDecimalWindow();

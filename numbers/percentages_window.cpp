@@ -5,6 +5,8 @@
 #include "core/number_text.h"
 #include "core/percentages.h"
 
+using namespace calc;
+
 namespace numbers {
 
 PercentagesWindow::PercentagesWindow()
@@ -60,7 +62,7 @@ void PercentagesWindow::find()
         clearResults(sentence);
         QList<QLineEdit*> solved;
         auto write = [&](QLineEdit* box, double v) {
-            box->setText(calc::format_shortest(v));
+            box->setText(calc::formatShortest(v));
             solved.append(box);
             setFilled(sentence, solved);
         };

@@ -8,7 +8,7 @@ class QLineEdit;
 
 namespace numbers {
 
-class PercentagesWindow : public calc::CalcWindow {
+class PercentagesWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
     PercentagesWindow();

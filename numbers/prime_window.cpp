@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+using namespace calc;
+
 namespace numbers {
 
 PrimeWindow::PrimeWindow()
@@ -43,7 +45,7 @@ PrimeWindow::PrimeWindow()
 void PrimeWindow::find()
 {
     compute([&] {
-        const std::optional<std::int64_t> n = nearestWhole64(calc::parse_val_text(numberBox->text()));
+        const std::optional<std::int64_t> n = nearestWhole64(calc::parseValueText(numberBox->text()));
         if (!n)
             fail(numberBox, calc::Overflow);
         verdictLabel->setText(isPrime(*n) ? QStringLiteral("prime") : QStringLiteral("not prime"));

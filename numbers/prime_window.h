@@ -7,7 +7,7 @@ class QLineEdit;
 
 namespace numbers {
 
-class PrimeWindow : public calc::CalcWindow {
+class PrimeWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
     PrimeWindow();

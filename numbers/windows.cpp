@@ -7,6 +7,8 @@
 #include "numbers/percentages_window.h"
 #include "numbers/prime_window.h"
 
+using namespace calc;
+
 namespace numbers {
 
 QWidget* newDecimalToFractionWindow() { return new DecimalToFractionWindow; }

@@ -31,7 +31,7 @@ AboutWindow::AboutWindow()
     setBackground(Background::None);
 
     QLabel* icon = ui::label(this, "Image1", QString(), ui::rect(240, 180, 480, 480));
-    icon->setPixmap(art::programPixmap(ui::px(480), devicePixelRatioF()));
+    icon->setPixmap(ui::programPixmap(ui::px(480), devicePixelRatioF()));
     QLabel* product = ui::label(this, "lblProductName", QString::fromLatin1(calc::programName),
                                 ui::rect(900, 120, 2400, 540),
                                 ui::font(QStringLiteral("Arial"), 21.75, true), ui::bgr(ui::colour::darkBlue));

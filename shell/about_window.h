@@ -4,7 +4,7 @@
 namespace shell {
 
 // The About box.
-class AboutWindow : public calc::CalcWindow {
+class AboutWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
     AboutWindow();

@@ -235,7 +235,7 @@ const Form* formNamed(const QString& name)
     return nullptr;
 }
 
-const Form* formMadeBy(calc::WindowFactory make)
+const Form* formMadeBy(ui::WindowFactory make)
 {
     if (!make)
         return nullptr;

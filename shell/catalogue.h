@@ -39,7 +39,7 @@ struct SideBarEntry {
 struct Form {
     const char* name;    // the form's objectName
     const char* caption; // its window caption
-    calc::WindowFactory make;
+    ui::WindowFactory make;
     MenuItem menu = {};
     SideBarEntry sideBar = {};
 };
@@ -48,7 +48,7 @@ struct Form {
 std::span<const Form> forms();
 // The row of a form, by its objectName or by its factory; nullptr when there is none.
 const Form* formNamed(const QString& name);
-const Form* formMadeBy(calc::WindowFactory make);
+const Form* formMadeBy(ui::WindowFactory make);
 // Whether a form is a calculator of a family (not a side bar or a window of the shell itself).
 bool isCalculator(const Form& form);
 // The entries of one side bar in their order on the bar.

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 
+using namespace calc;
+
 namespace shell {
 
 namespace {
@@ -24,7 +26,7 @@ QStringList textFolders()
 {
     if (!folderOverride().isEmpty())
         return folderOverride();
-    return texts::shippedTextFolders(QCoreApplication::applicationDirPath());
+    return calc::shippedTextFolders(QCoreApplication::applicationDirPath());
 }
 
 QString programFile(const QString& name)
@@ -32,12 +34,12 @@ QString programFile(const QString& name)
     QString n = name;
     while (n.startsWith(u'\\') || n.startsWith(u'/'))
         n.remove(0, 1);
-    return texts::locateShippedText(textFolders(), n);
+    return calc::locateShippedText(textFolders(), n);
 }
 
 std::optional<QString> readShippedFile(const QString& name)
 {
-    return texts::readShippedText(programFile(name));
+    return calc::readShippedText(programFile(name));
 }
 
 QString readHelpText(const QString& name)
@@ -47,7 +49,7 @@ QString readHelpText(const QString& name)
 
 void showShippedText(QPlainTextEdit* box, const QString& text)
 {
-    box->setPlainText(texts::forLayout(text));
+    box->setPlainText(calc::forLayout(text));
 }
 
 } // namespace shell

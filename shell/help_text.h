@@ -25,7 +25,7 @@ void setTextFolders(const QStringList& folders);
 QStringList textFolders();
 
 // Puts a shipped text into a plain-text box, in a form that lays out quickly whatever its lines
-// look like (see texts::forLayout); the box reads back the text with LF line ends.
+// look like (see calc::forLayout); the box reads back the text with LF line ends.
 void showShippedText(QPlainTextEdit* box, const QString& text);
 
 } // namespace shell

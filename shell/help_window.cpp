@@ -27,7 +27,7 @@ HelpWindow::HelpWindow()
 {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Numbrella Help"));
-    setWindowIcon(art::programIcon());
+    setWindowIcon(ui::programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(ui::size(7650, 5865));
     ui::setBackground(this, Qt::white);

@@ -7,7 +7,7 @@ class QPlainTextEdit;
 
 namespace shell {
 
-class KnowledgeBaseWindow : public calc::CalcWindow {
+class KnowledgeBaseWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
     KnowledgeBaseWindow();

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 
+using namespace calc;
+
 namespace {
 
 // The names the settings, the desktop session and the terminal know the program by.

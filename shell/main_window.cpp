@@ -58,7 +58,7 @@ QPoint keptOnScreen(const QRect& frame, const QRect& available)
 
 MainWindow* MainWindow::instance()
 {
-    return dynamic_cast<MainWindow*>(calc::Workspace::instance());
+    return dynamic_cast<MainWindow*>(ui::Workspace::instance());
 }
 
 namespace {
@@ -82,9 +82,9 @@ protected:
     }
 };
 
-Qt::WindowFlags flagsFor(calc::CalcWindow::Border b)
+Qt::WindowFlags flagsFor(ui::CalcWindow::Border b)
 {
-    using B = calc::CalcWindow::Border;
+    using B = ui::CalcWindow::Border;
     Qt::WindowFlags f = Qt::SubWindow | Qt::CustomizeWindowHint;
     switch (b) {
     case B::Tool:
@@ -127,7 +127,7 @@ MainWindow::MainWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(captionText());
-    setWindowIcon(art::programIcon());
+    setWindowIcon(ui::programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
 
     workArea_ = new QMdiArea(this);
@@ -437,7 +437,7 @@ QWidget* MainWindow::open(const QString& formName)
     return f ? openForm(*f) : nullptr;
 }
 
-QWidget* MainWindow::open(calc::WindowFactory make)
+QWidget* MainWindow::open(ui::WindowFactory make)
 {
     const Form* f = formMadeBy(make);
     return f ? openForm(*f) : nullptr;
@@ -502,13 +502,13 @@ QWidget* MainWindow::create(const Form& form, Opening how, QWidget* openedFrom)
     window->setObjectName(QLatin1String(form.name));
     if (auto* bar = qobject_cast<SideBar*>(window))
         fitToWorkArea(bar);
-    auto* calcWindow = qobject_cast<calc::CalcWindow*>(window);
-    const auto border = calcWindow ? calcWindow->border() : calc::CalcWindow::Border::Tool;
+    auto* calcWindow = qobject_cast<ui::CalcWindow*>(window);
+    const auto border = calcWindow ? calcWindow->border() : ui::CalcWindow::Border::Tool;
 
     auto* host = new Host;
     host->setAttribute(Qt::WA_DeleteOnClose);
     host->setWidget(window);
-    host->setWindowIcon(window->windowIcon().isNull() ? art::programIcon() : window->windowIcon());
+    host->setWindowIcon(window->windowIcon().isNull() ? ui::programIcon() : window->windowIcon());
     workArea_->addSubWindow(host, flagsFor(border));
     host->adjustSize();
     host->setFixedSize(host->size());

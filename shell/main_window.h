@@ -22,7 +22,7 @@ QPoint keptOnScreen(const QRect& frame, const QRect& available);
 struct Form;
 class HelpWindow;
 
-class MainWindow : public QMainWindow, public calc::Workspace {
+class MainWindow : public QMainWindow, public ui::Workspace {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -36,7 +36,7 @@ public:
     static QString captionText();
 
     // Workspace: the one window of a form, by its factory.
-    QWidget* open(calc::WindowFactory make) override;
+    QWidget* open(ui::WindowFactory make) override;
     // The same by the form's objectName, and the open window of a form by its objectName (or
     // nullptr), for the tests and tools that reach windows by name.
     QWidget* open(const QString& formName);

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace calc;
+
 namespace shell {
 
 namespace {
@@ -98,7 +100,7 @@ void storeMainPlacement(const QRect& frame)
     ProgramSettings s;
     if (!safeToStore(s))
         return;
-    auto twips = [](int pixels) { return calc::format_shortest(double(float(pixels * 15))); };
+    auto twips = [](int pixels) { return calc::formatShortest(double(float(pixels * 15))); };
     s.setValue(MainLeft, twips(frame.left()));
     s.setValue(MainTop, twips(frame.top()));
     s.setValue(MainWidth, twips(frame.width()));

@@ -103,9 +103,9 @@ void SideBar::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
     p.fillRect(rect(), ui::bgr(ui::colour::lightGrey));
-    art::paintSideBar(p, rect());
+    ui::paintSideBar(p, rect());
     if (!headingRect_.isNull())
-        art::paintHeadingStrip(p, headingRect_);
+        ui::paintHeadingStrip(p, headingRect_);
     // A light line 2 pixels wide along the right edge.
     p.fillRect(QRect(ui::px(2160), 0, 2, height()), QColor(0xE8, 0xE8, 0xF0));
     CalcWindow::paintEvent(e);
@@ -117,7 +117,7 @@ void SideBar::openEntry(const Form& form)
     if (!m)
         return;
     if (m->knowledgeMode()) {
-        if (auto* kb = calc::Workspace::show<KnowledgeBaseWindow>(newKnowledgeBaseWindow))
+        if (auto* kb = ui::Workspace::show<KnowledgeBaseWindow>(newKnowledgeBaseWindow))
             kb->showTopic(readHelpText(QLatin1String(form.sideBar.helpFile)),
                           QString::fromUtf8(form.sideBar.title));
         return;

@@ -7,7 +7,7 @@ namespace shell {
 struct Category;
 struct Form;
 
-class SideBar : public calc::CalcWindow {
+class SideBar : public ui::CalcWindow {
     Q_OBJECT
 public:
     // The side bar of a category, or the ButtonBar (no category).

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QSignalBlocker>
 
+using namespace calc;
+
 namespace shell {
 
 namespace {
@@ -110,7 +112,7 @@ bool TipOfTheDayWindow::loadTips(const QString& fileName)
 {
     // Only a regular file counts: anything else (a FIFO, a device, a directory, a file that cannot
     // be read) is as good as none, and gets the message that says how to make one.
-    const std::optional<QString> read = texts::readShippedText(fileName);
+    const std::optional<QString> read = calc::readShippedText(fileName);
     if (!read)
         return false;
     const QString& text = *read;

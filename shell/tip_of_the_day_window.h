@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace shell {
 
-class TipOfTheDayWindow : public calc::CalcWindow {
+class TipOfTheDayWindow : public ui::CalcWindow {
     Q_OBJECT
 public:
     TipOfTheDayWindow();

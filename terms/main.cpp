@@ -9,6 +9,8 @@
 
 #include <QApplication>
 
+using namespace calc;
+
 namespace {
 
 void nameProgram()

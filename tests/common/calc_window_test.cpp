@@ -16,7 +16,7 @@ using namespace testsupport;
 namespace {
 
 // Two inputs and three results: sum, quotient, double of the first (read strictly).
-class Fixture : public calc::CalcWindow {
+class Fixture : public ui::CalcWindow {
 public:
     Fixture() : CalcWindow(6000, 3000)
     {
@@ -30,7 +30,7 @@ public:
         liveResult = ui::output(this, "liveResult", ui::rect(2000, 1300, 1000, 300));
         liveGroup = addLiveGroup({live}, {liveResult}, [this] {
             compute(liveGroup, [this] {
-                liveResult->setText(calc::format_shortest(blame(live, [this] { return calc::mul(value(live), 2); })));
+                liveResult->setText(calc::formatShortest(blame(live, [this] { return calc::mul(value(live), 2); })));
             });
         });
         for (int i = 0; i < 3; ++i)
@@ -48,9 +48,9 @@ public:
     bool find()
     {
         return compute(group, [this] {
-            sum->setText(calc::format_shortest(value(a) + value(b)));
-            quotient->setText(calc::format_shortest(blame(b, [this] { return calc::div(value(a), value(b)); })));
-            twice->setText(calc::format_shortest(number(a) * 2));
+            sum->setText(calc::formatShortest(value(a) + value(b)));
+            quotient->setText(calc::formatShortest(blame(b, [this] { return calc::div(value(a), value(b)); })));
+            twice->setText(calc::formatShortest(number(a) * 2));
         });
     }
     // Fills the empty box with the sum of the others.
@@ -67,7 +67,7 @@ public:
                     total += value(box);
             }
             if (empty) {
-                empty->setText(calc::format_shortest(total));
+                empty->setText(calc::formatShortest(total));
                 wrote.append(empty);
             }
             setFilled(solver, wrote);
@@ -85,7 +85,7 @@ public:
 // Boxes that say what they hold: a rate (more than 0, plausibly up to 40 %), a count of years
 // whose failure can also be a difference, a shift that may be negative, and an entry that
 // converts as the user types. Find divides by each.
-class Described : public calc::CalcWindow {
+class Described : public ui::CalcWindow {
 public:
     Described() : CalcWindow(6000, 3000)
     {
@@ -102,7 +102,7 @@ public:
         live = ui::input(this, "live", QString(), ui::rect(100, 2000, 1000, 300));
         liveResult = ui::output(this, "liveResult", ui::rect(3000, 2000, 1500, 300));
         liveGroup = addLiveGroup({live}, {liveResult}, [this] {
-            compute(liveGroup, [this] { liveResult->setText(calc::format_shortest(divideBy(1, live, value(live)))); });
+            compute(liveGroup, [this] { liveResult->setText(calc::formatShortest(divideBy(1, live, value(live)))); });
         });
         describe(live, {QStringLiteral("the divisor"), {}, 0, 10});
         find = ui::findButton(this, "find", ui::rect(3000, 1100, 1095, 375));
@@ -110,7 +110,7 @@ public:
             compute(group, [this] {
                 const double r = divideBy(1, rate, number(rate));
                 const double y = divideBy(1, years, number(years) - value(spare));
-                answer->setText(calc::format_shortest(r + y + divideBy(1, shift, value(shift))));
+                answer->setText(calc::formatShortest(r + y + divideBy(1, shift, value(shift))));
             });
         });
     }
@@ -433,3 +433,5 @@ private slots:
 
 NUMBRELLA_TEST(CalcWindowTest)
 #include "calc_window_test.moc"
+
+using namespace calc;

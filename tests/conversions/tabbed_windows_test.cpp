@@ -45,7 +45,7 @@ private slots:
         for (int i = 0; i < tabs->count(); ++i)
             captions << tabs->tabText(i);
         QCOMPARE(captions, (QStringList{"Sunfish", "Pike", "Walleye", "Trout", "Bass"}));
-        QCOMPARE(static_cast<calc::CalcWindow*>(w)->border(), calc::CalcWindow::Border::ToolWithClose);
+        QCOMPARE(static_cast<ui::CalcWindow*>(w)->border(), ui::CalcWindow::Border::ToolWithClose);
         QVERIFY(get<QPushButton>(w, "Command6")->isVisible());
     }
 

@@ -27,9 +27,11 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(QString, digits);
-        QCOMPARE(numbers::binaryDigits(value), digits);
+        QCOMPARE(calc::binaryDigits(value), digits);
     }
 };
 
 NUMBRELLA_TEST(BinaryTest)
 #include "binary_test.moc"
+
+using namespace calc;

@@ -12,7 +12,7 @@
 #include <cfloat>
 #include <cmath>
 
-using namespace energy;
+using namespace calc;
 using coretest::outcome;
 
 namespace {
@@ -224,3 +224,4 @@ private slots:
 
 NUMBRELLA_TEST(EnergyFormulasTest)
 #include "energy_formulas_test.moc"
+

@@ -70,3 +70,5 @@ private slots:
 
 NUMBRELLA_TEST(EntryReadingTest)
 #include "entry_reading_test.moc"
+
+using namespace calc;

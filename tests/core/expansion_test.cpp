@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-using namespace conversions;
+using namespace calc;
 
-Q_DECLARE_METATYPE(conversions::expansion::Solid)
+Q_DECLARE_METATYPE(calc::expansion::Solid)
 
 class ExpansionFormulaTest : public QObject {
     Q_OBJECT
@@ -64,3 +64,4 @@ private slots:
 };
 NUMBRELLA_TEST(ExpansionFormulaTest)
 #include "expansion_test.moc"
+

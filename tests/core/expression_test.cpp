@@ -125,7 +125,7 @@ private slots:
     {
         QFETCH(QString, expression);
         QFETCH(QString, result);
-        QCOMPARE(evaluator::evaluate(expression), result);
+        QCOMPARE(calc::evaluate(expression), result);
     }
 
     // How the rules combine: which check wins, which group is worked first, what a group's
@@ -177,7 +177,7 @@ private slots:
     {
         QFETCH(QString, expression);
         QFETCH(QString, result);
-        QCOMPARE(evaluator::evaluate(expression), result);
+        QCOMPARE(calc::evaluate(expression), result);
     }
 
     // What the token storage and the number range cannot hold is refused with an error text,
@@ -246,7 +246,7 @@ private slots:
     {
         QFETCH(QString, expression);
         QFETCH(QString, result);
-        QCOMPARE(evaluator::evaluate(expression), result);
+        QCOMPARE(calc::evaluate(expression), result);
     }
 
     // Whole-number expressions with the usual precedence give the usual value.
@@ -260,7 +260,7 @@ private slots:
             if (!gen.make(text, value))
                 continue;
             ++compared;
-            QCOMPARE(evaluator::evaluate(text), QString::number(value));
+            QCOMPARE(calc::evaluate(text), QString::number(value));
         }
         QCOMPARE(compared, 1000);
     }
@@ -293,7 +293,7 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(QString, text);
-        QCOMPARE(calc::format_plain_shortest(value), text);
+        QCOMPARE(calc::formatPlainShortest(value), text);
     }
 
     void currency_data()
@@ -325,18 +325,18 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(QString, text);
-        const auto c = evaluator::toCurrency(value);
-        QCOMPARE(c ? evaluator::resultText(*c) : QString(), text);
+        const auto c = calc::toCurrency(value);
+        QCOMPARE(c ? calc::resultText(*c) : QString(), text);
     }
 
     void resultFormEnds()
     {
-        QCOMPARE(evaluator::resultText(std::numeric_limits<std::int64_t>::max()),
+        QCOMPARE(calc::resultText(std::numeric_limits<std::int64_t>::max()),
                  QStringLiteral("922337203685477.5807"));
-        QCOMPARE(evaluator::resultText(std::numeric_limits<std::int64_t>::min()),
+        QCOMPARE(calc::resultText(std::numeric_limits<std::int64_t>::min()),
                  QStringLiteral("-922337203685477.5808"));
-        QCOMPARE(evaluator::resultText(-1), QStringLiteral("-.0001"));
-        QCOMPARE(evaluator::resultText(10000), QStringLiteral("1"));
+        QCOMPARE(calc::resultText(-1), QStringLiteral("-.0001"));
+        QCOMPARE(calc::resultText(10000), QStringLiteral("1"));
     }
 
     // The point is "." in the expression and in the answer, whatever the locale.
@@ -344,10 +344,10 @@ private slots:
     {
         const QLocale before;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        const QString quotient = evaluator::evaluate(QStringLiteral("4/7"));
-        const QString product = evaluator::evaluate(QStringLiteral("1.5*3"));
-        const QString comma = evaluator::evaluate(QStringLiteral("1,5*3"));
-        const QString small = evaluator::evaluate(QStringLiteral(".0001/2*2"));
+        const QString quotient = calc::evaluate(QStringLiteral("4/7"));
+        const QString product = calc::evaluate(QStringLiteral("1.5*3"));
+        const QString comma = calc::evaluate(QStringLiteral("1,5*3"));
+        const QString small = calc::evaluate(QStringLiteral(".0001/2*2"));
         QLocale::setDefault(before);
         QCOMPARE(quotient, QStringLiteral(".5714"));
         QCOMPARE(product, QStringLiteral("4.5"));
@@ -358,3 +358,5 @@ private slots:
 
 NUMBRELLA_TEST(ExpressionTest)
 #include "expression_test.moc"
+
+using namespace calc;

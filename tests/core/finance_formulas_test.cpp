@@ -14,7 +14,7 @@
 #include "outcome.h"
 #include "support/testmain.h"
 
-using namespace finance;
+using namespace calc;
 using coretest::outcome;
 
 class LoanMathTest : public QObject {
@@ -41,7 +41,7 @@ private slots:
         QFETCH(double, perYear);
         QFETCH(double, payments);
         QFETCH(QString, expected);
-        QCOMPARE(calc::format_shortest(loanPayment(principal, rate, perYear, payments)), expected);
+        QCOMPARE(calc::formatShortest(loanPayment(principal, rate, perYear, payments)), expected);
     }
 
     // No payment can be worked out: each of these raises instead of giving inf or nan, and
@@ -139,7 +139,7 @@ private slots:
         QFETCH(double, gross);
         QFETCH(QString, expected);
         QString got;
-        const QString how = outcome([&] { got = calc::format_grouped(withheldPercent(withheld, gross), 3); });
+        const QString how = outcome([&] { got = calc::formatGrouped(withheldPercent(withheld, gross), 3); });
         QCOMPARE(how == "ok" ? got : how, expected);
     }
 };
@@ -164,7 +164,7 @@ private slots:
         QFETCH(double, income);
         QFETCH(QString, expected);
         QString got;
-        const QString how = outcome([&] { got = calc::format_shortest(debtPercent(payments, income)); });
+        const QString how = outcome([&] { got = calc::formatShortest(debtPercent(payments, income)); });
         QCOMPARE(how == "ok" ? got : how, expected);
     }
 
@@ -212,12 +212,12 @@ private slots:
     void sales_tax()
     {
         const SalesTax t = salesTax(19.99, 6);
-        QCOMPARE(calc::format_grouped(t.tax, 2), QString("1.20"));
+        QCOMPARE(calc::formatGrouped(t.tax, 2), QString("1.20"));
         QCOMPARE(t.total, 21.1894);
         // The total adds the unrounded tax: 2.125 + 0.125 is 2.25, the rounded amounts make 2.26.
         const SalesTax unrounded = salesTax(2.125, 5.88235294117647);
-        QCOMPARE(calc::format_grouped(unrounded.tax, 2), QString("0.13"));
-        QCOMPARE(calc::format_grouped(unrounded.total, 2), QString("2.25"));
+        QCOMPARE(calc::formatGrouped(unrounded.tax, 2), QString("0.13"));
+        QCOMPARE(calc::formatGrouped(unrounded.total, 2), QString("2.25"));
         QCOMPARE(outcome([] { salesTax(1.7e308, 6); }), QString("error 6"));
     }
 
@@ -262,7 +262,7 @@ private slots:
         QFETCH(QString, value);
         const RemodelingProject& p = remodelingProjects()[project];
         QCOMPARE(QString(p.caption), caption);
-        QCOMPARE(calc::format_grouped(valueAfterRemodeling(150000, 20000, p.lostShare), 2), value);
+        QCOMPARE(calc::formatGrouped(valueAfterRemodeling(150000, 20000, p.lostShare), 2), value);
     }
 };
 
@@ -273,7 +273,7 @@ private slots:
     {
         QStringList got;
         for (const ConnectionSpeed& s : connectionSpeeds())
-            got << QStringLiteral("%1 = %2 MB/s").arg(s.caption, calc::format_shortest(s.megabytesPerSecond));
+            got << QStringLiteral("%1 = %2 MB/s").arg(s.caption, calc::formatShortest(s.megabytesPerSecond));
         QCOMPARE(got, (QStringList{"15 Mbps = 1.875 MB/s", "50 Mbps = 6.25 MB/s", "100 Mbps = 12.5 MB/s",
                                    "150 Mbps = 18.75 MB/s", "1 Gbps = 125 MB/s"}));
     }
@@ -338,7 +338,7 @@ private slots:
         QFETCH(double, seconds);
         QFETCH(QString, shown);
         const MinutesAndSeconds s = splitMinutes(seconds);
-        auto text = [](std::optional<double> x) { return x ? calc::format_shortest(*x) : QString(); };
+        auto text = [](std::optional<double> x) { return x ? calc::formatShortest(*x) : QString(); };
         QCOMPARE(text(s.minutes) + " | " + text(s.seconds), shown);
     }
 };
@@ -351,7 +351,7 @@ private slots:
         const Car car{25000, 5000, 12000, 600, 5, 3, 25};
         QCOMPARE(costPerMile(car), 20000 / 60000.0 + 0.05 + 0.12);
         QCOMPARE(fuelCost(car), 7200.0);
-        QCOMPARE(calc::format_grouped(actualCost(car), 2), QString("30,200.00"));
+        QCOMPARE(calc::formatGrouped(actualCost(car), 2), QString("30,200.00"));
     }
 
     // The field the window marks: 2 miles per year, 4 years owned, 6 miles per gallon.
@@ -388,3 +388,4 @@ NUMBRELLA_TEST(RemodelingMathTest)
 NUMBRELLA_TEST(DownloadTimeMathTest)
 NUMBRELLA_TEST(AutoCostsMathTest)
 #include "finance_formulas_test.moc"
+

@@ -4,9 +4,9 @@
 #include "outcome.h"
 #include "support/testmain.h"
 
-using namespace conversions;
+using namespace calc;
 
-Q_DECLARE_METATYPE(conversions::FishRule)
+Q_DECLARE_METATYPE(calc::FishRule)
 
 class FishWeightFormulaTest : public QObject {
     Q_OBJECT
@@ -55,3 +55,4 @@ private slots:
 };
 NUMBRELLA_TEST(FishWeightFormulaTest)
 #include "fish_weight_test.moc"
+

@@ -5,9 +5,9 @@
 
 #include <QLocale>
 
-using numbers::FractionOperation;
+using calc::FractionOperation;
 
-Q_DECLARE_METATYPE(numbers::FractionOperation)
+Q_DECLARE_METATYPE(calc::FractionOperation)
 
 namespace {
 constexpr double twoTo53 = 9007199254740992.0;
@@ -37,7 +37,7 @@ private slots:
         QFETCH(FractionOperation, op);
         QFETCH(double, result);
         QFETCH(QString, text);
-        QCOMPARE(numbers::resultDecimal(op, result), text);
+        QCOMPARE(calc::resultDecimal(op, result), text);
     }
 
     void fraction_data()
@@ -85,10 +85,12 @@ private slots:
         QFETCH(QList<double>, fractions);
         QFETCH(QString, fraction);
         const double n1 = fractions[0], d1 = fractions[1], n2 = fractions[2], d2 = fractions[3];
-        const QString decimal = numbers::resultDecimal(op, numbers::combine(op, n1 / d1, n2 / d2));
-        QCOMPARE(numbers::resultFraction(op, n1, d1, n2, d2, decimal), fraction);
+        const QString decimal = calc::resultDecimal(op, calc::combine(op, n1 / d1, n2 / d2));
+        QCOMPARE(calc::resultFraction(op, n1, d1, n2, d2, decimal), fraction);
     }
 };
 
 NUMBRELLA_TEST(FractionArithmeticTest)
 #include "fraction_arithmetic_test.moc"
+
+using namespace calc;

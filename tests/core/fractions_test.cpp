@@ -6,7 +6,7 @@
 
 #include <QLocale>
 
-using numbers::decimalToFraction;
+using calc::decimalToFraction;
 
 class FractionsTest : public QObject {
     Q_OBJECT
@@ -134,11 +134,13 @@ private slots:
         QFETCH(int, decimals);
         QFETCH(QString, expected);
         QLocale::setDefault(QLocale(locale));
-        QCOMPARE(numbers::typedDecimals(entry), decimals);
+        QCOMPARE(calc::typedDecimals(entry), decimals);
         if (!expected.isEmpty())
-            QCOMPARE(decimalToFraction(calc::parse_entry(entry), numbers::typedDecimals(entry)), expected);
+            QCOMPARE(decimalToFraction(calc::parseEntry(entry), calc::typedDecimals(entry)), expected);
     }
 };
 
 NUMBRELLA_TEST(FractionsTest)
 #include "fractions_test.moc"
+
+using namespace calc;

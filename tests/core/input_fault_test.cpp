@@ -47,3 +47,5 @@ private slots:
 
 NUMBRELLA_TEST(InputFaultTest)
 #include "input_fault_test.moc"
+
+using namespace calc;

@@ -17,11 +17,11 @@ struct LocaleScope {
     ~LocaleScope() { QLocale::setDefault(saved); }
 };
 
-// parse_strict, failing the test with the text when it raises.
+// parseStrict, failing the test with the text when it raises.
 double readBack(const QString& text)
 {
     try {
-        return parse_strict(text);
+        return parseStrict(text);
     } catch (const CalcError& e) {
         QTest::qFail(qPrintable(QStringLiteral("cannot read back \"%1\" (%2)")
                                     .arg(text, QString(text.toUtf8().toHex(' ')))),
@@ -43,7 +43,7 @@ QString digitsOf(const QString& text)
 int errorOf(const QString& text)
 {
     try {
-        parse_strict(text);
+        parseStrict(text);
     } catch (const CalcError& e) {
         return e.number();
     }
@@ -82,7 +82,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(double, value);
-        QCOMPARE(parse_val(text), value);
+        QCOMPARE(parseValue(text), value);
     }
 
     // Typed texts as users of each locale write them, and the value each must read as.
@@ -139,11 +139,11 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, value);
         LocaleScope scope{QLocale(locale)};
-        QCOMPARE(parse_val(text), value);
+        QCOMPARE(parseValue(text), value);
     }
 
-    // The whole-text readings: parse_strict accepts digit grouping only where the locale places
-    // it; parse_entry (typed boxes) also takes a plain number with "." as its decimal point.
+    // The whole-text readings: parseStrict accepts digit grouping only where the locale places
+    // it; parseEntry (typed boxes) also takes a plain number with "." as its decimal point.
     void wholeTextReadings_data()
     {
         QTest::addColumn<QString>("locale");
@@ -188,7 +188,7 @@ private slots:
         QFETCH(double, strict);
         QFETCH(double, entry);
         LocaleScope scope{QLocale(locale)};
-        for (const auto& [read, expected] : {std::pair{&parse_strict, strict}, std::pair{&parse_entry, entry}}) {
+        for (const auto& [read, expected] : {std::pair{&calc::parseStrict, strict}, std::pair{&calc::parseEntry, entry}}) {
             int error = 0;
             double got = 0;
             try {
@@ -206,17 +206,17 @@ private slots:
     }
 
     // The digits of an entry exactly as typed, trailing zeros included.
-    void parseEntryText()
+    void entryText()
     {
         LocaleScope de(QLocale(QLocale::German, QLocale::Germany));
-        QCOMPARE(parse_entry_text("0,1250"), QString("0.1250"));
-        QCOMPARE(parse_entry_text("0.1250"), QString("0.1250"));
-        QCOMPARE(parse_entry_text(" +1.234,50 "), QString("1234.50"));
-        QCOMPARE(parse_entry_text("-2.5E-3"), QString("-2.5E-3"));
-        QCOMPARE(parse_entry_text("1E400"), QString("1e400"));
+        QCOMPARE(parseEntryText("0,1250"), QString("0.1250"));
+        QCOMPARE(parseEntryText("0.1250"), QString("0.1250"));
+        QCOMPARE(parseEntryText(" +1.234,50 "), QString("1234.50"));
+        QCOMPARE(parseEntryText("-2.5E-3"), QString("-2.5E-3"));
+        QCOMPARE(parseEntryText("1E400"), QString("1e400"));
         bool refused = false;
         try {
-            parse_entry_text("0.375.000");
+            parseEntryText("0.375.000");
         } catch (const CalcError& e) {
             refused = e.number() == TypeMismatch;
         }
@@ -227,12 +227,12 @@ private slots:
     void parsePlainValIgnoresLocale()
     {
         LocaleScope de(QLocale(QLocale::German, QLocale::Germany));
-        QCOMPARE(parse_plain_val("3,75"), 3.0);
-        QCOMPARE(parse_plain_val("1.500"), 1.5);
-        QCOMPARE(parse_plain_val("2.5E-05"), 2.5e-05);
+        QCOMPARE(parsePlainValue("3,75"), 3.0);
+        QCOMPARE(parsePlainValue("1.500"), 1.5);
+        QCOMPARE(parsePlainValue("2.5E-05"), 2.5e-05);
     }
 
-    void parseStrict_data()
+    void strictReading_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("value");
@@ -245,11 +245,11 @@ private slots:
         QTest::newRow("exponent") << "1.5E-07" << 1.5e-07;
         QTest::newRow("leading point") << ".5" << 0.5;
     }
-    void parseStrict()
+    void strictReading()
     {
         QFETCH(QString, text);
         QFETCH(double, value);
-        QCOMPARE(parse_strict(text), value);
+        QCOMPARE(parseStrict(text), value);
     }
 
     void parseStrictFails_data()
@@ -317,21 +317,21 @@ private slots:
         QFETCH(double, x);
         QFETCH(int, decimals);
         QFETCH(QString, text);
-        const QString got = kind == "grouped" ? format_grouped(x, decimals)
-            : kind == "dollars"               ? format_dollars(x)
-            : kind == "shortest"              ? format_shortest(x)
-                                              : format_currency(x);
+        const QString got = kind == "grouped" ? formatGrouped(x, decimals)
+            : kind == "dollars"               ? formatDollars(x)
+            : kind == "shortest"              ? formatShortest(x)
+                                              : formatCurrency(x);
         QCOMPARE(got, text);
     }
 
     void negativeCurrencyReadsBack()
     {
-        const QString t = format_currency(-164155.25);
+        const QString t = formatCurrency(-164155.25);
         QVERIFY(t.contains("164,155.25"));
-        QCOMPARE(parse_strict(t), -164155.25);
+        QCOMPARE(parseStrict(t), -164155.25);
     }
 
-    // What the three formats write, parse_strict and parse_val read back as the value shown, in
+    // What the three formats write, parseStrict and parseValue read back as the value shown, in
     // every locale.
     void roundTripEveryLocale_data()
     {
@@ -349,31 +349,31 @@ private slots:
                                  -2.5e-10, 3.14159265358979, 1.048576e21, 733764573879378000.0,
                                  -1.23456789012345e17};
         for (double x : values) {
-            const QString g = format_grouped(x, 2);
+            const QString g = formatGrouped(x, 2);
             // The digits written are those rounded to, in the locale's own digits.
-            QCOMPARE(digitsOf(g), digitsOf(round_decimal_text(x, 2)));
-            QCOMPARE(readBack(g), round_decimal_text(x, 2).toDouble());
-            QCOMPARE(parse_val(g), round_decimal_text(x, 2).toDouble());
-            const QString s = format_shortest(x);
+            QCOMPARE(digitsOf(g), digitsOf(roundDecimalText(x, 2)));
+            QCOMPARE(readBack(g), roundDecimalText(x, 2).toDouble());
+            QCOMPARE(parseValue(g), roundDecimalText(x, 2).toDouble());
+            const QString s = formatShortest(x);
             QCOMPARE(readBack(s), QString::number(x, 'g', 15).toDouble());
-            QCOMPARE(parse_val(s), QString::number(x, 'g', 15).toDouble());
-            const QString c = format_currency(x);
+            QCOMPARE(parseValue(s), QString::number(x, 'g', 15).toDouble());
+            const QString c = formatCurrency(x);
             bool sameDigits = false;
             for (int decimals = 0; decimals <= 4; ++decimals)
-                sameDigits = sameDigits || digitsOf(c) == digitsOf(round_decimal_text(x, decimals));
+                sameDigits = sameDigits || digitsOf(c) == digitsOf(roundDecimalText(x, decimals));
             QVERIFY2(sameDigits, qPrintable(c));
             const double back = readBack(c);
             if (QTest::currentTestFailed())
                 return;
-            QCOMPARE(parse_val(c), back);
+            QCOMPARE(parseValue(c), back);
             // Off by at most the rounding to the locale's currency decimals.
             QVERIFY2(std::fabs(back - x) <= 0.5 + std::fabs(x) * 1e-15, qPrintable(c));
             // Reading back what is shown and showing it again changes nothing.
-            QCOMPARE(format_currency(back), c);
+            QCOMPARE(formatCurrency(back), c);
         }
     }
 
-    // The largest doubles (what parse_val makes of 1E400) would round to 15 digits beyond the
+    // The largest doubles (what parseValue makes of 1E400) would round to 15 digits beyond the
     // range of a double; they are written as the largest 15-digit number that reads back.
     void largestDoublesReadBack_data()
     {
@@ -381,20 +381,20 @@ private slots:
         QTest::newRow("largest") << DBL_MAX;
         QTest::newRow("lowest") << -DBL_MAX;
         QTest::newRow("bottom of the band") << 1.7976931348623151e308;
-        QTest::newRow("parse_val of 1E400") << parse_val("1E400");
+        QTest::newRow("parseValue of 1E400") << parseValue("1E400");
     }
     void largestDoublesReadBack()
     {
         QFETCH(double, x);
         const double top = std::copysign(1.79769313486231e308, x);
-        QCOMPARE(format_shortest(x), QString(x < 0 ? "-1.79769313486231E+308" : "1.79769313486231E+308"));
+        QCOMPARE(formatShortest(x), QString(x < 0 ? "-1.79769313486231E+308" : "1.79769313486231E+308"));
         for (const char* locale : {"en_US", "de_DE", "ar_EG"}) {
             LocaleScope scope{QLocale(locale)};
-            QCOMPARE(readBack(format_shortest(x)), top);
-            QCOMPARE(readBack(format_grouped(x, 2)), top);
-            QCOMPARE(readBack(format_currency(x)), top);
+            QCOMPARE(readBack(formatShortest(x)), top);
+            QCOMPARE(readBack(formatGrouped(x, 2)), top);
+            QCOMPARE(readBack(formatCurrency(x)), top);
         }
-        QCOMPARE(readBack(format_shortest(1.79769313486231e308)), 1.79769313486231e308);
+        QCOMPARE(readBack(formatShortest(1.79769313486231e308)), 1.79769313486231e308);
     }
 };
 
@@ -455,7 +455,7 @@ private slots:
         QString first = "old", second = "old";
         const bool finished = calc::trap([&] {
             first = "new";
-            const double x = parse_strict("");
+            const double x = parseStrict("");
             second = QString::number(x);
         });
         QVERIFY(!finished);

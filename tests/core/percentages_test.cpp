@@ -12,9 +12,9 @@ using Formula = std::function<double(double, double)>;
 Q_DECLARE_METATYPE(Formula)
 
 namespace {
-const Formula percentOf = numbers::percentOf;
-const Formula partOf = numbers::partOf;
-const Formula wholeOf = numbers::wholeOf;
+const Formula percentOf = calc::percentOf;
+const Formula partOf = calc::partOf;
+const Formula wholeOf = calc::wholeOf;
 } // namespace
 
 class PercentagesTest : public QObject {
@@ -78,3 +78,5 @@ private slots:
 
 NUMBRELLA_TEST(PercentagesTest)
 #include "percentages_test.moc"
+
+using namespace calc;

@@ -10,8 +10,8 @@
 
 Q_DECLARE_METATYPE(std::int64_t)
 
-using numbers::isPrime;
-using numbers::nearestWhole64;
+using calc::isPrime;
+using calc::nearestWhole64;
 
 class PrimeTest : public QObject {
     Q_OBJECT
@@ -109,7 +109,7 @@ private slots:
         }
     }
 
-    // The exact text of a number (as parse_val_text writes it) to the nearest 64-bit whole
+    // The exact text of a number (as parseValueText writes it) to the nearest 64-bit whole
     // number, halves to even; empty beyond the range.
     void nearest_whole_data()
     {
@@ -179,3 +179,5 @@ private slots:
 
 NUMBRELLA_TEST(PrimeTest)
 #include "prime_test.moc"
+
+using namespace calc;

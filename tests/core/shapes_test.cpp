@@ -6,7 +6,7 @@
 
 #include <limits>
 
-using namespace geometry;
+using namespace calc;
 
 class ShapeFormulasTest : public QObject {
     Q_OBJECT
@@ -54,3 +54,4 @@ private slots:
 
 NUMBRELLA_TEST(ShapeFormulasTest)
 #include "shapes_test.moc"
+

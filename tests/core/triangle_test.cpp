@@ -10,8 +10,8 @@
 
 #include <cmath>
 
-using namespace geometry;
-using namespace geometry::triangle;
+using namespace calc;
+using namespace calc::triangle;
 
 namespace {
 // Runs a solver as Find does: the first error ends it, the boxes written before stay.
@@ -32,14 +32,14 @@ QString inDefaultLocale(const QString& usText)
         return usText;
     const QLocale here;
     QLocale::setDefault(usEnglish);
-    const double v = calc::parse_strict(usText);
-    const bool grouped = usText == calc::format_grouped(v, 2);
-    const bool shortest = usText == calc::format_shortest(v);
+    const double v = calc::parseStrict(usText);
+    const bool grouped = usText == calc::formatGrouped(v, 2);
+    const bool shortest = usText == calc::formatShortest(v);
     QLocale::setDefault(here);
     if (grouped)
-        return calc::format_grouped(v, 2);
+        return calc::formatGrouped(v, 2);
     if (shortest)
-        return calc::format_shortest(v);
+        return calc::formatShortest(v);
     return here.toString(v, 'g', 17);
 }
 
@@ -57,14 +57,14 @@ class AngleHelpersTest : public QObject {
 private slots:
     void conversions_use_the_fixed_factor()
     {
-        QCOMPARE(deg(1.0), 57.2957795130823);
-        QCOMPARE(rad(57.2957795130823), 1.0);
+        QCOMPARE(toDegrees(1.0), 57.2957795130823);
+        QCOMPARE(toRadians(57.2957795130823), 1.0);
     }
 
     void arcsine_and_arccosine_data()
     {
         QTest::addColumn<double>("x");
-        QTest::addColumn<double>("asnDegrees");
+        QTest::addColumn<double>("arcSinDegrees");
         QTest::addColumn<double>("acsDegrees");
         QTest::newRow("0") << 0.0 << 0.0 << 90.0;
         QTest::newRow("0.5") << 0.5 << 30.0 << 60.0;
@@ -74,10 +74,10 @@ private slots:
     void arcsine_and_arccosine()
     {
         QFETCH(double, x);
-        QFETCH(double, asnDegrees);
+        QFETCH(double, arcSinDegrees);
         QFETCH(double, acsDegrees);
-        QVERIFY(std::abs(deg(asn(x)) - asnDegrees) < 1e-4);
-        QVERIFY(std::abs(deg(acs(x)) - acsDegrees) < 1e-4);
+        QVERIFY(std::abs(toDegrees(arcSin(x)) - arcSinDegrees) < 1e-4);
+        QVERIFY(std::abs(toDegrees(arcCos(x)) - acsDegrees) < 1e-4);
     }
 
     void outside_the_open_interval_is_an_error_data()
@@ -94,7 +94,7 @@ private slots:
     {
         QFETCH(double, x);
         QFETCH(int, error);
-        for (auto f : {asn, acs})
+        for (auto f : {arcSin, arcCos})
             QCOMPARE(coretest::outcome([&] { f(x); }), QStringLiteral("error %1").arg(error));
     }
 };
@@ -333,3 +333,4 @@ NUMBRELLA_TEST(RightTriangleTest)
 NUMBRELLA_TEST(GeneralTriangleTest)
 NUMBRELLA_TEST(TriangleLocaleTest)
 #include "triangle_test.moc"
+

@@ -7,9 +7,9 @@
 
 #include <cmath>
 
-using namespace conversions;
+using namespace calc;
 
-Q_DECLARE_METATYPE(conversions::ConversionRule)
+Q_DECLARE_METATYPE(calc::ConversionRule)
 
 class UnitConversionTest : public QObject {
     Q_OBJECT
@@ -217,3 +217,4 @@ private slots:
 };
 NUMBRELLA_TEST(UnitConversionTest)
 #include "units_test.moc"
+

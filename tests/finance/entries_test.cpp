@@ -109,13 +109,13 @@ private slots:
         fill(loan, {"txtYear=30", "txtPrinciple=100000"});
         press(loan, "cmdCalculate");
         const QString due = text(get<QLabel>(loan, "lblTotalDue"));
-        QCOMPARE(due, calc::format_currency(264155.25));
+        QCOMPARE(due, calc::formatCurrency(264155.25));
 
         QWidget* tax = p.open("Form1");
         paste(get<QLineEdit>(tax, "Text1"), due);
         type(get<QLineEdit>(tax, "Text2"), "0");
         press(tax, "Command1");
-        QCOMPARE(text(get<QLabel>(tax, "Label6")), QLatin1Char('$') + calc::format_grouped(264155.25, 2));
+        QCOMPARE(text(get<QLabel>(tax, "Label6")), QLatin1Char('$') + calc::formatGrouped(264155.25, 2));
     }
 
     // An edit of any input takes away the results computed from the inputs as they were.
@@ -229,3 +229,5 @@ private slots:
 
 NUMBRELLA_TEST(FinanceEntryTest)
 #include "entries_test.moc"
+
+using namespace calc;

@@ -64,10 +64,10 @@ private slots:
         v.find();
         const QStringList first = v.all();
         QVERIFY2(first[4].contains(QChar(0x20AC)), qPrintable(first[4]));
-        QCOMPARE(calc::parse_strict(v.monthly()), 733.76);
-        QCOMPARE(calc::parse_strict(v.due()), 264155.25);
-        QCOMPARE(calc::parse_strict(v.interest()), 164155.25);
-        QCOMPARE(calc::parse_strict(v.principal()), 100000.0);
+        QCOMPARE(calc::parseStrict(v.monthly()), 733.76);
+        QCOMPARE(calc::parseStrict(v.due()), 264155.25);
+        QCOMPARE(calc::parseStrict(v.interest()), 164155.25);
+        QCOMPARE(calc::parseStrict(v.principal()), 100000.0);
         v.find();
         QCOMPARE(v.all(), first);
     }
@@ -190,7 +190,7 @@ private slots:
         v.set("txtPrinciple", "100.000");
         v.find();
         QCOMPARE(v.pay(), QString("360"));
-        QCOMPARE(v.monthly(), calc::format_currency(payment));
+        QCOMPARE(v.monthly(), calc::formatCurrency(payment));
         QCOMPARE(fault(v.w, "txtInterest"), QString());
         const QStringList first = v.all();
         v.find();
@@ -275,12 +275,12 @@ private slots:
         LocaleScope guard(locale);
         Program p;
         LoanView v{p.open(form)};
-        QCOMPARE(text(get<QLineEdit>(v.w, "txtInterest")), calc::format_grouped(8.0, 1));
-        v.set("txtYear", calc::format_shortest(30));
-        v.set("txtPrinciple", calc::format_shortest(100000));
+        QCOMPARE(text(get<QLineEdit>(v.w, "txtInterest")), calc::formatGrouped(8.0, 1));
+        v.set("txtYear", calc::formatShortest(30));
+        v.set("txtPrinciple", calc::formatShortest(100000));
         v.find();
-        QCOMPARE(v.pay(), calc::format_shortest(360));
-        QCOMPARE(v.monthly(), calc::format_currency(733.76));
+        QCOMPARE(v.pay(), calc::formatShortest(360));
+        QCOMPARE(v.monthly(), calc::formatCurrency(733.76));
     }
 
     void initial_texts_show_zero_payments_only()
@@ -323,10 +323,10 @@ private slots:
         v.set("txtPrinciple", "-100000");
         v.find();
         const QStringList first = v.all();
-        QCOMPARE(calc::parse_strict(v.monthly()), -733.76);
-        QCOMPARE(calc::parse_strict(v.due()), -264155.25);
-        QCOMPARE(calc::parse_strict(v.interest()), -164155.25);
-        QCOMPARE(calc::parse_strict(v.principal()), -100000.0);
+        QCOMPARE(calc::parseStrict(v.monthly()), -733.76);
+        QCOMPARE(calc::parseStrict(v.due()), -264155.25);
+        QCOMPARE(calc::parseStrict(v.interest()), -164155.25);
+        QCOMPARE(calc::parseStrict(v.principal()), -100000.0);
         QVERIFY(!v.monthly().contains(u'-') || v.monthly().startsWith(u'-'));
         v.find();
         QCOMPARE(v.all(), first);
@@ -474,9 +474,9 @@ private slots:
         v.set("txtPrinciple", "5000");
         v.set("Text3", "20700");
         v.find(); // financed -15,700
-        QCOMPARE(calc::parse_strict(v.monthly()), -318.34);
-        QCOMPARE(calc::parse_strict(v.due()), -19100.36);
-        QCOMPARE(calc::parse_strict(v.interest()), -3400.36);
+        QCOMPARE(calc::parseStrict(v.monthly()), -318.34);
+        QCOMPARE(calc::parseStrict(v.due()), -19100.36);
+        QCOMPARE(calc::parseStrict(v.interest()), -3400.36);
     }
 
     void clear_puts_zero_adjustments_back()
@@ -502,3 +502,5 @@ private slots:
 NUMBRELLA_TEST(HomeLoanTest)
 NUMBRELLA_TEST(AutoLoanTest)
 #include "loan_test.moc"
+
+using namespace calc;

@@ -64,10 +64,12 @@ private slots:
             QCOMPARE(ui::drawnText(total), total->text());
         }
         auto* box = get<QLineEdit>(w, "txtPrinciple");
-        QCOMPARE(box->text(), calc::format_currency(1234567890.12));
+        QCOMPARE(box->text(), calc::formatCurrency(1234567890.12));
         QCOMPARE(drawnFault(box), QString());
     }
 };
 
 NUMBRELLA_TEST(WholeMoneyTest)
 #include "whole_results_test.moc"
+
+using namespace calc;

@@ -3,6 +3,8 @@
 #include "core/expression.h"
 #include "fuzzsupport.h"
 
+using namespace calc;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const bool once = (fuzz::useLocale(0), true);
@@ -10,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString expression = fuzz::utf8(data, size);
     QString r;
     try {
-        r = evaluator::evaluate(expression);
+        r = calc::evaluate(expression);
     } catch (...) {
         fuzz::fail("evaluate threw", expression, __FILE__, __LINE__);
     }

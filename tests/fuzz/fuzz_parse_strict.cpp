@@ -1,10 +1,12 @@
-// parse_strict over any text in four locales: it gives a finite number or raises CalcError 13
+// parseStrict over any text in four locales: it gives a finite number or raises CalcError 13
 // (not a number) or 6 (beyond a double), nothing else. Whatever number it reads must pass the
-// number-text oracle with parse_strict as the reader (fuzzsupport.h). The first byte picks the
-// locale and the decimals of format_grouped; the rest is the text as UTF-8.
+// number-text oracle with parseStrict as the reader (fuzzsupport.h). The first byte picks the
+// locale and the decimals of formatGrouped; the rest is the text as UTF-8.
 #include "core/failure.h"
 #include "core/number_text.h"
 #include "fuzzsupport.h"
+
+using namespace calc;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -16,15 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     double x = 0.0;
     try {
-        x = calc::parse_strict(text);
+        x = calc::parseStrict(text);
     } catch (const calc::CalcError& e) {
         FUZZ_CHECK(e.number() == calc::TypeMismatch || e.number() == calc::Overflow,
                    QStringLiteral("%1: \"%2\" raises %3").arg(QLocale().name(), text).arg(e.number()));
         return 0;
     } catch (...) {
-        fuzz::fail("parse_strict threw something else than CalcError", text, __FILE__, __LINE__);
+        fuzz::fail("parseStrict threw something else than CalcError", text, __FILE__, __LINE__);
     }
     FUZZ_CHECK(std::isfinite(x), text + QLatin1String(" -> ") + fuzz::full(x));
-    fuzz::checkNumberTexts(x, decimals, calc::parse_strict, "parse_strict");
+    fuzz::checkNumberTexts(x, decimals, calc::parseStrict, "parseStrict");
     return 0;
 }

@@ -1,9 +1,11 @@
-// parse_val reads any text in the locale the first byte picks: it never throws and never gives
-// infinity or NaN. Whatever number it reads must pass the number-text oracle with parse_val as
-// the reader (fuzzsupport.h). The first byte also picks the decimals of format_grouped; the rest
+// parseValue reads any text in the locale the first byte picks: it never throws and never gives
+// infinity or NaN. Whatever number it reads must pass the number-text oracle with parseValue as
+// the reader (fuzzsupport.h). The first byte also picks the decimals of formatGrouped; the rest
 // is the text as UTF-8.
 #include "core/number_text.h"
 #include "fuzzsupport.h"
+
+using namespace calc;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -15,11 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     double x = 0.0;
     try {
-        x = calc::parse_val(text);
+        x = calc::parseValue(text);
     } catch (...) {
-        fuzz::fail("parse_val threw", text, __FILE__, __LINE__);
+        fuzz::fail("parseValue threw", text, __FILE__, __LINE__);
     }
     FUZZ_CHECK(std::isfinite(x), text + QLatin1String(" -> ") + fuzz::full(x));
-    fuzz::checkNumberTexts(x, decimals, calc::parse_val, "parse_val");
+    fuzz::checkNumberTexts(x, decimals, calc::parseValue, "parseValue");
     return 0;
 }

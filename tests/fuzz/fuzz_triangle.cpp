@@ -13,7 +13,8 @@
 
 #include <QStringList>
 
-using namespace geometry;
+using namespace calc;
+
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     bool nonNegative = true;
     for (const QString& t : typed)
-        if (calc::parse_val(t) < 0.0)
+        if (calc::parseValue(t) < 0.0)
             nonNegative = false;
 
     try {

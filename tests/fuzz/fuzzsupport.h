@@ -67,11 +67,11 @@ inline bool hasNonFiniteWord(const QString& s)
 // The value a text written with `decimals` places stands for: x rounded by the shared rule.
 inline double rounded(double x, int decimals)
 {
-    return calc::round_decimal_text(x, decimals).toDouble();
+    return calc::roundDecimalText(x, decimals).toDouble();
 }
 
-// Every text the three formats write for a finite x reads back through `read` (parse_strict or
-// parse_val) as the value it shows. `readerName` names the reader in reports.
+// Every text the three formats write for a finite x reads back through `read` (parseStrict or
+// parseValue) as the value it shows. `readerName` names the reader in reports.
 template <class Reader>
 void checkNumberTexts(double x, int decimals, Reader read, const char* readerName)
 {
@@ -91,7 +91,7 @@ void checkNumberTexts(double x, int decimals, Reader read, const char* readerNam
             .arg(QLocale().name(), full(x), written, QLatin1String(readerName), full(read));
     };
 
-    const QString grouped = calc::format_grouped(x, decimals);
+    const QString grouped = calc::formatGrouped(x, decimals);
     const double g = readBack(grouped);
     FUZZ_CHECK(g == rounded(x, decimals), report(grouped, g));
     // Its digits are those rounded to, never further digits of the double.
@@ -102,26 +102,26 @@ void checkNumberTexts(double x, int decimals, Reader read, const char* readerNam
                 out += QChar(u'0' + QChar::digitValue(c));
         return out;
     };
-    FUZZ_CHECK(digits(grouped) == digits(calc::round_decimal_text(x, decimals)), report(grouped, g));
+    FUZZ_CHECK(digits(grouped) == digits(calc::roundDecimalText(x, decimals)), report(grouped, g));
 
-    const QString shortest = calc::format_shortest(x);
+    const QString shortest = calc::formatShortest(x);
     const double s = readBack(shortest);
     FUZZ_CHECK(std::fabs(s - x) <= std::fabs(x) * 1e-14, report(shortest, s));
 
     // Every locale tried here shows its currency with two decimals.
-    const QString currency = calc::format_currency(x);
+    const QString currency = calc::formatCurrency(x);
     const double c = readBack(currency);
     FUZZ_CHECK(c == rounded(x, 2), report(currency, c));
 }
 
-// A number a calculator wrote into a box: no "inf" or "nan", it reads back (parse_strict) as a
+// A number a calculator wrote into a box: no "inf" or "nan", it reads back (parseStrict) as a
 // finite number, and it is not negative when `nonNegative` (all the measures typed were not).
 inline void checkWrittenNumber(const QString& written, bool nonNegative, const QString& report)
 {
     FUZZ_CHECK(!hasNonFiniteWord(written), report);
     double v = 0.0;
     try {
-        v = calc::parse_strict(written);
+        v = calc::parseStrict(written);
     } catch (const calc::CalcError&) {
         fail("a written number does not read back", report, __FILE__, __LINE__);
     }
@@ -133,7 +133,7 @@ inline void checkWrittenNumber(const QString& written, bool nonNegative, const Q
 
 inline bool isErrorText(const QString& r)
 {
-    for (const char* e : evaluator::errorTexts)
+    for (const char* e : calc::errorTexts)
         if (r == QLatin1String(e))
             return true;
     return false;
@@ -177,11 +177,11 @@ inline void checkEvaluation(const QString& expression, const QString& result)
         return;
     }
     FUZZ_CHECK(isResultForm(result), report);
-    const double value = calc::parse_plain_val(result);
+    const double value = calc::parsePlainValue(result);
     if (std::fabs(value) < 1e11) {
-        const auto count = evaluator::toCurrency(value);
-        FUZZ_CHECK(count && evaluator::resultText(*count) == result, report);
-        const QString again = evaluator::evaluate(result);
+        const auto count = calc::toCurrency(value);
+        FUZZ_CHECK(count && calc::resultText(*count) == result, report);
+        const QString again = calc::evaluate(result);
         FUZZ_CHECK(again == result, report + QStringLiteral(" evaluates again to \"%1\"").arg(again));
     }
 }
@@ -206,13 +206,13 @@ inline void checkFraction(double value, int decimals, const QString& r)
         return;
     }
     if (!std::isfinite(value)) {
-        FUZZ_CHECK(r == calc::format_shortest(value), report);
+        FUZZ_CHECK(r == calc::formatShortest(value), report);
         return;
     }
     FUZZ_CHECK(!hasNonFiniteWord(r), report);
     const qsizetype slash = r.indexOf(u'/');
     if (slash < 0) {
-        FUZZ_CHECK(r == calc::format_shortest(value), report);
+        FUZZ_CHECK(r == calc::formatShortest(value), report);
         return;
     }
     const qsizetype blank = r.lastIndexOf(u' ');
@@ -223,13 +223,13 @@ inline void checkFraction(double value, int decimals, const QString& r)
     const qint64 d = r.mid(slash + 1).toLongLong(&okD);
     FUZZ_CHECK(okN && okD && n >= 0 && d > 0 && n <= d, report);
     FUZZ_CHECK(std::gcd(n, d) == 1, report);
-    FUZZ_CHECK(whole != QLatin1String("0") && calc::format_shortest(value).startsWith(whole),
+    FUZZ_CHECK(whole != QLatin1String("0") && calc::formatShortest(value).startsWith(whole),
                report);
     // The decimals the fraction stands for: those shown, or more when more were typed.
-    const QString shown = calc::format_shortest(value);
+    const QString shown = calc::formatShortest(value);
     const qsizetype point = shown.indexOf(QLocale().decimalPoint());
     const int places = std::max(int(point < 0 ? 0 : shown.size() - point - 1), std::min(decimals, 18));
-    const double sum = std::fabs(calc::parse_val(whole)) + double(n) / double(d);
+    const double sum = std::fabs(calc::parseValue(whole)) + double(n) / double(d);
     const double typed = places >= 4 ? std::pow(10.0, -places) : 0.0;
     FUZZ_CHECK(std::fabs(sum - std::fabs(value)) <= std::fabs(value) * 1e-13 + typed, report);
 }

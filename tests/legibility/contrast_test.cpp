@@ -103,7 +103,7 @@ std::optional<Reading> measure(QWidget* window, QWidget* control, bool sampleEmp
             if (with.pixel(x, y) == without.pixel(x, y))
                 continue;
             const QColor behind = without.pixelColor(x, y);
-            const double c = art::contrast(colour, behind);
+            const double c = ui::contrast(colour, behind);
             if (!reading || c < reading->worst)
                 reading = Reading{c, colour, behind};
         }
@@ -123,7 +123,7 @@ QStringList unreadable(QWidget* window, bool sampleEmpty = true)
                 || (control->parentWidget() != window && !control->parentWidget()->isVisibleTo(window)))
                 continue;
             const std::optional<Reading> r = measure(window, control, sampleEmpty);
-            if (!r || r->worst >= art::ReadableContrast)
+            if (!r || r->worst >= ui::ReadableContrast)
                 continue;
             const QString line = QStringLiteral("%1 \"%2\": %3 : 1 (%4 on %5)")
                                      .arg(control->objectName(), textOf(control).simplified())
@@ -168,7 +168,7 @@ private slots:
         QFETCH(QColor, a);
         QFETCH(QColor, b);
         QFETCH(double, expected);
-        QCOMPARE(std::round(art::contrast(a, b) * 100) / 100, expected);
+        QCOMPARE(std::round(ui::contrast(a, b) * 100) / 100, expected);
     }
 
     // The measure itself, on a small window: it reads the pixels behind the letters, not the

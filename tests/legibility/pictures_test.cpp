@@ -100,7 +100,7 @@ private slots:
         area.show();
         QVERIFY(QTest::qWaitForWindowExposed(&area));
         QVERIFY(!titleShowsProgramIcon(bare));
-        bare->setWindowIcon(art::programIcon());
+        bare->setWindowIcon(ui::programIcon());
         QVERIFY(titleShowsProgramIcon(bare));
         area.close();
 

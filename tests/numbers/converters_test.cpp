@@ -225,3 +225,5 @@ private slots:
 
 NUMBRELLA_TEST(ConvertersTest)
 #include "converters_test.moc"
+
+using namespace calc;

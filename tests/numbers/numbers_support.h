@@ -14,7 +14,7 @@ using testsupport::typeOrPaste;
 inline QString money(const char* locale, double amount)
 {
     LocaleScope scope{QString::fromLatin1(locale)};
-    return calc::format_currency(amount);
+    return calc::formatCurrency(amount);
 }
 
 } // namespace numbertests

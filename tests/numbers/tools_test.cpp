@@ -461,3 +461,5 @@ private slots:
 
 NUMBRELLA_TEST(ToolsTest)
 #include "tools_test.moc"
+
+using namespace calc;

@@ -96,7 +96,7 @@ QByteArray hostileBytes(Hostile kind)
 {
     switch (kind) {
     case Hostile::LongLine:
-        return QByteArray(texts::readLimit, 'x');
+        return QByteArray(calc::readLimit, 'x');
     case Hostile::ManyLines:
         return QByteArray("abc\r\n").repeated(200000);
     case Hostile::Markup:
@@ -294,7 +294,7 @@ private slots:
     {
         qputenv("XDG_DATA_HOME", "/data/home");
         qputenv("XDG_DATA_DIRS", "/data/one:/data/two");
-        QCOMPARE(texts::shippedTextFolders("/opt/n/bin"),
+        QCOMPARE(calc::shippedTextFolders("/opt/n/bin"),
                  QStringList({"/opt/n/bin", "/opt/n/share/numbrella", "/data/home/numbrella",
                               "/data/one/numbrella", "/data/two/numbrella"}));
         // The build tree finds them beside the program.
@@ -329,7 +329,7 @@ private slots:
             f.write(d.toLatin1() + "\r\n");
         }
         const QString path =
-            texts::locateShippedText(texts::shippedTextFolders(root.filePath("bin")), "TIPOFDAY.TXT");
+            calc::locateShippedText(calc::shippedTextFolders(root.filePath("bin")), "TIPOFDAY.TXT");
         QCOMPARE(QDir::cleanPath(path), QDir::cleanPath(root.filePath(found + "/TIPOFDAY.TXT")));
         // The tips window reads what is found.
         shell::TipOfTheDayWindow tip;
@@ -352,15 +352,15 @@ private slots:
         QTemporaryDir dir;
         QFile f(dir.filePath("big.ajs"));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(texts::readLimit, 'a') + QByteArray(100, 'b'));
+        f.write(QByteArray(calc::readLimit, 'a') + QByteArray(100, 'b'));
         f.close();
-        const std::optional<QString> text = texts::readShippedText(f.fileName());
+        const std::optional<QString> text = calc::readShippedText(f.fileName());
         QVERIFY(text);
-        QCOMPARE(text->size(), texts::readLimit);
+        QCOMPARE(text->size(), calc::readLimit);
         QVERIFY(!text->contains(u'b'));
-        QCOMPARE(texts::readShippedText(f.fileName(), 3), QString("aaa"));
-        QVERIFY(!texts::readShippedText(dir.filePath("none.ajs")));
-        QVERIFY(!texts::readShippedText(QString()));
+        QCOMPARE(calc::readShippedText(f.fileName(), 3), QString("aaa"));
+        QVERIFY(!calc::readShippedText(dir.filePath("none.ajs")));
+        QVERIFY(!calc::readShippedText(QString()));
     }
 
     // The texts were written in Windows-1252: its punctuation in 0x80-0x9F is shown as such,
@@ -382,14 +382,14 @@ private slots:
             "\u20AC\uFFFD\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160\u2039\u0152\uFFFD\u017D\uFFFD"
             "\uFFFD\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A\u0153\uFFFD\u017E\u0178"
             "\u00E9\u00A0z\r\n");
-        const std::optional<QString> text = texts::readShippedText(f.fileName());
+        const std::optional<QString> text = calc::readShippedText(f.fileName());
         QVERIFY(text);
         QCOMPARE(*text, expected);
         for (QChar c : *text)
             QVERIFY2(c.category() != QChar::Other_Control || c == u'\r' || c == u'\n',
                      qPrintable(QString::number(c.unicode(), 16)));
         // The limit still counts bytes: each one is one character.
-        QCOMPARE(texts::readShippedText(f.fileName(), 3), expected.left(3));
+        QCOMPARE(calc::readShippedText(f.fileName(), 3), expected.left(3));
     }
 
     // A socket is no text either (the table of hostile files has the other kinds).
@@ -404,7 +404,7 @@ private slots:
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         QVERIFY(fd >= 0);
         const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-        const std::optional<QString> text = texts::readShippedText(QFile::decodeName(path));
+        const std::optional<QString> text = calc::readShippedText(QFile::decodeName(path));
         ::close(fd);
         QVERIFY(bound);
         QVERIFY(!text);
@@ -427,7 +427,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, unchanged);
         QFETCH(int, mostParagraphs);
-        const QString shown = texts::forLayout(text);
+        const QString shown = calc::forLayout(text);
         if (unchanged) {
             QCOMPARE(shown, text);
             return;
@@ -436,7 +436,7 @@ private slots:
         QVERIFY2(paragraphs.size() <= mostParagraphs, qPrintable(QString::number(paragraphs.size())));
         for (const QString& p : paragraphs) {
             for (const QString& line : p.split(QChar(QChar::LineSeparator)))
-                QVERIFY(line.size() <= texts::longestLine);
+                QVERIFY(line.size() <= calc::longestLine);
             QVERIFY(p.isEmpty() || !p.back().isHighSurrogate());
         }
         // Where a line was broken at a blank, the blank ends the line before.
@@ -482,3 +482,5 @@ NUMBRELLA_TEST(TipBoxTest)
 NUMBRELLA_TEST(TextSearchTest)
 NUMBRELLA_TEST(TextReadingTest)
 #include "shipped_text_test.moc"
+
+using namespace calc;

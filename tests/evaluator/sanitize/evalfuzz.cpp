@@ -15,6 +15,8 @@
 #include <random>
 #include <string>
 
+using namespace calc;
+
 namespace {
 
 std::mt19937_64 rng;
@@ -159,7 +161,7 @@ int main(int argc, char** argv)
         default: input = edited(); break;
         }
         const auto t0 = clock::now();
-        const QString r = evaluator::evaluate(input);
+        const QString r = calc::evaluate(input);
         const double took = std::chrono::duration<double>(clock::now() - t0).count();
         slowest = std::max(slowest, took);
         ++runs;
