@@ -187,11 +187,6 @@ QIcon icon(ui::Icon which)
             g.setFont(f);
             g.drawText(QRectF(2, 2, 28, 28), Qt::AlignCenter, QStringLiteral("?"));
         });
-    case ui::Icon::Ok:
-        return drawn([](QPainter& g) { // a tick
-            g.setPen(QPen(QColor(0x10, 0x80, 0x20), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            g.drawPolyline(QPolygonF({QPointF(5, 17), QPointF(13, 25), QPointF(27, 7)}));
-        });
     case ui::Icon::None:
         break;
     }

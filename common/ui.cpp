@@ -1,7 +1,7 @@
 #include "common/ui.h"
 
 #include "common/art.h"
-#include "common/calc_window.h"
+#include "common/hosted_window.h"
 #include "common/result_fit.h"
 
 #include "core/failure.h"
@@ -492,7 +492,7 @@ QPushButton* closeButton(QWidget* parent, const char* name, QRect r, const QStri
     QPushButton* b = button(parent, name, text, r, Icon::Close);
     QObject::connect(b, &QPushButton::clicked, b, [b] {
         for (QWidget* w = b->parentWidget(); w; w = w->parentWidget())
-            if (auto* calc = qobject_cast<ui::CalcWindow*>(w)) {
+            if (auto* calc = qobject_cast<ui::HostedWindow*>(w)) {
                 calc->unload();
                 return;
             }

@@ -82,7 +82,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
-enum class Icon { None, Find, Clear, Close, Help, Ok };
+enum class Icon { None, Find, Clear, Close, Help };
 
 // Builders. Every control gets its objectName, its place in twips and its font; labels are
 // transparent and (for outputs) let the user select and copy their text. Push buttons are

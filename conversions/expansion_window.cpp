@@ -103,17 +103,17 @@ ExpansionWindow::ExpansionWindow()
                     if (other->parentWidget() != o->parentWidget())
                         elsewhere.append(other);
                 ui::uncheckAll(std::span<QRadioButton* const>(elsewhere.data(), size_t(elsewhere.size())));
-                compute(pages_[index].group, [&] { findNewSize(pages_[index], m); });
+                calculation.compute(pages_[index].group, [&] { findNewSize(pages_[index], m); });
             });
             options.append(o);
             top += 345;
         }
         // A box of the page changed under the user's hands: the page's chosen material computes
         // again; with none of the page's chosen, its result goes.
-        page.group = addOptionGroup({page.sizeBox, page.changeBox}, {page.newSizeBox}, options,
+        page.group = calculation.addOptionGroup({page.sizeBox, page.changeBox}, {page.newSizeBox}, options,
                                     [this, index](int m) {
                                         const Page& p = pages_[index];
-                                        compute(p.group, [&] { findNewSize(p, p.layout->materials[std::size_t(m)]); });
+                                        calculation.compute(p.group, [&] { findNewSize(p, p.layout->materials[std::size_t(m)]); });
                                     });
         pages_.push_back(page);
         tabs->addTab(w, QLatin1String(layout.tab));
@@ -121,15 +121,17 @@ ExpansionWindow::ExpansionWindow()
     tabs->setCurrentIndex(0);
 
     ui::tabbedCloseButton(this, "Command1", ui::rect(120, 3885, 1095, 375));
+    fitTextColours();
 }
 
 void ExpansionWindow::findNewSize(const Page& page, const MaterialChoice& material)
 {
-    const double size = value(page.sizeBox);
-    const double change = value(page.changeBox);
-    const double newSize = blame(ui::largestShare({{page.sizeBox, size}, {page.changeBox, change}}),
-                                 [&] { return expansion::newSize(material.perDegree, size, change); });
-    page.newSizeBox->setText(calc::formatGrouped(newSize, 3));
+    const double size = calculation.value(page.sizeBox);
+    const double change = calculation.value(page.changeBox);
+    const double newSize = calculation.withInputs({page.sizeBox, page.changeBox}, [&] {
+        return expansion::newSize(material.perDegree, size, change);
+    });
+    calculation.write(page.newSizeBox, calc::formatGrouped(newSize, 3));
 }
 
 } // namespace conversions

@@ -56,14 +56,14 @@ FishWeightWindow::FishWeightWindow()
         // The weight is read and copied, never typed: read-only, in the normal text colour.
         page.poundsBox->setReadOnly(true);
         // Each page's result belongs to its own boxes.
-        const int group = addGroup({page.lengthBox}, {page.poundsBox});
+        const int group = calculation.addGroup({page.lengthBox}, {page.poundsBox});
         if (page.girthBox)
-            addInputs(group, {page.girthBox});
+            calculation.addInputs(group, {page.girthBox});
         QPushButton* button = ui::button(w, fish.button, QStringLiteral("Compute"),
                                          ui::rect(3720, 180, 1095, 375), ui::Icon::None, true);
         const std::size_t index = pages_.size();
         connect(button, &QPushButton::clicked, this, [this, index, group] {
-            compute(group, [&] { weigh(pages_[index]); });
+            calculation.compute(group, [&] { weigh(pages_[index]); });
         });
         pages_.push_back(page);
         tabs->addTab(w, QLatin1String(fish.tab));
@@ -71,20 +71,18 @@ FishWeightWindow::FishWeightWindow()
     tabs->setCurrentIndex(walleyePage);
 
     ui::tabbedCloseButton(this, "Command6", ui::rect(3840, 2505, 1095, 375));
+    fitTextColours();
 }
 
 void FishWeightWindow::weigh(const Page& page)
 {
-    const double length = value(page.lengthBox);
+    const double length = calculation.value(page.lengthBox);
     const QLineEdit* girthBox = page.girthBox ? page.girthBox : page.lengthBox;
-    const double girth = value(girthBox);
-    // A weight beyond a number is the fault of the length when its square already is, otherwise
-    // of the larger measure.
-    const QLineEdit* atFault = std::isfinite(length * length)
-        ? ui::largestShare({{page.lengthBox, length}, {girthBox, girth}})
-        : page.lengthBox;
-    const double pounds = blame(atFault, [&] { return fishWeight(page.fish->rule, length, girth); });
-    page.poundsBox->setText(calc::formatGrouped(pounds, 2));
+    const double girth = calculation.value(girthBox);
+    const double pounds = calculation.withInputs({page.lengthBox, girthBox}, [&] {
+        return fishWeight(page.fish->rule, length, girth);
+    });
+    calculation.write(page.poundsBox, calc::formatGrouped(pounds, 2));
 }
 
 } // namespace conversions

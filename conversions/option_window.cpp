@@ -36,24 +36,24 @@ void OptionWindow::setEntry(QLineEdit* entry, std::initializer_list<QLabel*> res
 {
     entry_ = entry;
     results_ = results;
-    group_ = addOptionGroup({entry}, {}, QList<QAbstractButton*>(options_.begin(), options_.end()),
+    group_ = calculation.addOptionGroup({entry}, {}, QList<QAbstractButton*>(options_.begin(), options_.end()),
                             [this](int row) { convertByRow(std::size_t(row)); });
-    addResults(group_, QList<QWidget*>(results_.begin(), results_.end()));
+    calculation.addResults(group_, QList<QWidget*>(results_.begin(), results_.end()));
 }
 
 void OptionWindow::convert(const Conversion& row)
 {
-    results_.first()->setText(convertedEntry(row));
+    calculation.write(results_.first(), convertedEntry(row));
 }
 
 QString OptionWindow::convertedEntry(const Conversion& row)
 {
-    return blame(entry_, [&] { return resultText(row.rule(value(entry_)), row.decimals); });
+    return calculation.withInputs({entry_}, [&] { return resultText(row.rule(calculation.value(entry_)), row.decimals); });
 }
 
 void OptionWindow::convertByRow(std::size_t row)
 {
-    compute(group_, [&] { convert(table_[row]); });
+    calculation.compute(group_, [&] { convert(table_[row]); });
 }
 
 void OptionWindow::clear()

@@ -42,15 +42,16 @@ VolumeByWeightWindow::VolumeByWeightWindow()
     ui::closeButton(this, "Command1", ui::rect(1920, 2370, 1095, 375));
     buildOptions({QRect(3570, 0, 1815, 2985), 180, 240, 0, {int(materialCount)}, caption});
     setEntry(poundsBox, {cubicFeetLabel, cubicInchesLabel});
+    fitTextColours();
 }
 
 // The cubic inches come from the cubic feet as shown (four decimals), not from the exact quotient.
 void VolumeByWeightWindow::convert(const Conversion& row)
 {
-    cubicFeetLabel->setText(convertedEntry(row));
+    calculation.write(cubicFeetLabel, convertedEntry(row));
     const double shownFeet = calc::parseStrict(cubicFeetLabel->text());
-    cubicInchesLabel->setText(
-        calc::formatShortest(blame(poundsBox, [&] { return calc::mul(cubicInchesPerCubicFoot, shownFeet); })));
+    calculation.write(cubicInchesLabel, 
+        calc::formatShortest(calculation.withInputs({poundsBox}, [&] { return calc::mul(cubicInchesPerCubicFoot, shownFeet); })));
 }
 
 } // namespace conversions

@@ -10,8 +10,7 @@ namespace calc {
 inline constexpr double applianceLifeMonths = 15 * 12;
 
 // The cost per month of an appliance bought at `price`, drawing `watts` for `hoursPerMonth` at
-// `ratePerKwh`. A step too big for a number raises calc::InputFault naming the argument with
-// the largest share of it (0 price, 1 watts, 2 rate, 3 hours).
+// `ratePerKwh`. A step too big for a number raises CalcError 6.
 double applianceMonthlyCost(double price, double watts, double ratePerKwh, double hoursPerMonth);
 
 struct ApplianceWattage {

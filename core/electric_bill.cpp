@@ -1,23 +1,18 @@
 #include "core/electric_bill.h"
 
-#include "core/input_fault.h"
-
-#include <vector>
+#include "core/failure.h"
 
 namespace calc {
 
 namespace {
 
-// A reading: the sum of its dials' shares, each share kept with its input for the blame.
-double reading(MeterReading dials, int firstInput, std::vector<calc::InputShare>& shares)
+// A reading: the sum of its dials, each at its place value.
+double reading(MeterReading dials)
 {
     double sum = 0;
     double place = 10000;
     for (int i = 0; i < 5; ++i) {
-        const int input = firstInput + i;
-        const double term = calc::blameInput(input, [&] { return calc::mul(place, dials[i]); });
-        shares.push_back({input, term});
-        sum = calc::blameInput(calc::largestInput(shares), [&] { return calc::add(sum, term); });
+        sum = add(sum, mul(place, dials[i]));
         place /= 10;
     }
     return sum;
@@ -27,16 +22,7 @@ double reading(MeterReading dials, int firstInput, std::vector<calc::InputShare>
 
 double electricBill(MeterReading current, MeterReading previous, double rate)
 {
-    constexpr int Rate = 10;
-    std::vector<calc::InputShare> currentShares, previousShares;
-    const double now = reading(current, 0, currentShares);
-    const double before = reading(previous, 5, previousShares);
-    std::vector<calc::InputShare> all = currentShares;
-    all.insert(all.end(), previousShares.begin(), previousShares.end());
-    const int biggest = calc::largestInput(all);
-    const double used = calc::blameInput(biggest, [&] { return calc::sub(now, before); });
-    return calc::blameInput(calc::largestInput({{Rate, rate}, {biggest, used}}),
-                            [&] { return calc::mul(rate, used); });
+    return mul(rate, sub(reading(current), reading(previous)));
 }
 
 } // namespace calc

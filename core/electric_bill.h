@@ -12,9 +12,7 @@ using MeterReading = std::span<const double, 5>;
 // The cost of the kilowatt-hours used from the `previous` reading to the `current` one at a
 // rate per kilowatt-hour. Each dial counts its number times its place value, so a 12 on the
 // thousands dial counts 12,000; a previous reading above the current one gives a negative cost
-// (there is no wrap-around past 99,999). A step too big for a number raises calc::InputFault
-// naming the input with the largest share of it: 0 to 4 the current dials, 5 to 9 the previous
-// dials, 10 the rate.
+// (there is no wrap-around past 99,999). A step too big for a number raises CalcError 6.
 double electricBill(MeterReading current, MeterReading previous, double rate);
 
 } // namespace calc

@@ -54,26 +54,4 @@ double sqrt(double x)
     return std::sqrt(x);
 }
 
-static double roundHalfEven(double x)
-{
-    checked(x);
-    return std::nearbyint(x); // default rounding mode: to nearest, ties to even
-}
-
-std::int16_t toInt16(double x)
-{
-    const double r = roundHalfEven(x);
-    if (r < -32768.0 || r > 32767.0)
-        raise(Overflow);
-    return static_cast<std::int16_t>(r);
-}
-
-std::int32_t toInt32(double x)
-{
-    const double r = roundHalfEven(x);
-    if (r < -2147483648.0 || r > 2147483647.0)
-        raise(Overflow);
-    return static_cast<std::int32_t>(r);
-}
-
 } // namespace calc

@@ -1,11 +1,10 @@
 #pragma once
 // The failure model of the calculators: a run-time error is a CalcError carrying its error
-// number, raised by parseStrict and by the checked arithmetic below. A computing handler runs
-// under trap(), which ends it silently at the first error: whatever it wrote before stays,
-// whatever it would have written after keeps its old text.
-#include <cstdint>
+// number, raised by parseStrict and by the checked arithmetic below. A calculator window runs its
+// computing handlers under ui::Calculation::compute, which ends a handler at the first error:
+// what it wrote before stays, the results it would have written after are cleared, and the input
+// at fault is marked.
 #include <stdexcept>
-#include <utility>
 
 namespace calc {
 
@@ -39,20 +38,5 @@ double div(double a, double b);
 double pow(double base, double exponent);
 // Negative argument raises 5.
 double sqrt(double x);
-// Round half to even into a 16- or 32-bit whole number; out of range raises 6.
-std::int16_t toInt16(double x);
-std::int32_t toInt32(double x);
-
-// Runs a handler; the first CalcError ends it silently. Returns false when it was ended early.
-template <class F>
-bool trap(F&& handler)
-{
-    try {
-        std::forward<F>(handler)();
-        return true;
-    } catch (const CalcError&) {
-        return false;
-    }
-}
 
 } // namespace calc

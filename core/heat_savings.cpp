@@ -1,19 +1,13 @@
 #include "core/heat_savings.h"
 
-#include "core/input_fault.h"
+#include "core/failure.h"
 
 namespace calc {
 
 double heatSavingPercent(double normal, double lower, double outside)
 {
-    enum { Normal, Lower, Outside };
-    const int setting = calc::largestInput({{Normal, normal}, {Lower, lower}});
-    const double lowered = calc::blameInput(setting, [&] {
-        return calc::mul(percentSavedPerDegreeLowered, calc::sub(normal, lower));
-    });
-    const double weather = calc::blameInput(Outside, [&] { return calc::mul(percentSavedPerOutsideDegree, outside); });
-    return calc::blameInput(calc::largestInput({{setting, lowered}, {Outside, weather}}),
-                            [&] { return calc::add(lowered, weather); });
+    const double lowered = mul(percentSavedPerDegreeLowered, sub(normal, lower));
+    return add(lowered, mul(percentSavedPerOutsideDegree, outside));
 }
 
 } // namespace calc

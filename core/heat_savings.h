@@ -11,7 +11,7 @@ inline constexpr double percentSavedPerOutsideDegree = 0.25;
 // The percent saved by lowering the thermostat from `normal` to `lower` where the average
 // outside temperature is `outside` (all in F): 1.4 per degree lowered plus a quarter of the
 // outside temperature, which lowers the saving when it is below zero. A step too big for a
-// number raises calc::InputFault naming the argument at fault (0 normal, 1 lower, 2 outside).
+// number raises CalcError 6.
 double heatSavingPercent(double normal, double lower, double outside);
 
 } // namespace calc

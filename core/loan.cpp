@@ -1,6 +1,7 @@
 #include "core/loan.h"
 
 #include "core/input_fault.h"
+#include "core/number_text.h"
 
 #include <cmath>
 
@@ -27,6 +28,25 @@ double loanPayment(double principal, double annualRate, double paymentsPerYear, 
     const double top = calc::mul(calc::mul(principal, annualRate), growth);
     const double bottom = calc::mul(calc::sub(growth, 1.0), calc::mul(100.0, paymentsPerYear));
     return calc::div(top, bottom);
+}
+
+double paymentCount(double paymentsPerYear, double years)
+{
+    return roundShortest(calc::mul(years, paymentsPerYear));
+}
+
+LoanSummary loanSummary(double principal, double annualRate, double paymentsPerYear, double years)
+{
+    enum { Years = 3 };
+    LoanSummary s{};
+    // loanPayment names its inputs by the same places, its payments (3) being the years'.
+    s.payments = calc::blameInput(Years, [&] { return paymentCount(paymentsPerYear, years); });
+    s.payment = roundShortest(calc::blameInput(Years, [&] {
+        return loanPayment(principal, annualRate, paymentsPerYear, s.payments);
+    }));
+    s.totalDue = roundShortest(calc::mul(s.payment, s.payments));
+    s.totalInterest = roundShortest(calc::sub(s.totalDue, principal));
+    return s;
 }
 
 double amountFinanced(double price, double salesTax, double downPayment, double tradeIn, double rebates)

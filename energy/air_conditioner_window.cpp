@@ -43,18 +43,19 @@ AirConditionerWindow::AirConditionerWindow()
             this, &AirConditionerWindow::clear);
     ui::closeButton(this, "Command3", ui::rect(2250, 2115, 990, 375));
 
-    addGroup({widthBox, lengthBox}, {sizeLabel});
-    describe(widthBox, {QStringLiteral("the floor width"), QStringLiteral(" ft"), 0, 1000});
-    describe(lengthBox, {QStringLiteral("the floor length"), QStringLiteral(" ft"), 0, 1000});
+    calculation.addGroup({widthBox, lengthBox}, {sizeLabel});
+    calculation.describe(widthBox, {QStringLiteral("the floor width"), QStringLiteral(" ft"), 0, 1000});
+    calculation.describe(lengthBox, {QStringLiteral("the floor length"), QStringLiteral(" ft"), 0, 1000});
+    fitTextColours();
 }
 
 void AirConditionerWindow::find()
 {
-    compute([&] {
-        const double btu = blameInputs({widthBox, lengthBox},
-                                       [&] { return airConditionerBtu(value(widthBox), value(lengthBox)); });
+    calculation.compute([&] {
+        const double btu = calculation.withInputs({widthBox, lengthBox},
+                                       [&] { return airConditionerBtu(calculation.value(widthBox), calculation.value(lengthBox)); });
         // Grouped as the user's locale groups, so that even the fixed sizes read as themselves.
-        sizeLabel->setText(calc::formatGrouped(btu, 0) + QStringLiteral(" b.t.u."));
+        calculation.write(sizeLabel, calc::formatGrouped(btu, 0) + QStringLiteral(" b.t.u."));
     });
 }
 

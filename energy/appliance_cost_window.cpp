@@ -77,9 +77,10 @@ ApplianceCostWindow::ApplianceCostWindow()
             this, &ApplianceCostWindow::clear);
     ui::closeButton(this, "Command2", ui::rect(3390, 3405, 1095, 375));
 
-    addGroup({priceBox, wattageBox, rateBox, hoursBox}, {costLabel});
-    describe(rateBox, {QStringLiteral("the energy charge per kWh"), {}, 0, 10});
-    describe(hoursBox, {QStringLiteral("the hours used per month"), {}, 0, 744});
+    calculation.addGroup({priceBox, wattageBox, rateBox, hoursBox}, {costLabel});
+    calculation.describe(rateBox, {QStringLiteral("the energy charge per kWh"), {}, 0, 10});
+    calculation.describe(hoursBox, {QStringLiteral("the hours used per month"), {}, 0, 744});
+    fitTextColours();
 }
 
 void ApplianceCostWindow::showWattageTable()
@@ -89,18 +90,18 @@ void ApplianceCostWindow::showWattageTable()
 
 void ApplianceCostWindow::find()
 {
-    compute([&] {
-        const double cost = blameInputs({priceBox, wattageBox, rateBox, hoursBox}, [&] {
-            return applianceMonthlyCost(value(priceBox), value(wattageBox), value(rateBox), value(hoursBox));
+    calculation.compute([&] {
+        const double cost = calculation.withInputs({priceBox, wattageBox, rateBox, hoursBox}, [&] {
+            return applianceMonthlyCost(calculation.value(priceBox), calculation.value(wattageBox), calculation.value(rateBox), calculation.value(hoursBox));
         });
-        costLabel->setText(calc::formatDollars(cost));
+        calculation.write(costLabel, calc::formatDollars(cost));
     });
 }
 
 void ApplianceCostWindow::setWattage(const QString& watts)
 {
     wattageBox->setText(watts);
-    clearResults(0);
+    calculation.clearResults(0);
 }
 
 void ApplianceCostWindow::clear()

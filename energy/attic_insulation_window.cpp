@@ -56,15 +56,16 @@ AtticInsulationWindow::AtticInsulationWindow()
     ui::closeButton(this, "Command6", ui::rect(2130, 2505, 1095, 375));
 
     // No typed inputs: the existing insulation is an option, and choosing one computes nothing.
-    addGroup({}, {factorLabel});
+    calculation.addGroup({}, {factorLabel});
+    fitTextColours();
 }
 
 void AtticInsulationWindow::add(Insulation added)
 {
-    compute([&] {
+    calculation.compute([&] {
         for (int i = 0; i < 5; ++i)
             if (existingOptions[i]->isChecked()) {
-                factorLabel->setText(atticInsulationFactor(existingInsulations[i], added));
+                calculation.write(factorLabel, atticInsulationFactor(existingInsulations[i], added));
                 return;
             }
     });

@@ -144,26 +144,29 @@ ElectricBillWindow::ElectricBillWindow()
             this, &ElectricBillWindow::clear);
     ui::closeButton(this, "Command3", ui::rect(3270, 3855, 1095, 375));
 
-    addGroup({currentDials[0], currentDials[1], currentDials[2], currentDials[3], currentDials[4],
+    calculation.addGroup({currentDials[0], currentDials[1], currentDials[2], currentDials[3], currentDials[4],
               previousDials[0], previousDials[1], previousDials[2], previousDials[3], previousDials[4], rateBox},
              {costLabel});
-    describe(rateBox, {QStringLiteral("the rate per kWh"), {}, 0, 10});
+    calculation.describe(rateBox, {QStringLiteral("the rate per kWh"), {}, 0, 10});
+    fitTextColours();
 }
 
 void ElectricBillWindow::find()
 {
-    compute([&] {
+    calculation.compute([&] {
         // The inputs in the order the bill names them when one is at fault.
         const QLineEdit* inputs[] = {currentDials[0], currentDials[1], currentDials[2], currentDials[3],
                                      currentDials[4], previousDials[0], previousDials[1], previousDials[2],
                                      previousDials[3], previousDials[4], rateBox};
         double current[5], previous[5];
         for (int i = 0; i < 5; ++i) {
-            current[i] = value(currentDials[i]);
-            previous[i] = value(previousDials[i]);
+            current[i] = calculation.value(currentDials[i]);
+            previous[i] = calculation.value(previousDials[i]);
         }
-        const double cost = blameInputs(inputs, [&] { return electricBill(current, previous, value(rateBox)); });
-        costLabel->setText(calc::formatDollars(cost));
+        const double cost = calculation.withInputs(inputs, [&] {
+            return electricBill(current, previous, calculation.value(rateBox));
+        });
+        calculation.write(costLabel, calc::formatDollars(cost));
     });
 }
 

@@ -76,19 +76,20 @@ HeatCostWindow::HeatCostWindow()
             this, &HeatCostWindow::clear);
     ui::closeButton(this, "Command3", ui::rect(2895, 4290, 1095, 375));
 
-    addGroup({priceBoxes[0], priceBoxes[1], priceBoxes[2], priceBoxes[3]},
+    calculation.addGroup({priceBoxes[0], priceBoxes[1], priceBoxes[2], priceBoxes[3]},
              {costLabels[0], costLabels[1], costLabels[2], costLabels[3]});
+    fitTextColours();
 }
 
 void HeatCostWindow::find()
 {
     // Written in table order; an overflowing row ends the run, the rows before it keep their
     // new costs and the rows after it are emptied.
-    compute([&] {
+    calculation.compute([&] {
         for (int i = 0; i < 4; ++i) {
-            const double price = value(priceBoxes[i]);
-            const double cost = blame(priceBoxes[i], [&] { return heatCost(fuels[i], price); });
-            costLabels[i]->setText(calc::formatDollars(cost));
+            const double price = calculation.value(priceBoxes[i]);
+            const double cost = calculation.withInputs({priceBoxes[i]}, [&] { return heatCost(fuels[i], price); });
+            calculation.write(costLabels[i], calc::formatDollars(cost));
         }
     });
 }

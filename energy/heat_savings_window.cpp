@@ -63,19 +63,20 @@ HeatSavingsWindow::HeatSavingsWindow()
             this, &HeatSavingsWindow::clear);
     ui::closeButton(this, "Command3", ui::rect(3405, 2445, 1095, 375));
 
-    addGroup({normalBox, lowerBox, outsideBox}, {savingLabel});
-    describe(normalBox, {QStringLiteral("the normal setting"), QStringLiteral(" deg. F"), 30, 100});
-    describe(lowerBox, {QStringLiteral("the lower setting"), QStringLiteral(" deg. F"), 30, 100});
-    describe(outsideBox, {QStringLiteral("the outside temperature"), QStringLiteral(" deg. F"), -60, 130});
+    calculation.addGroup({normalBox, lowerBox, outsideBox}, {savingLabel});
+    calculation.describe(normalBox, {QStringLiteral("the normal setting"), QStringLiteral(" deg. F"), 30, 100});
+    calculation.describe(lowerBox, {QStringLiteral("the lower setting"), QStringLiteral(" deg. F"), 30, 100});
+    calculation.describe(outsideBox, {QStringLiteral("the outside temperature"), QStringLiteral(" deg. F"), -60, 130});
+    fitTextColours();
 }
 
 void HeatSavingsWindow::find()
 {
-    compute([&] {
-        const double saving = blameInputs({normalBox, lowerBox, outsideBox}, [&] {
-            return heatSavingPercent(value(normalBox), value(lowerBox), value(outsideBox));
+    calculation.compute([&] {
+        const double saving = calculation.withInputs({normalBox, lowerBox, outsideBox}, [&] {
+            return heatSavingPercent(calculation.value(normalBox), calculation.value(lowerBox), calculation.value(outsideBox));
         });
-        savingLabel->setText(calc::formatGrouped(saving, 1) + QStringLiteral("%"));
+        calculation.write(savingLabel, calc::formatGrouped(saving, 1) + QStringLiteral("%"));
     });
 }
 

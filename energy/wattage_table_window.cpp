@@ -56,6 +56,7 @@ WattageTableWindow::WattageTableWindow()
                                     f, darkBlue);
     mine->setChecked(true);
     mine->setFocusPolicy(Qt::NoFocus);
+    fitTextColours();
 }
 
 void WattageTableWindow::choose(int appliance)

@@ -119,11 +119,12 @@ EquationsWindow::EquationsWindow()
     tableRow(this, "Label13", QStringLiteral("Square Root            ^ .5             100 ^ .5"), 4080, darkBlue);
 
     // The sum belongs to the expression shown: editing the expression clears it.
-    addGroup({expressionBox}, {sumLabel});
+    calculation.addGroup({expressionBox}, {sumLabel});
 
     setTabOrder(expressionBox, calculateButton);
     setTabOrder(calculateButton, clearButton);
     setTabOrder(clearButton, closeButton);
+    fitTextColours();
 }
 
 void EquationsWindow::setWindowSize(int widthTwips, int heightTwips)
@@ -154,7 +155,7 @@ void EquationsWindow::showValidEntries()
 
 void EquationsWindow::calculate()
 {
-    sumLabel->setText(evaluate(expressionBox->text()));
+    calculation.write(sumLabel, evaluate(expressionBox->text()));
 }
 
 void EquationsWindow::clear()

@@ -76,25 +76,26 @@ AutoCostsWindow::AutoCostsWindow()
             &AutoCostsWindow::clear);
     ui::closeButton(this, "Command2", ui::rect(4860, 4140, 1095, 375));
 
-    addGroup({priceBox, tradeInBox, milesBox, upkeepBox, yearsBox, fuelPriceBox, mpgBox},
+    calculation.addGroup({priceBox, tradeInBox, milesBox, upkeepBox, yearsBox, fuelPriceBox, mpgBox},
              {actualCostLabel, fuelCostLabel, costPerMileLabel});
-    describe(milesBox, {QStringLiteral("the miles per year"), {}, 0, 500000});
-    describe(yearsBox, {QStringLiteral("the number of years owned"), {}, 0, 50});
-    describe(fuelPriceBox, {QStringLiteral("the price of a gallon"), {}, 0, 50});
-    describe(mpgBox, {QStringLiteral("the miles per gallon"), {}, 0, 200});
+    calculation.describe(milesBox, {QStringLiteral("the miles per year"), {}, 0, 500000});
+    calculation.describe(yearsBox, {QStringLiteral("the number of years owned"), {}, 0, 50});
+    calculation.describe(fuelPriceBox, {QStringLiteral("the price of a gallon"), {}, 0, 50});
+    calculation.describe(mpgBox, {QStringLiteral("the miles per gallon"), {}, 0, 200});
+    fitTextColours();
 }
 
 // A divisor of 0 (no MPG, no miles, no years) ends Find with its box marked.
 void AutoCostsWindow::find()
 {
-    compute([&] {
-        const Car car{value(priceBox), value(tradeInBox), value(milesBox), value(upkeepBox),
-                      value(yearsBox), value(fuelPriceBox), value(mpgBox)};
+    calculation.compute([&] {
+        const Car car{calculation.value(priceBox), calculation.value(tradeInBox), calculation.value(milesBox), calculation.value(upkeepBox),
+                      calculation.value(yearsBox), calculation.value(fuelPriceBox), calculation.value(mpgBox)};
         // The fields of Car, in order.
         const QLineEdit* carBoxes[] = {priceBox, tradeInBox, milesBox, upkeepBox, yearsBox, fuelPriceBox, mpgBox};
-        costPerMileLabel->setText(formatDollars(blameInputs(carBoxes, [&] { return costPerMile(car); })));
-        fuelCostLabel->setText(formatDollars(fuelCost(car)));
-        actualCostLabel->setText(formatDollars(actualCost(car)));
+        calculation.write(costPerMileLabel, formatDollars(calculation.withInputs(carBoxes, [&] { return costPerMile(car); })));
+        calculation.write(fuelCostLabel, formatDollars(fuelCost(car)));
+        calculation.write(actualCostLabel, formatDollars(actualCost(car)));
     });
 }
 

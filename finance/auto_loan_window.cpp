@@ -68,18 +68,19 @@ AutoLoanWindow::AutoLoanWindow()
     ui::closeButton(this, "cmdExit", ui::rect(3940, 3922, 1095, 375));
 
     describeTerms();
-    addGroup({paymentsPerYearBox, yearsBox, rateBox, priceBox, salesTaxBox, downPaymentBox, tradeInBox, rebatesBox},
+    calculation.addGroup({paymentsPerYearBox, yearsBox, rateBox, priceBox, salesTaxBox, downPaymentBox, tradeInBox, rebatesBox},
              {paymentCountLabel, paymentLabel, interestLabel, totalDueLabel});
+    fitTextColours();
 }
 
 void AutoLoanWindow::find()
 {
-    compute([&] {
-        const double tax = value(salesTaxBox);
-        const double down = value(downPaymentBox);
-        const double tradeIn = value(tradeInBox);
-        const double rebates = value(rebatesBox);
-        const double price = number(priceBox);
+    calculation.compute([&] {
+        const double tax = calculation.value(salesTaxBox);
+        const double down = calculation.value(downPaymentBox);
+        const double tradeIn = calculation.value(tradeInBox);
+        const double rebates = calculation.value(rebatesBox);
+        const double price = calculation.number(priceBox);
         const double financed = amountFinanced(price, tax, down, tradeIn, rebates);
         showLoan(priceBox, [&] { return financed; });
         // The price box reads back on the next Find.

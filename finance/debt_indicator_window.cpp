@@ -73,8 +73,9 @@ DebtIndicatorWindow::DebtIndicatorWindow()
     }
 
     // The gauge is the result: an edit of either amount hides it, as a failed Find does.
-    addLiveGroup({paymentsBox, incomeBox}, {}, [this] { hideGauge(); });
-    describe(incomeBox, {QStringLiteral("the monthly income"), {}, 0});
+    calculation.addLiveGroup({paymentsBox, incomeBox}, {}, [this] { hideGauge(); });
+    calculation.describe(incomeBox, {QStringLiteral("the monthly income"), {}, 0});
+    fitTextColours();
 }
 
 void DebtIndicatorWindow::hideGauge()
@@ -90,9 +91,9 @@ void DebtIndicatorWindow::hideGauge()
 void DebtIndicatorWindow::find()
 {
     hideGauge();
-    compute([&] {
-        const double percent = blameInputs({paymentsBox, incomeBox},
-                                           [&] { return debtPercent(value(paymentsBox), value(incomeBox)); });
+    calculation.compute([&] {
+        const double percent = calculation.withInputs({paymentsBox, incomeBox},
+                                           [&] { return debtPercent(calculation.value(paymentsBox), calculation.value(incomeBox)); });
         const auto in = debtBands(percent);
         for (int b = 1; b <= 10; ++b) {
             if (!in[b - 1])

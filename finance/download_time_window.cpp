@@ -61,35 +61,36 @@ DownloadTimeWindow::DownloadTimeWindow()
     noSpeed->hide();
 
     // The time follows the size as it is typed while a speed is chosen.
-    addOptionGroup({sizeBox}, {secondsBox, minutesBox},
+    calculation.addOptionGroup({sizeBox}, {secondsBox, minutesBox},
                    QList<QAbstractButton*>(speedOptions.begin(), speedOptions.end()),
                    [this](int speed) { showTime(speed); });
+    fitTextColours();
 }
 
 // The unit is an input too: the time shown follows it.
 void DownloadTimeWindow::unitChanged()
 {
     megabytesCheck->setEnabled(!kilobytesCheck->isChecked());
-    inputsChanged(0);
+    calculation.inputsChanged(0);
 }
 
 void DownloadTimeWindow::showTime(int speed)
 {
-    compute([&] {
+    calculation.compute([&] {
         secondsBox->clear();
         minutesBox->clear();
         const double rate = connectionSpeeds()[speed].megabytesPerSecond;
         if (kilobytesCheck->isChecked())
-            secondsBox->setText(formatShortest(downloadSeconds(value(sizeBox), SizeUnit::Kilobytes, rate)));
+            calculation.write(secondsBox, formatShortest(downloadSeconds(calculation.value(sizeBox), SizeUnit::Kilobytes, rate)));
         else
-            secondsBox->setText(formatGrouped(downloadSeconds(value(sizeBox), SizeUnit::Megabytes, rate), 0));
+            calculation.write(secondsBox, formatGrouped(downloadSeconds(calculation.value(sizeBox), SizeUnit::Megabytes, rate), 0));
 
         // The time as shown, grouping and all.
         const MinutesAndSeconds split = splitMinutes(parseStrict(secondsBox->text()));
         if (split.minutes)
-            minutesBox->setText(formatShortest(*split.minutes));
+            calculation.write(minutesBox, formatShortest(*split.minutes));
         if (split.seconds)
-            secondsBox->setText(formatShortest(*split.seconds));
+            calculation.write(secondsBox, formatShortest(*split.seconds));
     });
 }
 

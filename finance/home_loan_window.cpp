@@ -60,15 +60,16 @@ HomeLoanWindow::HomeLoanWindow()
     ui::closeButton(this, "cmdExit", ui::rect(4020, 2850, 1095, 375));
 
     describeTerms();
-    addGroup({paymentsPerYearBox, yearsBox, rateBox, principalBox},
+    calculation.addGroup({paymentsPerYearBox, yearsBox, rateBox, principalBox},
              {paymentCountLabel, paymentLabel, interestLabel, totalDueLabel});
+    fitTextColours();
 }
 
 void HomeLoanWindow::find()
 {
-    compute([&] {
+    calculation.compute([&] {
         double principal = 0;
-        showLoan(principalBox, [&] { return principal = number(principalBox); });
+        showLoan(principalBox, [&] { return principal = calculation.number(principalBox); });
         // The principal box reads back on the next Find. Its rewrite is the program's, not an
         // edit, so the results stay.
         principalBox->setText(formatCurrency(principal));

@@ -37,6 +37,7 @@ HourlyPayHelpWindow::HourlyPayHelpWindow()
                   darkRed)
             ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
+    fitTextColours();
 }
 
 } // namespace finance

@@ -52,26 +52,27 @@ HourlyPayWindow::HourlyPayWindow()
             &HourlyPayWindow::clear);
     ui::closeButton(this, "Command2", ui::rect(left, 3240, 1095, 375));
 
-    addGroup({inputBoxes[0], inputBoxes[1], inputBoxes[2], inputBoxes[3], inputBoxes[4], inputBoxes[5],
+    calculation.addGroup({inputBoxes[0], inputBoxes[1], inputBoxes[2], inputBoxes[3], inputBoxes[4], inputBoxes[5],
               inputBoxes[6], inputBoxes[7]},
              {payLabel});
-    describe(inputBoxes[PaidBreaksPerDay], {QStringLiteral("the paid breaks per day"), QStringLiteral(" hours"), 0, 24});
-    describe(inputBoxes[HoursPerWeek],
+    calculation.describe(inputBoxes[PaidBreaksPerDay], {QStringLiteral("the paid breaks per day"), QStringLiteral(" hours"), 0, 24});
+    calculation.describe(inputBoxes[HoursPerWeek],
              {QStringLiteral("the hours per week"), {}, 0, 168,
               QStringLiteral("the hours per week must be more than the hours of breaks, vacation and sluff-off")});
-    describe(inputBoxes[VacationHoursPerYear], {QStringLiteral("the vacation hours per year"), {}, 0, 8760});
-    describe(inputBoxes[IdleHoursPerWeek], {QStringLiteral("the sluff-off hours per week"), {}, 0, 168});
+    calculation.describe(inputBoxes[VacationHoursPerYear], {QStringLiteral("the vacation hours per year"), {}, 0, 8760});
+    calculation.describe(inputBoxes[IdleHoursPerWeek], {QStringLiteral("the sluff-off hours per week"), {}, 0, 168});
+    fitTextColours();
 }
 
 // No hours worked (as with the initial zeros) gives no rate: the hours box is marked.
 void HourlyPayWindow::find()
 {
-    compute([&] {
+    calculation.compute([&] {
         std::array<double, hourlyPayInputCount> inputs{};
         for (int i = 0; i < hourlyPayInputCount; ++i)
-            inputs[i] = value(inputBoxes[i]);
-        const double rate = blameInputs(inputBoxes, [&] { return actualHourlyPay(inputs); });
-        payLabel->setText(formatDollars(rate));
+            inputs[i] = calculation.value(inputBoxes[i]);
+        const double rate = calculation.withInputs(inputBoxes, [&] { return actualHourlyPay(inputs); });
+        calculation.write(payLabel, formatDollars(rate));
     });
 }
 

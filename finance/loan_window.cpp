@@ -13,35 +13,26 @@ namespace finance {
 
 void LoanWindow::showLoan(const QLineEdit* amountBox, const std::function<double()>& readAmount)
 {
-    const double perYear = value(paymentsPerYearBox);
-    const double years = value(yearsBox);
-    const double n = blame(yearsBox, [&] { return mul(years, perYear); });
-    paymentCountLabel->setText(formatShortest(n));
-
-    const double rate = number(rateBox);
-    const double amount = readAmount();
-    const double payments = parseStrict(paymentCountLabel->text());
-    // The arguments of loanPayment: amount, rate, payments per year, payments. A step beyond a
-    // double that names no argument is the growth over the payments: the years'.
-    paymentLabel->setText(formatShortest(blame(yearsBox, [&] {
-        return blameInputs({amountBox, rateBox, paymentsPerYearBox, yearsBox},
-                           [&] { return loanPayment(amount, rate, perYear, payments); });
+    const double perYear = calculation.value(paymentsPerYearBox);
+    const double years = calculation.value(yearsBox);
+    calculation.write(paymentCountLabel, formatShortest(calculation.withInputs({yearsBox}, [&] {
+        return paymentCount(perYear, years);
     })));
 
-    const double due = mul(parseStrict(paymentLabel->text()), parseStrict(paymentCountLabel->text()));
-    totalDueLabel->setText(formatShortest(due));
-    interestLabel->setText(formatShortest(sub(parseStrict(totalDueLabel->text()), amount)));
-
-    interestLabel->setText(formatCurrency(parseStrict(interestLabel->text())));
-    totalDueLabel->setText(formatCurrency(parseStrict(totalDueLabel->text())));
-    paymentLabel->setText(formatCurrency(parseStrict(paymentLabel->text())));
+    const double rate = calculation.number(rateBox);
+    const double amount = readAmount();
+    const LoanSummary loan = calculation.withInputs({amountBox, rateBox, paymentsPerYearBox, yearsBox},
+                                                    [&] { return loanSummary(amount, rate, perYear, years); });
+    calculation.write(paymentLabel, formatCurrency(loan.payment));
+    calculation.write(totalDueLabel, formatCurrency(loan.totalDue));
+    calculation.write(interestLabel, formatCurrency(loan.totalInterest));
 }
 
 void LoanWindow::describeTerms()
 {
-    describe(paymentsPerYearBox, {QStringLiteral("the number of payments per year"), {}, 1, 365});
-    describe(yearsBox, {QStringLiteral("the number of years"), {}, 0, 50});
-    describe(rateBox, {QStringLiteral("the rate"), QStringLiteral(" %"), 0, 40});
+    calculation.describe(paymentsPerYearBox, {QStringLiteral("the number of payments per year"), {}, 1, 365});
+    calculation.describe(yearsBox, {QStringLiteral("the number of years"), {}, 0, 50});
+    calculation.describe(rateBox, {QStringLiteral("the rate"), QStringLiteral(" %"), 0, 40});
 }
 
 void LoanWindow::clearLoan(QLineEdit* amountBox)

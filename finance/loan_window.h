@@ -17,8 +17,7 @@ protected:
 
     // Inside compute(): shows the number of payments, then reads the rate and the amount
     // borrowed (readAmount, whose failures are amountBox's), and shows the payment, the total
-    // due and the interest. The totals work from the texts just shown, not from rounded cents;
-    // the money is shown in the user's currency form at the end.
+    // due and the interest (calc::loanSummary) in the user's currency form.
     void showLoan(const QLineEdit* amountBox, const std::function<double()>& readAmount);
     // Declares what the terms hold: their names in a failure's reason and their plausible values.
     void describeTerms();

@@ -37,15 +37,16 @@ MarkDownWindow::MarkDownWindow()
             &MarkDownWindow::clear);
     ui::closeButton(this, "Command2", ui::rect(3810, 1260, 1095, 375));
 
-    addGroup({priceBox, percentBox}, {finalCostLabel});
-    describe(percentBox, {QStringLiteral("the mark-down"), QStringLiteral(" %"), 0, 100});
+    calculation.addGroup({priceBox, percentBox}, {finalCostLabel});
+    calculation.describe(percentBox, {QStringLiteral("the mark-down"), QStringLiteral(" %"), 0, 100});
+    fitTextColours();
 }
 
 void MarkDownWindow::find()
 {
-    compute([&] {
-        const double price = markedDown(value(priceBox), value(percentBox));
-        finalCostLabel->setText(formatDollars(price));
+    calculation.compute([&] {
+        const double price = markedDown(calculation.value(priceBox), calculation.value(percentBox));
+        calculation.write(finalCostLabel, formatDollars(price));
     });
 }
 

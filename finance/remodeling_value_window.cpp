@@ -57,17 +57,18 @@ RemodelingValueWindow::RemodelingValueWindow()
     noProject->hide();
 
     // The value follows the amounts as they are typed while a project is chosen.
-    addOptionGroup({presentValueBox, costBox}, {valueLabel},
+    calculation.addOptionGroup({presentValueBox, costBox}, {valueLabel},
                    QList<QAbstractButton*>(projectOptions.begin(), projectOptions.end()),
                    [this](int project) { showValue(project); });
+    fitTextColours();
 }
 
 void RemodelingValueWindow::showValue(int project)
 {
-    compute([&] {
-        const double after = valueAfterRemodeling(value(presentValueBox), value(costBox),
+    calculation.compute([&] {
+        const double after = valueAfterRemodeling(calculation.value(presentValueBox), calculation.value(costBox),
                                                   remodelingProjects()[project].lostShare);
-        valueLabel->setText(formatDollars(after));
+        calculation.write(valueLabel, formatDollars(after));
     });
 }
 

@@ -47,16 +47,17 @@ SalesTaxWindow::SalesTaxWindow()
             &SalesTaxWindow::clear);
     ui::closeButton(this, "Command2", ui::rect(3750, 1770, 1095, 375));
 
-    addGroup({priceBox, rateBox}, {taxLabel, totalLabel});
-    describe(rateBox, {QStringLiteral("the sales tax"), QStringLiteral(" %"), 0, 30});
+    calculation.addGroup({priceBox, rateBox}, {taxLabel, totalLabel});
+    calculation.describe(rateBox, {QStringLiteral("the sales tax"), QStringLiteral(" %"), 0, 30});
+    fitTextColours();
 }
 
 void SalesTaxWindow::find()
 {
-    compute([&] {
-        const SalesTax t = salesTax(value(priceBox), value(rateBox));
-        totalLabel->setText(formatDollars(t.total));
-        taxLabel->setText(formatDollars(t.tax));
+    calculation.compute([&] {
+        const SalesTax t = salesTax(calculation.value(priceBox), calculation.value(rateBox));
+        calculation.write(totalLabel, formatDollars(t.total));
+        calculation.write(taxLabel, formatDollars(t.tax));
     });
 }
 

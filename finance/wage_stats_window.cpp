@@ -65,26 +65,27 @@ WageStatsWindow::WageStatsWindow()
             &WageStatsWindow::clear);
     ui::closeButton(this, "Command2", ui::rect(3630, 3900, 1095, 375));
 
-    addGroup({grossBox, withholdingBoxes[0], withholdingBoxes[1], withholdingBoxes[2], withholdingBoxes[3],
+    calculation.addGroup({grossBox, withholdingBoxes[0], withholdingBoxes[1], withholdingBoxes[2], withholdingBoxes[3],
               withholdingBoxes[4]},
              {shareLabels[0], shareLabels[1], shareLabels[2], shareLabels[3], shareLabels[4], totalShareLabel});
-    describe(grossBox, {QStringLiteral("the gross pay"), {}, 0});
+    calculation.describe(grossBox, {QStringLiteral("the gross pay"), {}, 0});
+    fitTextColours();
 }
 
 // Without a gross there are no shares: the gross box is marked.
 void WageStatsWindow::find()
 {
-    compute([&] {
-        const double gross = value(grossBox);
+    calculation.compute([&] {
+        const double gross = calculation.value(grossBox);
         double total = 0.0;
         for (int i = 0; i < 5; ++i) {
-            const double percent = blameInputs({withholdingBoxes[i], grossBox}, [&] {
-                return withheldPercent(value(withholdingBoxes[i]), gross);
+            const double percent = calculation.withInputs({withholdingBoxes[i], grossBox}, [&] {
+                return withheldPercent(calculation.value(withholdingBoxes[i]), gross);
             });
-            shareLabels[i]->setText(formatGrouped(percent, 3) + QLatin1Char('%'));
+            calculation.write(shareLabels[i], formatGrouped(percent, 3) + QLatin1Char('%'));
             total = add(total, percent);
         }
-        totalShareLabel->setText(formatGrouped(total, 3) + QLatin1Char('%'));
+        calculation.write(totalShareLabel, formatGrouped(total, 3) + QLatin1Char('%'));
     });
 }
 

@@ -30,7 +30,7 @@ CircumferenceWindow::CircumferenceWindow() : MeasureWindow(3720, 2460)
                                     formFont(), ui::bgr(ui::colour::darkBlue));
     circumferenceLabel_->setAlignment(Qt::AlignCenter);
     circumferenceLabel_->setAccessibleName(QStringLiteral("Circumference"));
-    addGroup({radiusBox_}, {circumferenceLabel_});
+    calculation.addGroup({radiusBox_}, {circumferenceLabel_});
 
     new Drawing(this, "Shape1", Drawing::Kind::Round, ui::rect(2400, 480, 1215, 975));
     ui::line(this, "Line1", 2520, 960, 3000, 960, Qt::black, 1);
@@ -42,11 +42,12 @@ CircumferenceWindow::CircumferenceWindow() : MeasureWindow(3720, 2460)
     ui::closeButton(this, "Command2", ui::rect(2520, 1800, 1095, 375));
     connect(findButton, &QPushButton::clicked, this, [this] { find(); });
     connect(clearButton, &QPushButton::clicked, this, [this] { clear(); });
+    fitTextColours();
 }
 
 void CircumferenceWindow::find()
 {
-    compute([this] {
+    calculation.compute([this] {
         showMeasure(circumferenceLabel_, {radiusBox_},
                     [](const QList<double>& v) { return circumference(v[0]); }, 3);
     });

@@ -34,7 +34,7 @@ PerimeterWindow::PerimeterWindow() : MeasureWindow(3960, 3150)
                                 ui::bgr(ui::colour::darkBlue));
     perimeterLabel_->setAlignment(Qt::AlignCenter);
     perimeterLabel_->setAccessibleName(QStringLiteral("Perimeter"));
-    addGroup({lengthBox_, widthBox_}, {perimeterLabel_});
+    calculation.addGroup({lengthBox_, widthBox_}, {perimeterLabel_});
 
     new Drawing(this, "Shape1", Drawing::Kind::Outline, ui::rect(960, 2040, 1695, 735));
     ui::label(this, "Label5", QStringLiteral("length"), ui::rect(1500, 2790, 800, 285), formFont(false))
@@ -47,11 +47,12 @@ PerimeterWindow::PerimeterWindow() : MeasureWindow(3960, 3150)
     ui::closeButton(this, "Command2", ui::rect(2880, 1200, 975, 375));
     connect(findButton, &QPushButton::clicked, this, [this] { find(); });
     connect(clearButton, &QPushButton::clicked, this, [this] { clear(); });
+    fitTextColours();
 }
 
 void PerimeterWindow::find()
 {
-    compute([this] {
+    calculation.compute([this] {
         showMeasure(perimeterLabel_, {lengthBox_, widthBox_},
                     [](const QList<double>& v) { return rectanglePerimeter(v[0], v[1]); }, 3);
     });

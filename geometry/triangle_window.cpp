@@ -19,8 +19,8 @@ QLineEdit* TriangleWindow::addBox(const char* name, int left, int top, int width
     box->installEventFilter(this);
     boxes_.push_back(box);
     if (boxesGroup_ < 0)
-        boxesGroup_ = addSolverGroup({});
-    addInputs(boxesGroup_, {box});
+        boxesGroup_ = calculation.addSolverGroup({});
+    calculation.addInputs(boxesGroup_, {box});
     return box;
 }
 
@@ -67,7 +67,7 @@ void TriangleWindow::findTriangle(const triangle::Table& table, triangle::Obtuse
 {
     // Each Find solves anew from what the user gave: the boxes an earlier Find filled are
     // emptied first, so a repeated Find shows the same.
-    clearResults(boxesGroup_);
+    calculation.clearResults(boxesGroup_);
 
     QStringList texts;
     QList<const QLineEdit*> given;
@@ -85,16 +85,12 @@ void TriangleWindow::findTriangle(const triangle::Table& table, triangle::Obtuse
     }
     // Each case fills three boxes from the others.
     const qsizetype needed = table.boxes - 3;
-    compute(boxesGroup_, [&] {
-        // What the run wrote shows, also when a step fails, and is remembered as filled.
+    calculation.compute(boxesGroup_, [&] {
+        // What the run wrote shows, also when a step fails; the boxes written are the filled ones.
         const auto show = qScopeGuard([&] {
-            QList<QLineEdit*> solved;
             for (size_t i = 0; i < boxes_.size(); ++i)
-                if (boxes_[i]->text() != texts[qsizetype(i)]) {
-                    boxes_[i]->setText(texts[qsizetype(i)]);
-                    solved.append(boxes_[i]);
-                }
-            setFilled(boxesGroup_, solved);
+                if (boxes_[i]->text() != texts[qsizetype(i)])
+                    calculation.write(boxes_[i], texts[qsizetype(i)]);
         });
         try {
             triangle::solve(table, texts, obtuse);
@@ -104,17 +100,17 @@ void TriangleWindow::findTriangle(const triangle::Table& table, triangle::Obtuse
                 throw;
             QApplication::beep();
             if (given.size() >= needed)
-                fail(given, QStringLiteral("no triangle has these values"));
-            fail(given, QStringLiteral("enter %1 known values").arg(needed));
+                calculation.fail(given, QStringLiteral("no triangle has these values"));
+            calculation.fail(given, QStringLiteral("enter %1 known values").arg(needed));
         }
     });
 }
 
 void TriangleWindow::clearBoxes()
 {
+    calculation.clearResults(boxesGroup_);
     for (QLineEdit* box : boxes_)
         box->setText(QString());
-    setFilled(boxesGroup_, {});
     if (warning_)
         warning_->hide();
 }

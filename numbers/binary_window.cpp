@@ -35,13 +35,14 @@ BinaryWindow::BinaryWindow()
     binaryLabel->setFrameStyle(QFrame::NoFrame);
     ui::setForeground(binaryLabel, ui::bgr(ui::colour::darkBlue));
     binaryLabel->setAccessibleName(heading->text());
-    addGroup({numberBox}, {binaryLabel});
+    calculation.addGroup({numberBox}, {binaryLabel});
 
     auto* findButton = ui::findButton(this, "Command1", ui::rect(3240, 120, 1095, 375));
     auto* clearButton = ui::clearButton(this, "Command3", ui::rect(3240, 600, 1095, 375));
     ui::closeButton(this, "Command2", ui::rect(3240, 1080, 1095, 375));
     connect(findButton, &QPushButton::clicked, this, &BinaryWindow::find);
     connect(clearButton, &QPushButton::clicked, this, &BinaryWindow::clear);
+    fitTextColours();
 }
 
 // A number above 255 is refused with the message; any other entry without a binary text (not
@@ -49,13 +50,13 @@ BinaryWindow::BinaryWindow()
 // leaves no binary text standing.
 void BinaryWindow::find()
 {
-    compute([&] {
+    calculation.compute([&] {
         const QString wholeByte = QStringLiteral("whole numbers 0 to 255 only");
         if (numberBox->text().trimmed().isEmpty())
-            fail(QList<const QLineEdit*>{numberBox}, wholeByte);
+            calculation.fail(QList<const QLineEdit*>{numberBox}, wholeByte);
         double value = 0.0;
         try {
-            value = number(numberBox);
+            value = calculation.number(numberBox);
         } catch (const calc::CalcError& e) {
             if (e.number() != calc::Overflow)
                 throw; // "not a number"
@@ -67,11 +68,11 @@ void BinaryWindow::find()
                             QStringLiteral("Number too big!"), QMessageBox::Ok, this);
             box.setObjectName(QStringLiteral("msgTooBig"));
             box.exec();
-            fail(numberBox, calc::Overflow);
+            calculation.fail(numberBox, calc::Overflow);
         }
         if (value < 0 || value != std::floor(value))
-            fail(QList<const QLineEdit*>{numberBox}, wholeByte);
-        binaryLabel->setText(binaryDigits(value));
+            calculation.fail(QList<const QLineEdit*>{numberBox}, wholeByte);
+        calculation.write(binaryLabel, binaryDigits(value));
     });
 }
 

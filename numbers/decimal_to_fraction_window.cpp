@@ -25,22 +25,23 @@ DecimalToFractionWindow::DecimalToFractionWindow()
     fractionLabel->setFrameStyle(QFrame::NoFrame);
     ui::setForeground(fractionLabel, ui::bgr(ui::colour::navy));
     fractionLabel->setAccessibleName(QStringLiteral("Fraction"));
-    addGroup({decimalBox}, {fractionLabel});
+    calculation.addGroup({decimalBox}, {fractionLabel});
 
     auto* findButton = ui::findButton(this, "Command1", ui::rect(2790, 120, 975, 375));
     auto* clearButton = ui::clearButton(this, "Command2", ui::rect(2790, 600, 975, 375));
     ui::closeButton(this, "Command3", ui::rect(2790, 1080, 975, 375));
     connect(findButton, &QPushButton::clicked, this, &DecimalToFractionWindow::find);
     connect(clearButton, &QPushButton::clicked, this, &DecimalToFractionWindow::clear);
+    fitTextColours();
 }
 
 // Up to three decimals typed give the exact fraction (0.375 is 3/8); more give the simplest
 // fraction that shows as the digits typed (0.3333 is 1/3).
 void DecimalToFractionWindow::find()
 {
-    compute([&] {
-        const double value = number(decimalBox);
-        fractionLabel->setText(decimalToFraction(value, typedDecimals(decimalBox->text())));
+    calculation.compute([&] {
+        const double value = calculation.number(decimalBox);
+        calculation.write(fractionLabel, decimalToFraction(value, typedDecimals(decimalBox->text())));
     });
 }
 

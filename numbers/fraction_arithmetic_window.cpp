@@ -88,36 +88,37 @@ FractionArithmeticWindow::FractionArithmeticWindow()
 
     // Typing into a fraction computes again with the operation chosen.
     const QList<QAbstractButton*> operations{addOption, subtractOption, multiplyOption, divideOption};
-    fractions = addOptionGroup({firstNumeratorBox, firstDenominatorBox, secondNumeratorBox, secondDenominatorBox},
+    fractions = calculation.addOptionGroup({firstNumeratorBox, firstDenominatorBox, secondNumeratorBox, secondDenominatorBox},
                                {decimalLabel, fractionLabel}, operations,
                                [this](int op) { calculate(FractionOperation(op)); });
-    describe(firstDenominatorBox, {QStringLiteral("the denominator")});
-    describe(secondDenominatorBox, {QStringLiteral("the denominator")});
+    calculation.describe(firstDenominatorBox, {QStringLiteral("the denominator")});
+    calculation.describe(secondDenominatorBox, {QStringLiteral("the denominator")});
     for (int op = 0; op < operations.size(); ++op)
         ui::onChosen(operations[op], this, [this, op] { calculate(FractionOperation(op)); });
 
     auto* clearButton = ui::clearButton(this, "Command2", ui::rect(2565, 1860, 1095, 375));
     ui::closeButton(this, "Command1", ui::rect(2565, 2340, 1095, 375));
     connect(clearButton, &QPushButton::clicked, this, &FractionArithmeticWindow::clear);
+    fitTextColours();
 }
 
 // The options run in the order of FractionOperation: add, subtract, multiply, divide.
 void FractionArithmeticWindow::calculate(FractionOperation op)
 {
-    compute(fractions, [&] {
-        const double n1 = value(firstNumeratorBox);
-        const double d1 = value(firstDenominatorBox);
-        const double n2 = value(secondNumeratorBox);
-        const double d2 = value(secondDenominatorBox);
+    calculation.compute(fractions, [&] {
+        const double n1 = calculation.value(firstNumeratorBox);
+        const double d1 = calculation.value(firstDenominatorBox);
+        const double n2 = calculation.value(secondNumeratorBox);
+        const double d2 = calculation.value(secondDenominatorBox);
         // A denominator that reads as 0 (typed or left empty) is that box's fault, and so is the
         // numerator that makes the divisor fraction 0.
-        const double a = divideBy(n1, firstDenominatorBox, d1);
-        const double b = divideBy(n2, secondDenominatorBox, d2);
+        const double a = calculation.divideBy(n1, firstDenominatorBox, d1);
+        const double b = calculation.divideBy(n2, secondDenominatorBox, d2);
         if (op == FractionOperation::Divide && b == 0.0)
-            fail(QList<const QLineEdit*>{secondNumeratorBox}, QStringLiteral("the second fraction must not be 0 to divide by it"));
+            calculation.fail(QList<const QLineEdit*>{secondNumeratorBox}, QStringLiteral("the second fraction must not be 0 to divide by it"));
         const QString decimal = resultDecimal(op, combine(op, a, b));
-        decimalLabel->setText(decimal);
-        fractionLabel->setText(resultFraction(op, n1, d1, n2, d2, decimal));
+        calculation.write(decimalLabel, decimal);
+        calculation.write(fractionLabel, resultFraction(op, n1, d1, n2, d2, decimal));
     });
 }
 

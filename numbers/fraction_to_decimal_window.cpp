@@ -25,24 +25,25 @@ FractionToDecimalWindow::FractionToDecimalWindow()
     decimalLabel->setFrameStyle(QFrame::NoFrame);
     ui::setForeground(decimalLabel, ui::bgr(ui::colour::darkBlue));
     decimalLabel->setAccessibleName(QStringLiteral("Decimal"));
-    addGroup({numeratorBox, denominatorBox}, {decimalLabel});
-    describe(denominatorBox, {QStringLiteral("the denominator")});
+    calculation.addGroup({numeratorBox, denominatorBox}, {decimalLabel});
+    calculation.describe(denominatorBox, {QStringLiteral("the denominator")});
 
     auto* findButton = ui::findButton(this, "Command2", ui::rect(3510, 120, 975, 375));
     auto* clearButton = ui::clearButton(this, "Command3", ui::rect(3510, 600, 975, 375));
     ui::closeButton(this, "Command1", ui::rect(3510, 1080, 975, 375));
     connect(findButton, &QPushButton::clicked, this, &FractionToDecimalWindow::find);
     connect(clearButton, &QPushButton::clicked, this, &FractionToDecimalWindow::clear);
+    fitTextColours();
 }
 
 // An empty or zero denominator reads as 0: the division fails and the denominator is marked.
 void FractionToDecimalWindow::find()
 {
-    compute([&] {
-        const double numerator = value(numeratorBox);
-        const double denominator = value(denominatorBox);
-        const double quotient = divideBy(numerator, denominatorBox, denominator);
-        decimalLabel->setText(calc::formatGrouped(quotient, 6));
+    calculation.compute([&] {
+        const double numerator = calculation.value(numeratorBox);
+        const double denominator = calculation.value(denominatorBox);
+        const double quotient = calculation.divideBy(numerator, denominatorBox, denominator);
+        calculation.write(decimalLabel, calc::formatGrouped(quotient, 6));
     });
 }
 

@@ -40,15 +40,16 @@ PercentagesWindow::PercentagesWindow()
     partBox->setAccessibleName(QStringLiteral("Part"));
     percentBox->setAccessibleName(QStringLiteral("Percent"));
     wholeBox->setAccessibleName(QStringLiteral("Whole"));
-    sentence = addSolverGroup({partBox, percentBox, wholeBox});
-    describe(percentBox, {QStringLiteral("the percent")});
-    describe(wholeBox, {QStringLiteral("the whole")});
+    sentence = calculation.addSolverGroup({partBox, percentBox, wholeBox});
+    calculation.describe(percentBox, {QStringLiteral("the percent")});
+    calculation.describe(wholeBox, {QStringLiteral("the whole")});
 
     auto* findButton = ui::findButton(this, "Command2", ui::rect(405, 1185, 1095, 375));
     auto* clearButton = ui::clearButton(this, "Command1", ui::rect(1740, 1185, 1095, 375));
     ui::closeButton(this, "Command3", ui::rect(3075, 1185, 1095, 375));
     connect(findButton, &QPushButton::clicked, this, &PercentagesWindow::find);
     connect(clearButton, &QPushButton::clicked, this, &PercentagesWindow::clear);
+    fitTextColours();
 }
 
 // Each step fills its box only when that box is exactly empty, reading the other boxes as they
@@ -58,35 +59,30 @@ PercentagesWindow::PercentagesWindow()
 // number that reads as 0 (typed or left empty) is that box's fault.
 void PercentagesWindow::find()
 {
-    compute(sentence, [&] {
-        clearResults(sentence);
-        QList<QLineEdit*> solved;
-        auto write = [&](QLineEdit* box, double v) {
-            box->setText(calc::formatShortest(v));
-            solved.append(box);
-            setFilled(sentence, solved);
-        };
+    calculation.compute(sentence, [&] {
+        calculation.clearResults(sentence);
+        auto write = [&](QLineEdit* box, double v) { calculation.write(box, calc::formatShortest(v)); };
         if (percentBox->text().isEmpty()) {
-            const double part = value(partBox);
-            const double whole = value(wholeBox);
-            write(percentBox, blameInputs({partBox, wholeBox}, [&] { return percentOf(part, whole); }));
+            const double part = calculation.value(partBox);
+            const double whole = calculation.value(wholeBox);
+            write(percentBox, calculation.withInputs({partBox, wholeBox}, [&] { return percentOf(part, whole); }));
         }
         if (partBox->text().isEmpty()) {
-            const double whole = value(wholeBox);
-            const double percent = value(percentBox);
+            const double whole = calculation.value(wholeBox);
+            const double percent = calculation.value(percentBox);
             write(partBox, partOf(whole, percent));
         }
         if (wholeBox->text().isEmpty()) {
-            const double part = value(partBox);
-            const double percent = value(percentBox);
-            write(wholeBox, blameInputs({partBox, percentBox}, [&] { return wholeOf(part, percent); }));
+            const double part = calculation.value(partBox);
+            const double percent = calculation.value(percentBox);
+            write(wholeBox, calculation.withInputs({partBox, percentBox}, [&] { return wholeOf(part, percent); }));
         }
     });
 }
 
 void PercentagesWindow::clear()
 {
-    setFilled(sentence, {});
+    calculation.clearResults(sentence);
     partBox->clear();
     wholeBox->clear();
     percentBox->clear();

@@ -30,13 +30,14 @@ PrimeWindow::PrimeWindow()
     verdictLabel->setFrameStyle(QFrame::NoFrame);
     ui::setForeground(verdictLabel, ui::bgr(ui::colour::darkBlue));
     verdictLabel->setAccessibleName(QStringLiteral("Prime or not"));
-    addGroup({numberBox}, {verdictLabel});
+    calculation.addGroup({numberBox}, {verdictLabel});
 
     auto* findButton = ui::findButton(this, "Command1", ui::rect(2835, 120, 1095, 375));
     auto* clearButton = ui::clearButton(this, "Command2", ui::rect(2835, 600, 1095, 375));
     ui::closeButton(this, "Command3", ui::rect(2835, 1080, 1095, 375));
     connect(findButton, &QPushButton::clicked, this, &PrimeWindow::find);
     connect(clearButton, &QPushButton::clicked, this, &PrimeWindow::clear);
+    fitTextColours();
 }
 
 // The entry's leading number is read with all its digits (a double would round a 19-digit
@@ -44,11 +45,11 @@ PrimeWindow::PrimeWindow()
 // marked and no verdict is shown.
 void PrimeWindow::find()
 {
-    compute([&] {
+    calculation.compute([&] {
         const std::optional<std::int64_t> n = nearestWhole64(calc::parseValueText(numberBox->text()));
         if (!n)
-            fail(numberBox, calc::Overflow);
-        verdictLabel->setText(isPrime(*n) ? QStringLiteral("prime") : QStringLiteral("not prime"));
+            calculation.fail(numberBox, calc::Overflow);
+        calculation.write(verdictLabel, isPrime(*n) ? QStringLiteral("prime") : QStringLiteral("not prime"));
     });
 }
 

@@ -25,7 +25,7 @@ QWidget* newAboutWindow()
 }
 
 AboutWindow::AboutWindow()
-    : CalcWindow(4560, 3030)
+    : HostedWindow(4560, 3030)
 {
     setBorder(Border::Dialog);
     setBackground(Background::None);
@@ -55,6 +55,7 @@ AboutWindow::AboutWindow()
               QStringLiteral("Numbrella is the property of Orvandel.\n"
                              "Copyright \u00A9 Orvandel. All rights reserved."),
               ui::rect(240, 1860, 4080, 600), ui::font(QStringLiteral("Arial"), 8.25));
+    fitTextColours();
 }
 
 void AboutWindow::load()

@@ -1,10 +1,10 @@
 #pragma once
-#include "common/calc_window.h"
+#include "common/hosted_window.h"
 
 namespace shell {
 
 // The About box.
-class AboutWindow : public ui::CalcWindow {
+class AboutWindow : public ui::HostedWindow {
     Q_OBJECT
 public:
     AboutWindow();

@@ -37,7 +37,7 @@ QWidget* newKnowledgeBaseWindow()
 }
 
 KnowledgeBaseWindow::KnowledgeBaseWindow()
-    : CalcWindow(6825, 5940)
+    : HostedWindow(6825, 5940)
 {
     setBorder(Border::None);
     setBackground(Background::Grey);
@@ -101,6 +101,7 @@ KnowledgeBaseWindow::KnowledgeBaseWindow()
         dark.setColor(g, QPalette::ButtonText, QColor(0xE0, 0xE0, 0xE0));
     }
     bar->setPalette(dark);
+    fitTextColours();
 }
 
 void KnowledgeBaseWindow::load()
@@ -118,7 +119,7 @@ void KnowledgeBaseWindow::closeEvent(QCloseEvent* e)
 {
     if (MainWindow* m = MainWindow::instance())
         m->setKnowledgeMode(false);
-    CalcWindow::closeEvent(e);
+    HostedWindow::closeEvent(e);
 }
 
 } // namespace shell

@@ -1,13 +1,13 @@
 #pragma once
 // The Knowledge Base: shows the help text of the side-bar entry clicked last.
-#include "common/calc_window.h"
+#include "common/hosted_window.h"
 
 class QLabel;
 class QPlainTextEdit;
 
 namespace shell {
 
-class KnowledgeBaseWindow : public ui::CalcWindow {
+class KnowledgeBaseWindow : public ui::HostedWindow {
     Q_OBJECT
 public:
     KnowledgeBaseWindow();

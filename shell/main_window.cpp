@@ -1,7 +1,7 @@
 #include "shell/main_window.h"
 
 #include "common/art.h"
-#include "common/calc_window.h"
+#include "common/hosted_window.h"
 #include "common/ui.h"
 #include "shell/about_window.h"
 #include "shell/catalogue.h"
@@ -82,9 +82,9 @@ protected:
     }
 };
 
-Qt::WindowFlags flagsFor(ui::CalcWindow::Border b)
+Qt::WindowFlags flagsFor(ui::HostedWindow::Border b)
 {
-    using B = ui::CalcWindow::Border;
+    using B = ui::HostedWindow::Border;
     Qt::WindowFlags f = Qt::SubWindow | Qt::CustomizeWindowHint;
     switch (b) {
     case B::Tool:
@@ -502,8 +502,8 @@ QWidget* MainWindow::create(const Form& form, Opening how, QWidget* openedFrom)
     window->setObjectName(QLatin1String(form.name));
     if (auto* bar = qobject_cast<SideBar*>(window))
         fitToWorkArea(bar);
-    auto* calcWindow = qobject_cast<ui::CalcWindow*>(window);
-    const auto border = calcWindow ? calcWindow->border() : ui::CalcWindow::Border::Tool;
+    auto* hosted = qobject_cast<ui::HostedWindow*>(window);
+    const auto border = hosted ? hosted->border() : ui::HostedWindow::Border::Tool;
 
     auto* host = new Host;
     host->setAttribute(Qt::WA_DeleteOnClose);
@@ -527,18 +527,18 @@ QWidget* MainWindow::create(const Form& form, Opening how, QWidget* openedFrom)
         }
     };
 
-    if (calcWindow) {
-        calcWindow->load();
-        if (calcWindow->unloadRequested()) {
+    if (hosted) {
+        hosted->load();
+        if (hosted->unloadRequested()) {
             open_.remove(&form);
             host->deleteLater();
             return nullptr;
         }
     }
     host->show();
-    if (calcWindow) {
-        const int left = ui::px(calcWindow->loadLeft());
-        const int top = calcWindow->loadTop() ? ui::px(*calcWindow->loadTop()) : host->y();
+    if (hosted) {
+        const int left = ui::px(hosted->loadLeft());
+        const int top = hosted->loadTop() ? ui::px(*hosted->loadTop()) : host->y();
         host->move(isSideBar(host) ? QPoint(left, top) : freePlace(host, QPoint(left, top)));
     }
     // The caption comes last: a sub-window fits its title to its title bar anew (laying out

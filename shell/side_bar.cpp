@@ -25,7 +25,7 @@ QWidget* newButtonBar()
 }
 
 SideBar::SideBar(const Category* own)
-    : CalcWindow(2175, 8715)
+    : HostedWindow(2175, 8715)
 {
     const bool buttonBar = !own;
     if (buttonBar)
@@ -92,6 +92,7 @@ SideBar::SideBar(const Category* own)
         if (MainWindow* m = MainWindow::instance())
             m->closeAll();
     });
+    fitTextColours();
 }
 
 void SideBar::load()
@@ -108,7 +109,7 @@ void SideBar::paintEvent(QPaintEvent* e)
         ui::paintHeadingStrip(p, headingRect_);
     // A light line 2 pixels wide along the right edge.
     p.fillRect(QRect(ui::px(2160), 0, 2, height()), QColor(0xE8, 0xE8, 0xF0));
-    CalcWindow::paintEvent(e);
+    HostedWindow::paintEvent(e);
 }
 
 void SideBar::openEntry(const Form& form)

@@ -1,13 +1,13 @@
 #pragma once
 // The ButtonBar and the ten category side bars: one design, built from the catalogue.
-#include "common/calc_window.h"
+#include "common/hosted_window.h"
 
 namespace shell {
 
 struct Category;
 struct Form;
 
-class SideBar : public ui::CalcWindow {
+class SideBar : public ui::HostedWindow {
     Q_OBJECT
 public:
     // The side bar of a category, or the ButtonBar (no category).

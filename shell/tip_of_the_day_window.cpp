@@ -45,7 +45,7 @@ QWidget* newTipOfTheDayWindow()
 }
 
 TipOfTheDayWindow::TipOfTheDayWindow()
-    : CalcWindow(5415, 2310)
+    : HostedWindow(5415, 2310)
 {
     setBorder(Border::ToolWithClose);
     setBackground(Background::None);
@@ -78,6 +78,7 @@ TipOfTheDayWindow::TipOfTheDayWindow()
                        ui::rect(120, 2160, 2500, 300));
     showAtStartupBox_->setVisible(false);
     connect(showAtStartupBox_, &QCheckBox::stateChanged, this, [this] { storeTipsChoice(); });
+    fitTextColours();
 }
 
 QString TipOfTheDayWindow::missingFileMessage()
@@ -177,7 +178,7 @@ void TipOfTheDayWindow::keyPressEvent(QKeyEvent* e)
         okButton_->click();
         return;
     }
-    CalcWindow::keyPressEvent(e);
+    HostedWindow::keyPressEvent(e);
 }
 
 } // namespace shell

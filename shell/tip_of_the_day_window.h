@@ -1,6 +1,6 @@
 #pragma once
 // The Tip of the Day: a random line of TIPOFDAY.TXT at start, another on request.
-#include "common/calc_window.h"
+#include "common/hosted_window.h"
 
 #include <QRandomGenerator>
 #include <QStringList>
@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace shell {
 
-class TipOfTheDayWindow : public ui::CalcWindow {
+class TipOfTheDayWindow : public ui::HostedWindow {
     Q_OBJECT
 public:
     TipOfTheDayWindow();

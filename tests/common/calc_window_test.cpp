@@ -10,10 +10,16 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 
 using namespace testsupport;
 
 namespace {
+
+double value(const QLineEdit* box)
+{
+    return ui::Calculation::value(box);
+}
 
 // Two inputs and three results: sum, quotient, double of the first (read strictly).
 class Fixture : public ui::CalcWindow {
@@ -25,39 +31,42 @@ public:
         sum = ui::output(this, "sum", ui::rect(2000, 100, 1000, 300));
         quotient = ui::output(this, "quotient", ui::rect(2000, 500, 1000, 300));
         twice = ui::result(this, "twice", ui::rect(2000, 900, 1000, 300));
-        group = addGroup({a, b}, {sum, quotient, twice});
+        group = calculation.addGroup({a, b}, {sum, quotient, twice});
         live = ui::input(this, "live", QString(), ui::rect(100, 1300, 1000, 300));
         liveResult = ui::output(this, "liveResult", ui::rect(2000, 1300, 1000, 300));
-        liveGroup = addLiveGroup({live}, {liveResult}, [this] {
-            compute(liveGroup, [this] {
-                liveResult->setText(calc::formatShortest(blame(live, [this] { return calc::mul(value(live), 2); })));
+        liveGroup = calculation.addLiveGroup({live}, {liveResult}, [this] {
+            calculation.compute(liveGroup, [this] {
+                calculation.write(liveResult, calc::formatShortest(calculation.withInputs({live}, [this] {
+                    return calc::mul(value(live), 2);
+                })));
             });
         });
         for (int i = 0; i < 3; ++i)
             boxes[i] = ui::input(this, qPrintable(QStringLiteral("box%1").arg(i)), QString(),
                                  ui::rect(4000, 100 + 400 * i, 1000, 300));
-        solver = addSolverGroup({boxes[0], boxes[1], boxes[2]});
+        solver = calculation.addSolverGroup({boxes[0], boxes[1], boxes[2]});
         clear = ui::clearButton(this, "clear", ui::rect(100, 2000, 1095, 375));
         connect(clear, &QPushButton::clicked, this, [this] {
             a->clear();
             b->clear();
-            clearResults(group);
+            calculation.clearResults(group);
         });
     }
 
     bool find()
     {
-        return compute(group, [this] {
-            sum->setText(calc::formatShortest(value(a) + value(b)));
-            quotient->setText(calc::formatShortest(blame(b, [this] { return calc::div(value(a), value(b)); })));
-            twice->setText(calc::formatShortest(number(a) * 2));
+        return calculation.compute(group, [this] {
+            calculation.write(sum, calc::formatShortest(value(a) + value(b)));
+            calculation.write(quotient, calc::formatShortest(calculation.withInputs({b}, [this] {
+                return calc::div(value(a), value(b));
+            })));
+            calculation.write(twice, calc::formatShortest(calculation.number(a) * 2));
         });
     }
     // Fills the empty box with the sum of the others.
     void solve()
     {
-        compute(solver, [this] {
-            QList<QLineEdit*> wrote;
+        calculation.compute(solver, [this] {
             double total = 0;
             QLineEdit* empty = nullptr;
             for (QLineEdit* box : boxes) {
@@ -66,11 +75,8 @@ public:
                 else
                     total += value(box);
             }
-            if (empty) {
-                empty->setText(calc::formatShortest(total));
-                wrote.append(empty);
-            }
-            setFilled(solver, wrote);
+            if (empty)
+                calculation.write(empty, calc::formatShortest(total));
         });
     }
 
@@ -94,23 +100,25 @@ public:
         spare = ui::input(this, "spare", QString(), ui::rect(100, 1100, 1000, 300));
         shift = ui::input(this, "shift", QString(), ui::rect(1500, 100, 1000, 300));
         answer = ui::output(this, "answer", ui::rect(3000, 100, 1500, 300));
-        group = addGroup({rate, years, spare, shift}, {answer});
-        describe(rate, {QStringLiteral("the rate"), QStringLiteral(" %"), 0, 40});
-        describe(years, {QStringLiteral("the number of years"), {}, 0, 50,
+        group = calculation.addGroup({rate, years, spare, shift}, {answer});
+        calculation.describe(rate, {QStringLiteral("the rate"), QStringLiteral(" %"), 0, 40});
+        calculation.describe(years, {QStringLiteral("the number of years"), {}, 0, 50,
                          QStringLiteral("the years must be more than the spare years")});
-        describe(shift, {QStringLiteral("the shift")});
+        calculation.describe(shift, {QStringLiteral("the shift")});
         live = ui::input(this, "live", QString(), ui::rect(100, 2000, 1000, 300));
         liveResult = ui::output(this, "liveResult", ui::rect(3000, 2000, 1500, 300));
-        liveGroup = addLiveGroup({live}, {liveResult}, [this] {
-            compute(liveGroup, [this] { liveResult->setText(calc::formatShortest(divideBy(1, live, value(live)))); });
+        liveGroup = calculation.addLiveGroup({live}, {liveResult}, [this] {
+            calculation.compute(liveGroup, [this] {
+                calculation.write(liveResult, calc::formatShortest(calculation.divideBy(1, live, value(live))));
+            });
         });
-        describe(live, {QStringLiteral("the divisor"), {}, 0, 10});
+        calculation.describe(live, {QStringLiteral("the divisor"), {}, 0, 10});
         find = ui::findButton(this, "find", ui::rect(3000, 1100, 1095, 375));
         connect(find, &QPushButton::clicked, this, [this] {
-            compute(group, [this] {
-                const double r = divideBy(1, rate, number(rate));
-                const double y = divideBy(1, years, number(years) - value(spare));
-                answer->setText(calc::formatShortest(r + y + divideBy(1, shift, value(shift))));
+            calculation.compute(group, [this] {
+                const double r = calculation.divideBy(1, rate, calculation.number(rate));
+                const double y = calculation.divideBy(1, years, calculation.number(years) - value(spare));
+                calculation.write(answer, calc::formatShortest(r + y + calculation.divideBy(1, shift, value(shift))));
             });
         });
     }
@@ -118,6 +126,25 @@ public:
     QLabel *answer, *liveResult;
     QPushButton* find;
     int group = 0, liveGroup = 0;
+};
+
+// A running total: Find adds the entry to the total it reads back from its own result.
+class Tally : public ui::CalcWindow {
+public:
+    Tally() : CalcWindow(4000, 2000)
+    {
+        entry = ui::input(this, "entry", QString(), ui::rect(100, 100, 1000, 300));
+        total = ui::result(this, "total", ui::rect(2000, 100, 1000, 300));
+        group = calculation.addGroup({}, {total});
+    }
+    void find()
+    {
+        calculation.compute(group, [this] {
+            calculation.write(total, calc::formatShortest(value(total) + calculation.number(entry)));
+        });
+    }
+    QLineEdit *entry, *total;
+    int group = 0;
 };
 
 // What the program says aloud (an accessible alert) for the length of a scope.
@@ -133,6 +160,44 @@ struct Listening {
 class CalcWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    // A handler reads its own results as written, and writing a result's own text again changes
+    // nothing: no text of the run's bookkeeping ever shows in a result.
+    // The box at fault for a failure no step attributed to one box: the largest number by size.
+    void largestBox_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("largest");
+        QTest::newRow("largest") << QStringList{"1", "5", "3"} << 1;
+        QTest::newRow("by size, not sign") << QStringList{"1", "5", "-7"} << 2;
+        QTest::newRow("first of equal ones") << QStringList{"4", "-4", "4"} << 0;
+        QTest::newRow("beyond a number counts as largest") << QStringList{"1E308", "1E400", "-1E308"} << 1;
+    }
+    void largestBox()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(int, largest);
+        QWidget w;
+        QList<const QLineEdit*> boxes;
+        for (const QString& t : texts)
+            boxes.append(new QLineEdit(t, &w));
+        QCOMPARE(ui::Calculation::largest(boxes), boxes[largest]);
+    }
+
+    void handlerReadsItsOwnResults()
+    {
+        Tally w;
+        QSignalSpy changed(w.total, &QLineEdit::textChanged);
+        for (const char* typed : {"5", "2", "0"}) {
+            w.entry->setText(QString::fromLatin1(typed));
+            w.find();
+        }
+        QCOMPARE(w.total->text(), QStringLiteral("7"));
+        QCOMPARE(changed.size(), 2);
+        w.entry->setText(QStringLiteral("x"));
+        w.find();
+        QCOMPARE(w.total->text(), QString());
+    }
+
     void failureClearsWhatItDidNotWrite_data()
     {
         QTest::addColumn<QString>("a");

@@ -15,16 +15,6 @@
 using namespace calc;
 using coretest::outcome;
 
-namespace {
-
-// What an outsized formula ends with: error 6 blamed on this input.
-QString overflowOf(int input)
-{
-    return QStringLiteral("input %1, error 6").arg(input);
-}
-
-} // namespace
-
 class EnergyFormulasTest : public QObject {
     Q_OBJECT
 private slots:
@@ -97,30 +87,28 @@ private slots:
         QCOMPARE(qRound64(electricBill(current, previous, rate) * 100), qRound64(cost * 100));
     }
 
-    // The input blamed for a step too big for a number: the one with the largest share of it.
-    void electric_bill_blames_the_largest_share_data()
+    // Every step of the bill too big for a number raises error 6; the window marks the box.
+    void electric_bill_beyond_a_number_data()
     {
         using Dials = std::array<double, 5>;
         QTest::addColumn<Dials>("current");
         QTest::addColumn<Dials>("previous");
         QTest::addColumn<double>("rate");
-        QTest::addColumn<int>("input");
         const Dials worked{1, 2, 3, 4, 5}, before{1, 1, 9, 8, 7};
-        QTest::newRow("rate") << worked << before << 1E307 << 10;
-        QTest::newRow("ten-thousands dial times its place") << Dials{1E308, 2, 3, 4, 5} << before << 0.1 << 0;
-        QTest::newRow("units dial times the rate") << Dials{1, 2, 3, 4, 1E308} << before << 10.0 << 4;
-        QTest::newRow("reading sum") << Dials{1E304, 1.7E305, 0, 0, 0} << before << 0.0 << 1;
-        QTest::newRow("usage") << Dials{0, 0, 0, 0, 1.5E308} << Dials{0, 0, 0, 0, -1.5E308} << 1.0 << 4;
-        QTest::newRow("previous dial") << worked << Dials{0, 0, 0, 1E308, 0} << 1.0 << 8;
+        QTest::newRow("rate") << worked << before << 1E307;
+        QTest::newRow("ten-thousands dial times its place") << Dials{1E308, 2, 3, 4, 5} << before << 0.1;
+        QTest::newRow("units dial times the rate") << Dials{1, 2, 3, 4, 1E308} << before << 10.0;
+        QTest::newRow("reading sum") << Dials{1E304, 1.7E305, 0, 0, 0} << before << 0.0;
+        QTest::newRow("usage") << Dials{0, 0, 0, 0, 1.5E308} << Dials{0, 0, 0, 0, -1.5E308} << 1.0;
+        QTest::newRow("previous dial") << worked << Dials{0, 0, 0, 1E308, 0} << 1.0;
     }
-    void electric_bill_blames_the_largest_share()
+    void electric_bill_beyond_a_number()
     {
         using Dials = std::array<double, 5>;
         QFETCH(Dials, current);
         QFETCH(Dials, previous);
         QFETCH(double, rate);
-        QFETCH(int, input);
-        QCOMPARE(outcome([&] { electricBill(current, previous, rate); }), overflowOf(input));
+        QCOMPARE(outcome([&] { electricBill(current, previous, rate); }), QString("error 6"));
     }
 
     void appliance_cost_data()
@@ -145,28 +133,26 @@ private slots:
         QCOMPARE(qRound64(applianceMonthlyCost(price, watts, rate, hours) * 100), qRound64(cost * 100));
     }
 
-    void appliance_cost_blames_the_largest_share_data()
+    void appliance_cost_beyond_a_number_data()
     {
         QTest::addColumn<double>("price");
         QTest::addColumn<double>("watts");
         QTest::addColumn<double>("rate");
         QTest::addColumn<double>("hours");
-        QTest::addColumn<int>("input");
-        QTest::newRow("energy charge") << 900.0 << 1566.0 << 1E306 << 200.0 << 2;
-        QTest::newRow("wattage times hours") << 900.0 << 1E308 << 0.1 << 10000.0 << 1;
-        QTest::newRow("hours times wattage") << 900.0 << 2000.0 << 0.1 << 1E308 << 3;
-        QTest::newRow("hours run up the energy charge") << 900.0 << 1000.0 << 10.0 << 1E308 << 3;
-        QTest::newRow("price beside the energy") << DBL_MAX << 1.79E308 << 1.0 << 1000.0 << 1;
-        QTest::newRow("price beyond a number") << HUGE_VAL << 1000.0 << 0.1 << 100.0 << 0;
+        QTest::newRow("energy charge") << 900.0 << 1566.0 << 1E306 << 200.0;
+        QTest::newRow("wattage times hours") << 900.0 << 1E308 << 0.1 << 10000.0;
+        QTest::newRow("hours times wattage") << 900.0 << 2000.0 << 0.1 << 1E308;
+        QTest::newRow("hours run up the energy charge") << 900.0 << 1000.0 << 10.0 << 1E308;
+        QTest::newRow("price beside the energy") << DBL_MAX << 1.79E308 << 1.0 << 1000.0;
+        QTest::newRow("price beyond a number") << HUGE_VAL << 1000.0 << 0.1 << 100.0;
     }
-    void appliance_cost_blames_the_largest_share()
+    void appliance_cost_beyond_a_number()
     {
         QFETCH(double, price);
         QFETCH(double, watts);
         QFETCH(double, rate);
         QFETCH(double, hours);
-        QFETCH(int, input);
-        QCOMPARE(outcome([&] { applianceMonthlyCost(price, watts, rate, hours); }), overflowOf(input));
+        QCOMPARE(outcome([&] { applianceMonthlyCost(price, watts, rate, hours); }), QString("error 6"));
     }
 
     void air_conditioner_data()
@@ -191,13 +177,13 @@ private slots:
         QCOMPARE(airConditionerBtu(width, length), btu);
     }
 
-    void air_conditioner_blames_the_larger_side()
+    void air_conditioner_beyond_a_number()
     {
-        QCOMPARE(outcome([] { airConditionerBtu(1E200, 1E300); }), overflowOf(1));
-        QCOMPARE(outcome([] { airConditionerBtu(1E300, 1E8); }), overflowOf(0));
-        QCOMPARE(outcome([] { airConditionerBtu(1E160, 1E160); }), overflowOf(1));
+        QCOMPARE(outcome([] { airConditionerBtu(1E200, 1E300); }), QString("error 6"));
+        QCOMPARE(outcome([] { airConditionerBtu(1E300, 1E8); }), QString("error 6"));
+        QCOMPARE(outcome([] { airConditionerBtu(1E160, 1E160); }), QString("error 6"));
         // The area fits a number, the size for it does not.
-        QCOMPARE(outcome([] { airConditionerBtu(1E307, 10); }), overflowOf(0));
+        QCOMPARE(outcome([] { airConditionerBtu(1E307, 10); }), QString("error 6"));
     }
 
     void attic_factor_data()

@@ -2,32 +2,9 @@
 #include "outcome.h"
 #include "support/testmain.h"
 
-#include <cmath>
-
 class InputFaultTest : public QObject {
     Q_OBJECT
 private slots:
-    void largest_share_data()
-    {
-        QTest::addColumn<double>("first");
-        QTest::addColumn<double>("second");
-        QTest::addColumn<double>("third");
-        QTest::addColumn<int>("input");
-        QTest::newRow("largest") << 1.0 << 5.0 << 3.0 << 1;
-        QTest::newRow("by size, not sign") << 1.0 << 5.0 << -7.0 << 2;
-        QTest::newRow("first of equal ones") << 4.0 << -4.0 << 4.0 << 0;
-        QTest::newRow("not a number counts as largest") << 1E308 << std::nan("") << -1E308 << 1;
-        QTest::newRow("infinity before not a number") << std::nan("") << HUGE_VAL << 1.0 << 0;
-    }
-    void largest_share()
-    {
-        QFETCH(double, first);
-        QFETCH(double, second);
-        QFETCH(double, third);
-        QFETCH(int, input);
-        QCOMPARE(calc::largestInput({{0, first}, {1, second}, {2, third}}), input);
-    }
-
     void a_step_failure_names_its_input_and_keeps_its_number()
     {
         QCOMPARE(coretest::outcome([] { calc::blameInput(3, [] { return calc::div(1, 0); }); }),

@@ -407,7 +407,7 @@ private slots:
         QTest::addColumn<double>("a");
         QTest::addColumn<double>("b");
         QTest::addColumn<int>("error");
-        // op: 0 div, 1 pow, 2 sqrt(a), 3 mul, 4 toInt16(a), 5 toInt32(a)
+        // op: 0 div, 1 pow, 2 sqrt(a), 3 mul
         QTest::newRow("divide by zero") << 0 << 1.0 << 0.0 << 11;
         QTest::newRow("zero by zero") << 0 << 0.0 << 0.0 << 6;
         QTest::newRow("division fine") << 0 << 1.0 << 4.0 << 0;
@@ -417,9 +417,6 @@ private slots:
         QTest::newRow("zero to negative") << 1 << 0.0 << -1.0 << 11;
         QTest::newRow("sqrt negative") << 2 << -1.0 << 0.0 << 5;
         QTest::newRow("overflowing product") << 3 << 1e308 << 10.0 << 6;
-        QTest::newRow("int16 range") << 4 << 32767.4 << 0.0 << 0;
-        QTest::newRow("int16 overflow") << 4 << 32768.0 << 0.0 << 6;
-        QTest::newRow("int32 overflow") << 5 << 3e9 << 0.0 << 6;
     }
     void checkedArithmetic()
     {
@@ -434,33 +431,11 @@ private slots:
             case 1: calc::pow(a, b); break;
             case 2: calc::sqrt(a); break;
             case 3: calc::mul(a, b); break;
-            case 4: calc::toInt16(a); break;
-            case 5: calc::toInt32(a); break;
             }
         } catch (const CalcError& e) {
             got = e.number();
         }
         QCOMPARE(got, error);
-    }
-
-    void roundsHalfToEven()
-    {
-        QCOMPARE(int(calc::toInt16(2.5)), 2);
-        QCOMPARE(int(calc::toInt16(3.5)), 4);
-        QCOMPARE(calc::toInt32(-2.5), -2);
-    }
-
-    void trapKeepsEarlierOutputs()
-    {
-        QString first = "old", second = "old";
-        const bool finished = calc::trap([&] {
-            first = "new";
-            const double x = parseStrict("");
-            second = QString::number(x);
-        });
-        QVERIFY(!finished);
-        QCOMPARE(first, QString("new"));
-        QCOMPARE(second, QString("old"));
     }
 };
 

@@ -17,7 +17,10 @@ namespace {
 // Runs a solver as Find does: the first error ends it, the boxes written before stay.
 QStringList solved(const Table& t, QStringList texts, ObtuseFlags flags = {})
 {
-    calc::trap([&] { solve(t, texts, flags); });
+    try {
+        solve(t, texts, flags);
+    } catch (const CalcError&) {
+    }
     return texts;
 }
 

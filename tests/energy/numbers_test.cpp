@@ -174,9 +174,9 @@ private slots:
         QTest::newRow("appliance, wattage")
             << "Form12" << QStringList{"Text1=900", "Text2=1566", "Text3=0.1", "Text4=200"} << "Label1"
             << "$36.32" << QStringList{"Text2=1E308", "Text4=10000"} << "Text2";
-        QTest::newRow("appliance, price beside the energy")
+        QTest::newRow("appliance, the largest entry")
             << "Form12" << QStringList{"Text1=900", "Text2=1566", "Text3=0.1", "Text4=200"} << "Label1"
-            << "$36.32" << QStringList{"Text1=1.8E308", "Text2=1.79E308", "Text4=1000", "Text3=1"} << "Text2";
+            << "$36.32" << QStringList{"Text1=1.8E308", "Text2=1.79E308", "Text4=1000", "Text3=1"} << "Text1";
         QTest::newRow("heat, normal setting") << "heat" << QStringList{"Text1=70", "Text2=65", "Text3=30"}
                                               << "Label7" << "14.5%" << QStringList{"Text1=1.7E308"} << "Text1";
         QTest::newRow("heat, lower setting") << "heat" << QStringList{"Text1=70", "Text2=65", "Text3=30"}

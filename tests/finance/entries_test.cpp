@@ -191,7 +191,7 @@ private slots:
             << "Form5" << car << "Command1" << "Text7=0" << "Text7: the miles per gallon must be more than 0" << "Text7=25"
             << QStringList{"Label14", "Label12", "Label13"} << QStringList{"", "", ""};
         QTest::newRow("sales tax beyond a double")
-            << "Form1" << QStringList{"Text1=19.99", "Text2=6"} << "Command1" << "Text1=1.7E+308" << "" << "Text1=19.99"
+            << "Form1" << QStringList{"Text1=19.99", "Text2=6"} << "Command1" << "Text1=1.7E+308" << "Text1: too big for this calculator" << "Text1=19.99"
             << QStringList{"Label5", "Label6"} << QStringList{"", ""};
     }
     void failures_clear_and_mark()

@@ -1,4 +1,4 @@
-#include "common/calc_window.h"
+#include "common/hosted_window.h"
 #include "common/ui.h"
 #include "shell/help_text.h"
 #include "shell/help_window.h"
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(p.childCaptions(), QStringList({"ButtonBar", "Tip of the Day"}));
         // Start-up builds no other window, shown or hidden: the rest are built on first use.
         QCOMPARE(p.main()->workArea()->subWindowList().size(), 2);
-        QCOMPARE(p.main()->findChildren<ui::CalcWindow*>().size(), 2);
+        QCOMPARE(p.main()->findChildren<ui::HostedWindow*>().size(), 2);
         for (QWidget* w : QApplication::topLevelWidgets())
             QVERIFY2(!qobject_cast<HelpWindow*>(w), "the Help window is built when asked for");
         QCOMPARE(tipsValue(), QString("1"));

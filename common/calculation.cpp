@@ -1,0 +1,311 @@
+#include "common/calculation.h"
+
+#include "common/ui.h"
+#include "core/entry_reading.h"
+#include "core/number_text.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+#include <cmath>
+#include <utility>
+
+namespace ui {
+
+Calculation::Calculation(QWidget* window, std::function<bool()> userStarted)
+    : QObject(window), window_(window), userStarted_(std::move(userStarted))
+{
+}
+
+int Calculation::addGroupOf(Group::Kind kind, std::initializer_list<QLineEdit*> inputs,
+                            std::initializer_list<QWidget*> results, std::function<void()> onEdit)
+{
+    Group g;
+    g.kind = kind;
+    g.onEdit = std::move(onEdit);
+    groups_.append(g);
+    const int id = int(groups_.size()) - 1;
+    addInputs(id, QList<QLineEdit*>(inputs));
+    addResults(id, QList<QWidget*>(results));
+    return id;
+}
+
+int Calculation::addGroup(std::initializer_list<QLineEdit*> inputs,
+                          std::initializer_list<QWidget*> results)
+{
+    return addGroupOf(Group::Kind::Plain, inputs, results, {});
+}
+
+int Calculation::addLiveGroup(std::initializer_list<QLineEdit*> inputs,
+                              std::initializer_list<QWidget*> results, std::function<void()> onEdit)
+{
+    return addGroupOf(Group::Kind::Live, inputs, results, std::move(onEdit));
+}
+
+int Calculation::addOptionGroup(std::initializer_list<QLineEdit*> inputs,
+                                std::initializer_list<QWidget*> results,
+                                const QList<QAbstractButton*>& options, std::function<void(int)> onChosen)
+{
+    const int id = int(groups_.size());
+    QList<QPointer<QAbstractButton>> buttons;
+    for (QAbstractButton* b : options)
+        buttons.append(b);
+    return addLiveGroup(inputs, results, [this, id, buttons, onChosen = std::move(onChosen)] {
+        for (qsizetype i = 0; i < buttons.size(); ++i)
+            if (buttons[i] && buttons[i]->isChecked()) {
+                onChosen(int(i));
+                return;
+            }
+        clearResults(id);
+    });
+}
+
+int Calculation::addSolverGroup(std::initializer_list<QLineEdit*> boxes,
+                                std::initializer_list<QWidget*> results)
+{
+    return addGroupOf(Group::Kind::Solver, boxes, results, {});
+}
+
+void Calculation::addInputs(int group, const QList<QLineEdit*>& inputs)
+{
+    for (QLineEdit* box : inputs) {
+        groups_[group].inputs.append(box);
+        connect(box, &QLineEdit::textEdited, this, [this, group, box] { userEdited(group, box); });
+    }
+}
+
+void Calculation::addResults(int group, const QList<QWidget*>& results)
+{
+    for (QWidget* w : results) {
+        groups_[group].results.append(w);
+        showAsResult(w);
+    }
+}
+
+void Calculation::clearResults(int group)
+{
+    Group& g = groups_[group];
+    for (const auto& w : g.results)
+        if (w)
+            clearShown(w);
+    for (const auto& b : g.filled)
+        if (b)
+            b->clear();
+    g.filled.clear();
+}
+
+void Calculation::userEdited(int group, QLineEdit* box)
+{
+    Group& g = groups_[group];
+    switch (g.kind) {
+    case Group::Kind::Live:
+        if (g.onEdit) {
+            g.onEdit();
+            return;
+        }
+        break;
+    case Group::Kind::Solver:
+        // The box being edited is the user's now; the other filled boxes came from the givens
+        // as they were and go with the results.
+        g.filled.removeAll(QPointer<QLineEdit>(box));
+        break;
+    case Group::Kind::Plain:
+        break;
+    }
+    clearResults(group);
+}
+
+void Calculation::write(QWidget* result, const QString& text)
+{
+    setShown(result, text);
+    if (running_ >= 0)
+        written_.insert(result);
+}
+
+bool Calculation::compute(int group, const std::function<void()>& handler)
+{
+    if (groups_.isEmpty())
+        addGroup({}, {});
+    const bool userStarted = userStarted_ && userStarted_();
+    // A run inside a run (a handler that runs another group's computation) keeps the outer
+    // run's notes apart.
+    const int outer = std::exchange(running_, group);
+    const QSet<const QWidget*> outerWritten = std::exchange(written_, {});
+    const auto outerFaults = std::exchange(faults_, {});
+    const QString outerText = std::exchange(faultText_, {});
+    auto restore = [&] {
+        running_ = outer;
+        written_ = outerWritten;
+        faults_ = outerFaults;
+        faultText_ = outerText;
+    };
+    bool ok = true;
+    try {
+        handler();
+        settle(group, false);
+    } catch (const calc::CalcError& e) {
+        settle(group, true);
+        sayFault(group, e.number(), userStarted);
+        ok = false;
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+    if (ok)
+        for (const auto& b : groups_[group].inputs)
+            if (b)
+                unmarkFault(b);
+    tellReadings(group, userStarted);
+    return ok;
+}
+
+void Calculation::settle(int group, bool failed)
+{
+    Group& g = groups_[group];
+    if (failed) {
+        for (const auto& w : g.results)
+            if (w && !written_.contains(w))
+                clearShown(w);
+        for (const auto& b : g.filled)
+            if (b && !written_.contains(b))
+                b->clear();
+        g.filled.clear();
+    }
+    if (g.kind != Group::Kind::Solver)
+        return;
+    for (const auto& b : g.inputs)
+        if (b && written_.contains(b) && !g.filled.contains(b))
+            g.filled.append(b);
+}
+
+void Calculation::sayFault(int group, int error, bool userStarted)
+{
+    if (faults_.isEmpty() && error == calc::Overflow) {
+        QList<const QLineEdit*> inputs;
+        for (const auto& b : groups_[group].inputs)
+            if (b)
+                inputs.append(b);
+        if (const QLineEdit* at = largest(inputs))
+            faults_.append(const_cast<QLineEdit*>(at));
+    }
+    if (faults_.isEmpty() || !faults_.first())
+        return;
+    QLineEdit* first = faults_.first();
+    QString reason = faultText_.isEmpty() ? faultReason(first, error) : faultText_;
+    // A box read otherwise than its text may have meant says so with its fault: the reading
+    // is likely the cause ("too big for this calculator (read as 6 875)").
+    if (const std::optional<QString> reading = unusualReading(first))
+        reason += QStringLiteral(" (") + *reading + u')';
+    for (const auto& b : faults_)
+        if (b)
+            markFault(b, reason);
+    if (!userStarted)
+        return;
+    first->setFocus(Qt::OtherFocusReason);
+    announce(markNote(first));
+}
+
+void Calculation::tellReadings(int group, bool userStarted)
+{
+    for (const auto& box : groups_[group].inputs) {
+        if (!box)
+            continue;
+        if (box->property(FaultProperty).isValid())
+            continue;
+        const std::optional<QString> reading = unusualReading(box);
+        if (!reading) {
+            unmarkNotice(box);
+            continue;
+        }
+        const QString& note = *reading;
+        if (box->property(NoticeProperty).toString() == note)
+            continue;
+        markNotice(box, note);
+        if (userStarted)
+            announce(markNote(box));
+    }
+}
+
+std::optional<QString> Calculation::unusualReading(const QLineEdit* box) const
+{
+    const auto what = quantities_.constFind(box);
+    if (what == quantities_.cend() || !calc::otherReading(box->text()))
+        return std::nullopt;
+    const double read = calc::parseValue(box->text());
+    if (read >= what->least && read <= what->most)
+        return std::nullopt;
+    return QStringLiteral("read as ") + calc::unambiguousNumber(read) + what->unit;
+}
+
+void Calculation::describe(const QLineEdit* box, const Quantity& what)
+{
+    quantities_.insert(box, what);
+}
+
+QString Calculation::faultReason(const QLineEdit* box, int error) const
+{
+    const auto what = quantities_.constFind(box);
+    if (what == quantities_.cend() || (error != calc::DivisionByZero && error != calc::InvalidArgument))
+        return ui::faultReason(error);
+    const double read = calc::parseValue(box->text());
+    const bool positive = what->least >= 0;
+    if (read == 0 || (read < 0 && positive))
+        return positive ? QStringLiteral("%1 must be more than 0%2").arg(what->name, what->unit)
+                        : QStringLiteral("%1 must not be 0").arg(what->name);
+    if (!what->otherwise.isEmpty())
+        return what->otherwise;
+    return ui::faultReason(error);
+}
+
+const QLineEdit* Calculation::largest(const QList<const QLineEdit*>& boxes)
+{
+    const QLineEdit* at = nullptr;
+    double most = -1;
+    for (const QLineEdit* box : boxes) {
+        const double v = calc::parseValue(box->text());
+        const double size = std::isnan(v) ? HUGE_VAL : std::fabs(v);
+        if (!at || size > most) {
+            at = box;
+            most = size;
+        }
+    }
+    return at;
+}
+
+double Calculation::number(const QLineEdit* box)
+{
+    try {
+        return calc::parseEntry(box->text());
+    } catch (const calc::CalcError& e) {
+        fail(box, e.number());
+    }
+}
+
+double Calculation::value(const QLineEdit* box)
+{
+    return calc::parseValue(box->text());
+}
+
+double Calculation::divideBy(double a, const QLineEdit* box, double divisor)
+{
+    return withInputs({box}, [&] { return calc::divideByInput(a, divisor, 0); });
+}
+
+void Calculation::fail(const QLineEdit* box, int error)
+{
+    if (faults_.isEmpty() && box)
+        faults_.append(const_cast<QLineEdit*>(box));
+    calc::raise(error);
+}
+
+void Calculation::fail(const QList<const QLineEdit*>& boxes, const QString& reason)
+{
+    faults_.clear();
+    for (const QLineEdit* b : boxes)
+        faults_.append(const_cast<QLineEdit*>(b));
+    faultText_ = reason;
+    calc::raise(calc::InvalidArgument);
+}
+
+} // namespace ui

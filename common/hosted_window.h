@@ -1,0 +1,67 @@
+#pragma once
+// The base of every form hosted in the main window's work area: calculators, side bars, the
+// Knowledge Base, the Tip of the Day and the About box. It carries what the shell needs to host
+// it (fixed size in twips, border kind, load placement, icon) and the window's background. The
+// form's name and caption come from its catalogue row: the shell sets them when it builds it.
+#include <QWidget>
+
+#include <optional>
+
+namespace ui {
+
+enum class Shade : int;
+
+class HostedWindow : public QWidget {
+    Q_OBJECT
+public:
+    enum class Background { Gradient, Grey, None };
+    enum class Border {
+        Tool,          // fixed tool-window border, no buttons in the title bar
+        ToolWithClose, // the same with a close button
+        Dialog,        // fixed dialog border with a close button
+        None,          // no border and no title bar
+    };
+
+    // size: outer design size in twips.
+    HostedWindow(int widthTwips, int heightTwips, QWidget* parent = nullptr);
+
+    Border border() const { return border_; }
+    void setBorder(Border b) { border_ = b; }
+    Background backgroundKind() const { return background_; }
+    void setBackground(Background b);
+
+    // Where the load puts the window: left edge in twips (2,400 unless the form says otherwise)
+    // and, when set, the top edge; without a top the work area's default placement stands.
+    void setLoadPlacement(int leftTwips, std::optional<int> topTwips = std::nullopt);
+    int loadLeft() const { return loadLeft_; }
+    std::optional<int> loadTop() const { return loadTop_; }
+
+    // The form's load handler: the shell calls it once the window is hosted, before showing it.
+    virtual void load() {}
+
+    // Closes (unloads) the window: the next opening starts from the design-time texts.
+    void unload();
+    bool unloadRequested() const { return unloadRequested_; }
+
+signals:
+    void unloaded();
+
+protected:
+    // Lets the texts drawn straight on the gradient (labels, options and check boxes without a
+    // background of their own, hidden ones included) choose the gradient's shade, and makes a
+    // text the shade cannot serve just dark or light enough to read on it. A window on the
+    // gradient calls it once its controls are built.
+    void fitTextColours();
+
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    Border border_ = Border::Tool;
+    Background background_ = Background::Gradient;
+    Shade shade_{};
+    int loadLeft_ = 2400;
+    std::optional<int> loadTop_;
+    bool unloadRequested_ = false;
+};
+
+} // namespace ui
