@@ -174,10 +174,6 @@ void paintShortened(QWidget* w, const QString& drawn)
     p.setPen(colour);
     p.setClipRect(room);
     p.drawText(room, int(Qt::AlignLeft | vertical | Qt::TextSingleLine), drawn);
-    if (qobject_cast<QLabel*>(w) && w->hasFocus()) {
-        p.setClipping(false);
-        paintFocusFrame(p, w);
-    }
 }
 
 class Fitting : public QObject {

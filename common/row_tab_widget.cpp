@@ -157,23 +157,29 @@ private:
 };
 
 // Ctrl+Tab and Ctrl+Shift+Tab pressed anywhere on a row tab control (its headers or a control
-// of its pages) choose its next or previous page. A multiple-document work area takes these
-// keys for itself at the application, before any window sees them, to step through its
-// windows; this filter stands in front of it.
+// of its pages) choose its next or previous page: one application event filter for every row tab
+// control (see putPageKeysInFront).
 class PageKeys : public QObject {
 public:
-    // Puts the filter in front of every application filter installed so far (a work area
-    // made later installs its own in front again: each new row tab control calls this).
-    static void standInFront()
+    static PageKeys* instance()
     {
         static PageKeys* one = [] {
             auto* k = new PageKeys;
             k->setParent(QCoreApplication::instance());
             return k;
         }();
-        QCoreApplication::instance()->removeEventFilter(one);
-        QCoreApplication::instance()->installEventFilter(one);
+        return one;
     }
+    // Installs the filter at the application, in front of those installed so far.
+    void putInFront()
+    {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (installed_)
+            app->removeEventFilter(this);
+        app->installEventFilter(this);
+        installed_ = true;
+    }
+    bool installed() const { return installed_; }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
@@ -197,6 +203,9 @@ protected:
         }
         return false;
     }
+
+private:
+    bool installed_ = false;
 };
 
 QAccessibleInterface* accessibleRowTabs(const QString& className, QObject* object)
@@ -208,6 +217,11 @@ QAccessibleInterface* accessibleRowTabs(const QString& className, QObject* objec
 
 } // namespace
 
+void putPageKeysInFront()
+{
+    PageKeys::instance()->putInFront();
+}
+
 RowTabWidget::RowTabWidget(int tabsPerRow, QWidget* parent)
     : QTabWidget(parent), perRow_(tabsPerRow > 0 ? tabsPerRow : 1)
 {
@@ -216,7 +230,8 @@ RowTabWidget::RowTabWidget(int tabsPerRow, QWidget* parent)
         return true;
     }();
     Q_UNUSED(accessible);
-    PageKeys::standInFront();
+    if (!PageKeys::instance()->installed())
+        PageKeys::instance()->putInFront();
 
     // The headers are drawn here, in rows; the single-row bar stays hidden, and the focus that
     // a tab widget hands on to its bar stays with the headers.

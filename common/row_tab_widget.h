@@ -52,6 +52,13 @@ private:
     int perRow_;
 };
 
+// Ctrl+Tab and Ctrl+Shift+Tab on a row tab control choose its pages before a multiple-document
+// work area sees them: a work area takes these keys for itself, to step through its windows,
+// through an application event filter it installs when it is made. The row tab controls' own
+// filter for them is installed once, when the first row tab control is made; a window that makes
+// a work area calls this once the area exists, which puts that filter in front of the area's.
+void putPageKeysInFront();
+
 // The "Close" of a tabbed window, standing over its tab control in front of the pages: a plain
 // caption in the system's colours, alike on every tabbed window. It closes the window.
 QPushButton* tabbedCloseButton(QWidget* form, const char* name, QRect r);

@@ -16,12 +16,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStackedWidget>
-#include <QTextLayout>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
-#include <optional>
 #include <utility>
 
 using namespace calc;
@@ -144,82 +141,9 @@ void ClickLabel::keyPressEvent(QKeyEvent* e)
     QLabel::keyPressEvent(e);
 }
 
-namespace {
-
-// A clickable label takes the keyboard focus, and QLabel then keeps its text in a text document
-// of its own, laid out and drawn through it. For one plain line that fits, the label draws the
-// text itself, where and as that document would. Lays out the label's text
-// and returns where to draw it, or nothing where the label is better left to QLabel.
-std::optional<QRect> oneLine(const QLabel* l, QTextLayout& layout)
-{
-    const QString& t = layout.text();
-    const Qt::Alignment align = l->alignment();
-    if (t.isEmpty() || !l->isEnabled() || l->wordWrap() || l->buddy() || !l->pixmap().isNull()
-        || l->layoutDirection() != Qt::LeftToRight || t.isRightToLeft()
-        || (align & Qt::AlignJustify) || l->textFormat() == Qt::RichText
-        || l->textFormat() == Qt::MarkdownText
-        || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(t)))
-        return std::nullopt;
-    for (const QChar c : t)
-        if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator
-            || c == QChar::ParagraphSeparator)
-            return std::nullopt;
-
-    // The document's place within the frame: the margin, and the indent QLabel gives a framed
-    // label that has none set.
-    QRect cr = l->contentsRect();
-    const int mg = l->margin();
-    cr.adjust(mg, mg, -mg, -mg);
-    int indentation = l->indent();
-    if (indentation < 0 && l->frameWidth())
-        indentation = l->fontMetrics().horizontalAdvance(u'x') / 2 - mg;
-    if (indentation > 0) {
-        if (align & Qt::AlignLeft)
-            cr.setLeft(cr.left() + indentation);
-        if (align & Qt::AlignRight)
-            cr.setRight(cr.right() - indentation);
-        if (align & Qt::AlignTop)
-            cr.setTop(cr.top() + indentation);
-        if (align & Qt::AlignBottom)
-            cr.setBottom(cr.bottom() - indentation);
-    }
-
-    QTextOption option(align & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(QTextOption::ManualWrap);
-    option.setTextDirection(Qt::LeftToRight);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(cr.width());
-    line.setPosition(QPointF(0, 0));
-    layout.endLayout();
-    if (line.naturalTextWidth() > cr.width())
-        return std::nullopt;
-    // The document is as high as its line with the leading, in whole pixels, and lies in the
-    // rectangle as the vertical alignment says, at a whole pixel.
-    const qreal height = std::ceil(line.ascent() + line.descent() + line.leading());
-    qreal y = 0;
-    if (align & Qt::AlignVCenter)
-        y = std::max((cr.height() - height) / 2, qreal(0));
-    else if (align & Qt::AlignBottom)
-        y = std::max(cr.height() - height, qreal(0));
-    return QRectF(cr.x(), cr.y() + y, cr.width(), cr.height()).toAlignedRect();
-}
-
-} // namespace
-
 void ClickLabel::paintEvent(QPaintEvent* e)
 {
-    QTextLayout layout(text(), font(), this);
-    if (const std::optional<QRect> at = oneLine(this, layout)) {
-        QPainter p(this);
-        drawFrame(&p);
-        p.setPen(palette().color(foregroundRole()));
-        p.setClipRect(*at);
-        layout.draw(&p, at->topLeft());
-    } else {
-        QLabel::paintEvent(e);
-    }
+    QLabel::paintEvent(e);
     if (hasFocus()) {
         QPainter p(this);
         paintFocusFrame(p, this);
@@ -274,6 +198,10 @@ public:
             return label()->text();
         return QAccessibleWidget::text(t);
     }
+    // Its text is all there is to it: the focus frame drawn over it is no part of it.
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
     void selection(int index, int* start, int* end) const override
     {
@@ -328,6 +256,44 @@ void installAccessibility()
     Q_UNUSED(installed);
 }
 
+// The focus frame of a result label: a child that covers the label, lets the mouse through to
+// it, and draws nothing but the frame, shown while the label has the focus.
+class ResultFocusFrame : public QWidget {
+public:
+    static QWidget* of(const QLabel* l)
+    {
+        return l->findChild<QWidget*>(QLatin1String(Name), Qt::FindDirectChildrenOnly);
+    }
+    static void showOver(QLabel* l)
+    {
+        QWidget* frame = of(l);
+        if (!frame)
+            frame = new ResultFocusFrame(l);
+        frame->setGeometry(l->rect());
+        frame->raise();
+        frame->show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!parentWidget()->hasFocus())
+            return;
+        QPainter p(this);
+        paintFocusFrame(p, parentWidget());
+    }
+
+private:
+    static constexpr const char* Name = "numbrellaFocusFrame";
+
+    explicit ResultFocusFrame(QLabel* l) : QWidget(l)
+    {
+        setObjectName(QLatin1String(Name));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+};
+
 // The keys of results and buttons, for every control they are installed on.
 class KeyHandling : public QObject {
 public:
@@ -357,21 +323,26 @@ protected:
         auto* l = qobject_cast<QLabel*>(o);
         if (!l)
             return false;
-        if (e->type() == QEvent::FocusIn) {
+        switch (e->type()) {
+        case QEvent::FocusIn: {
             // Reached by the keyboard, the whole text is selected, ready for Ctrl+C.
             const auto reason = static_cast<QFocusEvent*>(e)->reason();
             if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
                 QMetaObject::invokeMethod(l, [l] { l->setSelection(0, int(l->text().size())); },
                                           Qt::QueuedConnection);
-        } else if (e->type() == QEvent::FocusOut) {
-            l->update();
-        } else if (e->type() == QEvent::Paint && l->hasFocus()) {
-            // The label paints itself first; the focus frame goes over it. Painting here is
-            // part of the label's own paint event.
-            static_cast<QObject*>(l)->event(e);
-            QPainter p(l);
-            paintFocusFrame(p, l);
-            return true;
+            ResultFocusFrame::showOver(l);
+            break;
+        }
+        case QEvent::FocusOut:
+            if (QWidget* frame = ResultFocusFrame::of(l))
+                frame->hide();
+            break;
+        case QEvent::Resize:
+            if (QWidget* frame = ResultFocusFrame::of(l))
+                frame->resize(l->size());
+            break;
+        default:
+            break;
         }
         return false;
     }

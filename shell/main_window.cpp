@@ -2,6 +2,7 @@
 
 #include "common/art.h"
 #include "common/hosted_window.h"
+#include "common/row_tab_widget.h"
 #include "common/ui.h"
 #include "shell/about_window.h"
 #include "shell/catalogue.h"
@@ -131,6 +132,8 @@ MainWindow::MainWindow(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
 
     workArea_ = new QMdiArea(this);
+    // The work area takes Ctrl+Tab for itself: the tabbed windows' pages take it first.
+    ui::putPageKeysInFront();
     workArea_->setObjectName(QStringLiteral("workArea"));
     workArea_->setBackground(ui::bgr(ui::colour::darkGrey));
     workArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

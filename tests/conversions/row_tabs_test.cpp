@@ -8,6 +8,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -161,6 +164,49 @@ private slots:
         pressKey(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(tabs->currentIndex(), 0);
         QVERIFY(w->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // The page keys belong to the row tab control they are pressed on, and to it alone: from a box
+    // of another window Ctrl+Tab brings the work area's next window to the front. Opening a
+    // tabbed window leaves the application's other event filters where they stand: the page keys
+    // are one filter, put in front of the work area once.
+    void pageKeysStandInFrontOfTheWorkAreaOnly()
+    {
+        struct TabWatch : QObject {
+            int seen = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab
+                    && (static_cast<QKeyEvent*>(e)->modifiers() & Qt::ControlModifier))
+                    ++seen;
+                return false;
+            }
+        } watch;
+        Program p;
+        QWidget* salesTax = p.openActive(QStringLiteral("Form1"));
+        p.openActive(QStringLiteral("Form6"));
+        qApp->installEventFilter(&watch);
+        QWidget* volume = p.openActive(QStringLiteral("Form8"));
+        auto* tabs = get<ui::RowTabWidget>(volume, "SSTab1");
+        const int first = tabs->currentIndex();
+        firstInput(tabs)->setFocus(Qt::TabFocusReason);
+        pressKey(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs->currentIndex(), (first + 1) % tabs->count());
+        QCOMPARE(watch.seen, 1);
+        qApp->removeEventFilter(&watch);
+
+        QMdiArea* area = p.main()->workArea();
+        QMdiSubWindow* salesTaxWindow = nullptr;
+        for (QMdiSubWindow* s : area->subWindowList())
+            if (s->widget() == salesTax)
+                salesTaxWindow = s;
+        QVERIFY(salesTaxWindow);
+        area->setActiveSubWindow(salesTaxWindow);
+        get<QLineEdit>(salesTax, "Text1")->setFocus(Qt::TabFocusReason);
+        const int page = tabs->currentIndex();
+        pressKey(Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY(area->activeSubWindow() != salesTaxWindow);
+        QCOMPARE(tabs->currentIndex(), page);
     }
 
     // A screen reader sees a list of page tabs named by their captions, the one shown selected
