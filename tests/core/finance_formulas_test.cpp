@@ -70,6 +70,43 @@ private slots:
         QCOMPARE(outcome([&] { loanPayment(100000.0, rate, perYear, payments); }), expected);
     }
 
+    // What a loan window shows, each figure from the ones before it as shown.
+    void loan_summary_data()
+    {
+        QTest::addColumn<double>("principal");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<double>("perYear");
+        QTest::addColumn<double>("years");
+        QTest::addColumn<QStringList>("shown"); // payments, payment, total due, total interest
+        QTest::newRow("30 years monthly") << 250000.0 << 6.5 << 12.0 << 30.0
+                                          << QStringList{"360", "$1,580.17", "$568,861.22", "$318,861.22"};
+        QTest::newRow("30 years every other week") << 250000.0 << 6.5 << 26.0 << 30.0
+                                                    << QStringList{"780", "$728.97", "$568,593.16", "$318,593.16"};
+        QTest::newRow("no interest is not a loan payment") << 1000.0 << 0.0 << 12.0 << 1.0 << QStringList{};
+    }
+    void loan_summary()
+    {
+        QFETCH(double, principal);
+        QFETCH(double, rate);
+        QFETCH(double, perYear);
+        QFETCH(double, years);
+        QFETCH(QStringList, shown);
+        if (shown.isEmpty()) {
+            QCOMPARE(outcome([&] { loanSummary(principal, rate, perYear, years); }), QString("input 1, error 11"));
+            return;
+        }
+        const LoanSummary loan = loanSummary(principal, rate, perYear, years);
+        QCOMPARE((QStringList{calc::formatShortest(loan.payments), calc::formatCurrency(loan.payment),
+                              calc::formatCurrency(loan.totalDue), calc::formatCurrency(loan.totalInterest)}),
+                 shown);
+    }
+    // A count or growth beyond a double is the years' fault.
+    void loan_summary_blames_the_years()
+    {
+        QCOMPARE(outcome([] { loanSummary(1000.0, 8.0, 12.0, 1E308); }), QString("input 3, error 6"));
+        QCOMPARE(outcome([] { loanSummary(1000.0, 8.0, 12.0, 1E5); }), QString("input 3, error 6"));
+    }
+
     void amount_financed()
     {
         QCOMPARE(amountFinanced(20000, 1200, 2000, 3000, 500), 15700.0);
