@@ -179,7 +179,7 @@ void clearShown(QWidget* w);
 // its text keeps the normal colour and copies), a label's text selectable by mouse
 // and keyboard, in the Tab chain (Tab selects the whole text, a dotted frame shows the focus,
 // Ctrl+C copies), and seen by a screen reader with its caption as name and its text as value.
-// Marks the control with the ResultProperty. The window base does this for every result of its
+// Marks the control with the ResultProperty. A Calculation does this for every result of its
 // groups.
 void showAsResult(QWidget* w);
 inline constexpr const char* ResultProperty = "numbrellaResult";
