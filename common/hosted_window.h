@@ -27,7 +27,6 @@ public:
 
     Border border() const { return border_; }
     void setBorder(Border b) { border_ = b; }
-    Background backgroundKind() const { return background_; }
     void setBackground(Background b);
 
     // Where the load puts the window: left edge in twips (2,400 unless the form says otherwise)
@@ -42,9 +41,6 @@ public:
     // Closes (unloads) the window: the next opening starts from the design-time texts.
     void unload();
     bool unloadRequested() const { return unloadRequested_; }
-
-signals:
-    void unloaded();
 
 protected:
     // Lets the texts drawn straight on the gradient (labels, options and check boxes without a

@@ -54,14 +54,6 @@ std::span<const Category> categories()
     return categoryTable;
 }
 
-const Category* categoryNamed(const QString& bar)
-{
-    for (const Category& c : categories())
-        if (bar == QLatin1String(c.bar))
-            return &c;
-    return nullptr;
-}
-
 namespace {
 
 // The factory of the side bar of the category in this place.

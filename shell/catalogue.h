@@ -66,6 +66,5 @@ struct Category {
     int heightTwips;
 };
 std::span<const Category> categories();
-const Category* categoryNamed(const QString& bar);
 
 } // namespace shell
