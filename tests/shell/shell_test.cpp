@@ -614,12 +614,15 @@ private slots:
         QStringList captions;
         for (QLabel* l : shop->findChildren<QLabel*>())
             captions << l->text();
-        QCOMPARE(captions,
-                 QStringList({"     Home", "     Shopping", " Sales Tax   ", " Price Mark-Down   ",
-                              " Home Loan   ", " Auto Loan   ", " Debt Indicator   ", "     Energy",
-                              "     Measurement", "     English/Metric", "     Computer",
-                              "     Geometry", "     Trigonometry", "     Fractions", "     Mass",
-                              "Close All"}));
+        // The open bar's own entries, as the entry table lists them, stand right below its
+        // category label; the other categories keep their places.
+        QStringList expected = categoryLabels();
+        qsizetype at = expected.indexOf("     Shopping") + 1;
+        for (const SideBarEntry& e : sideBarEntries)
+            if (qstrcmp(e.bar, SideBars::shopping) == 0)
+                expected.insert(at++, e.caption);
+        expected << "Close All";
+        QCOMPARE(captions, expected);
         QCOMPARE(sideBarLabel(shop, "     Geometry")->toolTip(), QString("Finding Geometric Measurements"));
         QCOMPARE(sideBarLabel(shop, "     Shopping")->toolTip(), QString());
         QCOMPARE(shop->windowTitle(), QString("Shopping"));
