@@ -26,8 +26,7 @@ void windowColumns()
     QTest::addColumn<QString>("closeButton");
     QTest::newRow("fish weight") << FishWeight::form << QStringList{"Sunfish", "Pike", "Walleye", "Trout", "Bass"}
                                  << FishWeight::close;
-    QTest::newRow("area") << Area::form
-                          << QStringList{"Rectangle", "Triangle", "Circle", "Cone", "Sphere", "Cylinder"}
+    QTest::newRow("area") << Area::form << QStringList{"Rectangle", "Triangle", "Circle", "Cone", "Sphere", "Cylinder"}
                           << Area::close;
     QTest::newRow("volume") << Volume::form
                             << QStringList{"Cube", "Cone", "Pyramid", "Cylinder", "Sphere", "Hollow Cylinder"}
@@ -224,9 +223,12 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("fish weight") << FishWeight::form << typed(FishWeight::walleyeLength, "20") << FishWeight::walleyeFind << FishWeight::walleyeWeight << "2.96";
-        QTest::newRow("area") << Area::form << typed(Area::circleRadius, "2") << Area::circleFind << Area::circleArea << "12.566";
-        QTest::newRow("volume") << Volume::form << typed(Volume::tubeHeight, "100") << Volume::tubeFind << Volume::tubeVolume << "0.00";
+        QTest::newRow("fish weight") << FishWeight::form << typed(FishWeight::walleyeLength, "20")
+                                     << FishWeight::walleyeFind << FishWeight::walleyeWeight << "2.96";
+        QTest::newRow("area") << Area::form << typed(Area::circleRadius, "2") << Area::circleFind << Area::circleArea
+                              << "12.566";
+        QTest::newRow("volume") << Volume::form << typed(Volume::tubeHeight, "100") << Volume::tubeFind
+                                << Volume::tubeVolume << "0.00";
     }
     void resultsAreCopied()
     {

@@ -60,17 +60,33 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("expected");
         // Length squared times girth: 20 x 20 x 14 / 1200, not 20 x 14 x 14.
-        QTest::newRow("bass") << "Bass" << typed(FishWeight::bassLength, "20") << typed(FishWeight::bassGirth, "14") << FishWeight::bassFind << FishWeight::bassWeight << "4.67";
-        QTest::newRow("trout") << "Trout" << typed(FishWeight::troutLength, "20") << typed(FishWeight::troutGirth, "12") << FishWeight::troutFind << FishWeight::troutWeight << "6.00";
-        QTest::newRow("walleye") << "Walleye" << typed(FishWeight::walleyeLength, "20") << "" << FishWeight::walleyeFind << FishWeight::walleyeWeight << "2.96";
-        QTest::newRow("sunfish") << "Sunfish" << typed(FishWeight::sunfishLength, "8") << "" << FishWeight::sunfishFind << FishWeight::sunfishWeight << "0.43";
-        QTest::newRow("pike") << "Pike" << typed(FishWeight::pikeLength, "30") << "" << FishWeight::pikeFind << FishWeight::pikeWeight << "7.71";
-        QTest::newRow("bass empty") << "Bass" << "" << typed(FishWeight::bassGirth, "14") << FishWeight::bassFind << FishWeight::bassWeight << "0.00";
-        QTest::newRow("trout empty") << "Trout" << "" << "" << FishWeight::troutFind << FishWeight::troutWeight << "0.00";
-        QTest::newRow("walleye empty") << "Walleye" << "" << "" << FishWeight::walleyeFind << FishWeight::walleyeWeight << "0.00";
-        QTest::newRow("sunfish empty") << "Sunfish" << "" << "" << FishWeight::sunfishFind << FishWeight::sunfishWeight << "0.00";
-        QTest::newRow("pike empty") << "Pike" << "" << "" << FishWeight::pikeFind << FishWeight::pikeWeight << "0.00";
-        QTest::newRow("huge keeps empty") << "Pike" << typed(FishWeight::pikeLength, "1E200") << "" << FishWeight::pikeFind << FishWeight::pikeWeight << "";
+        QTest::newRow("bass") << "Bass" << typed(FishWeight::bassLength, "20") << typed(FishWeight::bassGirth, "14")
+                              << FishWeight::bassFind << FishWeight::bassWeight << "4.67";
+        QTest::newRow("trout") << "Trout" << typed(FishWeight::troutLength, "20") << typed(FishWeight::troutGirth, "12")
+                               << FishWeight::troutFind << FishWeight::troutWeight << "6.00";
+        QTest::newRow("walleye") << "Walleye" << typed(FishWeight::walleyeLength, "20") << "" << FishWeight::walleyeFind
+                                 << FishWeight::walleyeWeight << "2.96";
+        QTest::newRow("sunfish") << "Sunfish" << typed(FishWeight::sunfishLength, "8") << "" << FishWeight::sunfishFind
+                                 << FishWeight::sunfishWeight << "0.43";
+        QTest::newRow("pike") << "Pike" << typed(FishWeight::pikeLength, "30") << "" << FishWeight::pikeFind
+                              << FishWeight::pikeWeight << "7.71";
+        QTest::newRow("bass empty") << "Bass"
+                                    << "" << typed(FishWeight::bassGirth, "14") << FishWeight::bassFind
+                                    << FishWeight::bassWeight << "0.00";
+        QTest::newRow("trout empty") << "Trout"
+                                     << ""
+                                     << "" << FishWeight::troutFind << FishWeight::troutWeight << "0.00";
+        QTest::newRow("walleye empty") << "Walleye"
+                                       << ""
+                                       << "" << FishWeight::walleyeFind << FishWeight::walleyeWeight << "0.00";
+        QTest::newRow("sunfish empty") << "Sunfish"
+                                       << ""
+                                       << "" << FishWeight::sunfishFind << FishWeight::sunfishWeight << "0.00";
+        QTest::newRow("pike empty") << "Pike"
+                                    << ""
+                                    << "" << FishWeight::pikeFind << FishWeight::pikeWeight << "0.00";
+        QTest::newRow("huge keeps empty") << "Pike" << typed(FishWeight::pikeLength, "1E200") << ""
+                                          << FishWeight::pikeFind << FishWeight::pikeWeight << "";
     }
     void weight()
     {
@@ -140,16 +156,25 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("grouped walleye") << "en_US" << "Walleye" << QStringList{typed(FishWeight::walleyeLength, "1,000")} << false
+        QTest::newRow("grouped walleye") << "en_US"
+                                         << "Walleye" << QStringList{typed(FishWeight::walleyeLength, "1,000")} << false
                                          << FishWeight::walleyeFind << FishWeight::walleyeWeight << "370,370.37";
-        QTest::newRow("grouped bass") << "en_US" << "Bass" << QStringList{typed(FishWeight::bassLength, "1,000"), typed(FishWeight::bassGirth, "14")} << false
-                                      << FishWeight::bassFind << FishWeight::bassWeight << "11,666.67";
-        QTest::newRow("pasted currency") << "en_US" << "Walleye" << QStringList{typed(FishWeight::walleyeLength, "$20.00")} << true
+        QTest::newRow("grouped bass") << "en_US"
+                                      << "Bass"
+                                      << QStringList{typed(FishWeight::bassLength, "1,000"),
+                                                     typed(FishWeight::bassGirth, "14")}
+                                      << false << FishWeight::bassFind << FishWeight::bassWeight << "11,666.67";
+        QTest::newRow("pasted currency") << "en_US"
+                                         << "Walleye" << QStringList{typed(FishWeight::walleyeLength, "$20.00")} << true
                                          << FishWeight::walleyeFind << FishWeight::walleyeWeight << "2.96";
-        QTest::newRow("de walleye") << "de_DE" << "Walleye" << QStringList{typed(FishWeight::walleyeLength, "30,5")} << false << FishWeight::walleyeFind
-                                    << FishWeight::walleyeWeight << "10,51";
-        QTest::newRow("de pasted trout") << "de_DE" << "Trout" << QStringList{typed(FishWeight::troutLength, "20"), typed(FishWeight::troutGirth, "12,5")} << true
-                                         << FishWeight::troutFind << FishWeight::troutWeight << "6,25";
+        QTest::newRow("de walleye") << "de_DE"
+                                    << "Walleye" << QStringList{typed(FishWeight::walleyeLength, "30,5")} << false
+                                    << FishWeight::walleyeFind << FishWeight::walleyeWeight << "10,51";
+        QTest::newRow("de pasted trout") << "de_DE"
+                                         << "Trout"
+                                         << QStringList{typed(FishWeight::troutLength, "20"),
+                                                        typed(FishWeight::troutGirth, "12,5")}
+                                         << true << FishWeight::troutFind << FishWeight::troutWeight << "6,25";
     }
     void reads_numbers_as_the_user_writes_them()
     {
@@ -206,13 +231,23 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("marked");
         QTest::addColumn<QString>("unmarked");
-        QTest::newRow("pike") << "Pike" << QStringList{typed(FishWeight::pikeLength, "1E200")} << FishWeight::pikeFind << FishWeight::pikeWeight << FishWeight::pikeLength << "";
-        QTest::newRow("bass length") << "Bass" << QStringList{typed(FishWeight::bassLength, "1E200"), typed(FishWeight::bassGirth, "2")} << FishWeight::bassFind << FishWeight::bassWeight
-                                     << FishWeight::bassLength << FishWeight::bassGirth;
-        QTest::newRow("bass girth") << "Bass" << QStringList{typed(FishWeight::bassLength, "1E100"), typed(FishWeight::bassGirth, "1E300")} << FishWeight::bassFind
-                                    << FishWeight::bassWeight << FishWeight::bassGirth << FishWeight::bassLength;
-        QTest::newRow("trout length") << "Trout" << QStringList{typed(FishWeight::troutLength, "1E150"), typed(FishWeight::troutGirth, "1E10")} << FishWeight::troutFind
-                                      << FishWeight::troutWeight << FishWeight::troutLength << FishWeight::troutGirth;
+        QTest::newRow("pike") << "Pike" << QStringList{typed(FishWeight::pikeLength, "1E200")} << FishWeight::pikeFind
+                              << FishWeight::pikeWeight << FishWeight::pikeLength << "";
+        QTest::newRow("bass length") << "Bass"
+                                     << QStringList{typed(FishWeight::bassLength, "1E200"),
+                                                    typed(FishWeight::bassGirth, "2")}
+                                     << FishWeight::bassFind << FishWeight::bassWeight << FishWeight::bassLength
+                                     << FishWeight::bassGirth;
+        QTest::newRow("bass girth") << "Bass"
+                                    << QStringList{typed(FishWeight::bassLength, "1E100"),
+                                                   typed(FishWeight::bassGirth, "1E300")}
+                                    << FishWeight::bassFind << FishWeight::bassWeight << FishWeight::bassGirth
+                                    << FishWeight::bassLength;
+        QTest::newRow("trout length") << "Trout"
+                                      << QStringList{typed(FishWeight::troutLength, "1E150"),
+                                                     typed(FishWeight::troutGirth, "1E10")}
+                                      << FishWeight::troutFind << FishWeight::troutWeight << FishWeight::troutLength
+                                      << FishWeight::troutGirth;
     }
     void too_big_marks_the_box_at_fault()
     {
@@ -282,20 +317,34 @@ private slots:
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("expected");
-        const QStringList linear{Expansion::linearSize, Expansion::linearChange, Expansion::linearResult}, area{Expansion::areaSize, Expansion::areaChange, Expansion::areaResult},
-            volume{Expansion::volumeSize, Expansion::volumeChange, Expansion::volumeResult}, liquids{Expansion::liquidVolume, Expansion::liquidChange, Expansion::liquidResult};
-        QTest::newRow("linear steel") << "Linear" << linear << "100" << "50" << Expansion::linearSteel << "100.330";
-        QTest::newRow("linear aluminum") << "Linear" << linear << "100" << "50" << Expansion::linearAluminum << "100.650";
-        QTest::newRow("linear iron grouped") << "Linear" << linear << "12345" << "10" << Expansion::linearIron << "12,353.148";
-        QTest::newRow("area aluminum") << "Area" << area << "10" << "100" << Expansion::areaAluminum << "10.260";
-        QTest::newRow("volume aluminum") << "Volume" << volume << "1000" << "100" << Expansion::volumeAluminum << "1,039.000";
-        QTest::newRow("volume lead") << "Volume" << volume << "100" << "10" << Expansion::volumeLead << "100.510";
-        QTest::newRow("water") << "Liquids" << liquids << "10" << "20" << Expansion::liquidWater << "10.240";
-        QTest::newRow("mercury cooled") << "Liquids" << liquids << "1000" << "-40" << Expansion::liquidMercury << "960.000";
-        QTest::newRow("turpentine") << "Liquids" << liquids << "10" << "10" << Expansion::liquidTurpentine << "10.540";
-        QTest::newRow("empty size") << "Area" << area << "" << "100" << Expansion::areaGlass << "0.000";
-        QTest::newRow("empty change") << "Linear" << linear << "7.25" << "" << Expansion::linearConcrete << "7.250";
-        QTest::newRow("overflow keeps empty") << "Volume" << volume << "1E300" << "1E300" << Expansion::volumeAluminum << "";
+        const QStringList linear{Expansion::linearSize, Expansion::linearChange, Expansion::linearResult},
+            area{Expansion::areaSize, Expansion::areaChange, Expansion::areaResult},
+            volume{Expansion::volumeSize, Expansion::volumeChange, Expansion::volumeResult},
+            liquids{Expansion::liquidVolume, Expansion::liquidChange, Expansion::liquidResult};
+        QTest::newRow("linear steel") << "Linear" << linear << "100"
+                                      << "50" << Expansion::linearSteel << "100.330";
+        QTest::newRow("linear aluminum") << "Linear" << linear << "100"
+                                         << "50" << Expansion::linearAluminum << "100.650";
+        QTest::newRow("linear iron grouped") << "Linear" << linear << "12345"
+                                             << "10" << Expansion::linearIron << "12,353.148";
+        QTest::newRow("area aluminum") << "Area" << area << "10"
+                                       << "100" << Expansion::areaAluminum << "10.260";
+        QTest::newRow("volume aluminum") << "Volume" << volume << "1000"
+                                         << "100" << Expansion::volumeAluminum << "1,039.000";
+        QTest::newRow("volume lead") << "Volume" << volume << "100"
+                                     << "10" << Expansion::volumeLead << "100.510";
+        QTest::newRow("water") << "Liquids" << liquids << "10"
+                               << "20" << Expansion::liquidWater << "10.240";
+        QTest::newRow("mercury cooled") << "Liquids" << liquids << "1000"
+                                        << "-40" << Expansion::liquidMercury << "960.000";
+        QTest::newRow("turpentine") << "Liquids" << liquids << "10"
+                                    << "10" << Expansion::liquidTurpentine << "10.540";
+        QTest::newRow("empty size") << "Area" << area << ""
+                                    << "100" << Expansion::areaGlass << "0.000";
+        QTest::newRow("empty change") << "Linear" << linear << "7.25"
+                                      << "" << Expansion::linearConcrete << "7.250";
+        QTest::newRow("overflow keeps empty") << "Volume" << volume << "1E300"
+                                              << "1E300" << Expansion::volumeAluminum << "";
     }
     void new_size()
     {
@@ -370,14 +419,29 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("grouped length") << "en_US" << "Linear" << QStringList{typed(FishWeight::bassLength, "1,000"), typed(FishWeight::bassGirth, "10")} << false
-                                        << Expansion::linearSteel << FishWeight::bassWeightCaption << "1,000.660";
-        QTest::newRow("pasted currency") << "en_US" << "Liquids" << QStringList{typed(FishWeight::pikeWeight, "$1,580.17"), typed(FishWeight::pikeLengthCaption, "10")}
-                                         << true << Expansion::liquidWater << FishWeight::pikeWeightCaption << "1,599.132";
-        QTest::newRow("de length") << "de_DE" << "Linear" << QStringList{typed(FishWeight::bassLength, "2,5"), typed(FishWeight::bassGirth, "10")} << false
-                                   << Expansion::linearSteel << FishWeight::bassWeightCaption << "2,502";
-        QTest::newRow("de pasted volume") << "de_DE" << "Volume" << QStringList{typed(FishWeight::sunfishLengthCaption, "1.000"), typed(FishWeight::sunfishWeightCaption, "100")}
-                                          << true << Expansion::volumeAluminum << FishWeight::walleyeLength << "1.039,000";
+        QTest::newRow("grouped length") << "en_US"
+                                        << "Linear"
+                                        << QStringList{typed(FishWeight::bassLength, "1,000"),
+                                                       typed(FishWeight::bassGirth, "10")}
+                                        << false << Expansion::linearSteel << FishWeight::bassWeightCaption
+                                        << "1,000.660";
+        QTest::newRow("pasted currency") << "en_US"
+                                         << "Liquids"
+                                         << QStringList{typed(FishWeight::pikeWeight, "$1,580.17"),
+                                                        typed(FishWeight::pikeLengthCaption, "10")}
+                                         << true << Expansion::liquidWater << FishWeight::pikeWeightCaption
+                                         << "1,599.132";
+        QTest::newRow("de length") << "de_DE"
+                                   << "Linear"
+                                   << QStringList{typed(FishWeight::bassLength, "2,5"),
+                                                  typed(FishWeight::bassGirth, "10")}
+                                   << false << Expansion::linearSteel << FishWeight::bassWeightCaption << "2,502";
+        QTest::newRow("de pasted volume")
+            << "de_DE"
+            << "Volume"
+            << QStringList{typed(FishWeight::sunfishLengthCaption, "1.000"),
+                           typed(FishWeight::sunfishWeightCaption, "100")}
+            << true << Expansion::volumeAluminum << FishWeight::walleyeLength << "1.039,000";
     }
     void reads_numbers_as_the_user_writes_them()
     {

@@ -71,11 +71,13 @@ private slots:
         Program p;
         QWidget* w = openAppliance(p);
         QVERIFY(w);
-        for (const char* name : {ApplianceCost::price, ApplianceCost::wattage, ApplianceCost::energyCharge, ApplianceCost::hoursPerMonth})
+        for (const char* name :
+             {ApplianceCost::price, ApplianceCost::wattage, ApplianceCost::energyCharge, ApplianceCost::hoursPerMonth})
             type(get<QLineEdit>(w, name), "5");
         click(get<QPushButton>(w, ApplianceCost::find));
         click(get<QPushButton>(w, ApplianceCost::clear));
-        for (const char* name : {ApplianceCost::price, ApplianceCost::wattage, ApplianceCost::energyCharge, ApplianceCost::hoursPerMonth, ApplianceCost::cost})
+        for (const char* name : {ApplianceCost::price, ApplianceCost::wattage, ApplianceCost::energyCharge,
+                                 ApplianceCost::hoursPerMonth, ApplianceCost::cost})
             QCOMPARE(text(get<QWidget>(w, name)), QString());
     }
 
@@ -201,7 +203,8 @@ private slots:
         QWidget* again = p.find(QString(ApplianceCost::form));
         QVERIFY(again);
         QCOMPARE(text(get<QLineEdit>(again, ApplianceCost::wattage)), QString("12200"));
-        for (const char* name : {ApplianceCost::price, ApplianceCost::energyCharge, ApplianceCost::hoursPerMonth, ApplianceCost::cost})
+        for (const char* name :
+             {ApplianceCost::price, ApplianceCost::energyCharge, ApplianceCost::hoursPerMonth, ApplianceCost::cost})
             QCOMPARE(text(get<QWidget>(again, name)), QString());
         QVERIFY(!p.find(QString(WattageTable::form)));
         QCOMPARE(again->parentWidget()->pos().x(), ui::px(2400));

@@ -18,7 +18,7 @@ private slots:
         QTest::addColumn<QString>("existing");
         QTest::addColumn<QString>("add");
         QTest::addColumn<QString>("factor");
-                const char* names[5] = {"None", "R11", "R13", "R19", "R22"};
+        const char* names[5] = {"None", "R11", "R13", "R19", "R22"};
         const char* table[5][4] = {
             {"3", "3.8", "5.8", "7"},
             {"2", "2.2", "2.7", "2.9"},

@@ -68,7 +68,8 @@ inline constexpr const char* rate = "Text11";
 inline constexpr const char* currentDigits[] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
 inline constexpr const char* previousDigits[] = {"Text6", "Text7", "Text8", "Text9", "Text10"};
 // Every box: the current dials, the previous dials, the rate.
-inline constexpr const char* boxes[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11"};
+inline constexpr const char* boxes[] = {"Text1", "Text2", "Text3", "Text4",  "Text5", "Text6",
+                                        "Text7", "Text8", "Text9", "Text10", "Text11"};
 } // namespace ElectricBill
 
 namespace AirConditioner {
@@ -99,5 +100,8 @@ inline constexpr const char* hoursPerMonth = "Text4";
 namespace WattageTable {
 inline constexpr const char* form = "watts";
 inline constexpr const char* mine = "Option21";
-inline constexpr const char* appliances[] = {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6", "Option7", "Option8", "Option9", "Option20", "Option10", "Option11", "Option12", "Option13", "Option14", "Option15", "Option16", "Option17", "Option18", "Option19"};
+inline constexpr const char* appliances[] = {"Option1",  "Option2",  "Option3",  "Option4",  "Option5",
+                                             "Option6",  "Option7",  "Option8",  "Option9",  "Option20",
+                                             "Option10", "Option11", "Option12", "Option13", "Option14",
+                                             "Option15", "Option16", "Option17", "Option18", "Option19"};
 } // namespace WattageTable

@@ -39,8 +39,8 @@ private slots:
         type(get<QLineEdit>(w, HeatSavings::outsideTemperature), outside);
         click(get<QPushButton>(w, HeatSavings::find));
         QCOMPARE(text(get<QLabel>(w, HeatSavings::saving)), shown);
-        QCOMPARE(text(get<QLabel>(w, HeatSavings::before)) + " " + text(get<QLabel>(w, HeatSavings::saving)) + " "
-                     + text(get<QLabel>(w, HeatSavings::after)),
+        QCOMPARE(text(get<QLabel>(w, HeatSavings::before)) + " " + text(get<QLabel>(w, HeatSavings::saving)) + " " +
+                     text(get<QLabel>(w, HeatSavings::after)),
                  QString("You will use %1 less energy.").arg(shown));
     }
 
@@ -49,12 +49,14 @@ private slots:
         Program p;
         QWidget* w = p.choose(HeatSavings::menuItem);
         QVERIFY(w);
-        for (const char* name : {HeatSavings::normalSetting, HeatSavings::lowerSetting, HeatSavings::outsideTemperature})
+        for (const char* name :
+             {HeatSavings::normalSetting, HeatSavings::lowerSetting, HeatSavings::outsideTemperature})
             type(get<QLineEdit>(w, name), "50");
         click(get<QPushButton>(w, HeatSavings::find));
         QCOMPARE(text(get<QLabel>(w, HeatSavings::saving)), QString("12.5%"));
         click(get<QPushButton>(w, HeatSavings::clear));
-        for (const char* name : {HeatSavings::normalSetting, HeatSavings::lowerSetting, HeatSavings::outsideTemperature, HeatSavings::saving})
+        for (const char* name : {HeatSavings::normalSetting, HeatSavings::lowerSetting, HeatSavings::outsideTemperature,
+                                 HeatSavings::saving})
             QCOMPARE(text(get<QWidget>(w, name)), QString());
     }
 

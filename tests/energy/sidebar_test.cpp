@@ -19,11 +19,16 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("caption");
         QTest::newRow("Heat Costs") << SideBars::energy << "Heat Costs" << HeatCost::form << "Heat Cost";
-        QTest::newRow("Electric Bill") << SideBars::energy << "Electric Bill" << ElectricBill::form << "Calculate Electric Bill";
-        QTest::newRow("Heat Savings") << SideBars::energy << "Heat Savings" << HeatSavings::form << "Energy Savings - Heat";
-        QTest::newRow("Attic Insulation") << SideBars::energy << "Attic Insulation" << AtticInsulation::form << "Attic Insulation";
-        QTest::newRow("Air Conditioner") << SideBars::energy << "Air Conditioner" << AirConditioner::form << "Air Conditioner Size";
-        QTest::newRow("Appliance Cost") << SideBars::home << "Appliance Cost" << ApplianceCost::form << "What an Appliance Will Cost You";
+        QTest::newRow("Electric Bill") << SideBars::energy << "Electric Bill" << ElectricBill::form
+                                       << "Calculate Electric Bill";
+        QTest::newRow("Heat Savings") << SideBars::energy << "Heat Savings" << HeatSavings::form
+                                      << "Energy Savings - Heat";
+        QTest::newRow("Attic Insulation")
+            << SideBars::energy << "Attic Insulation" << AtticInsulation::form << "Attic Insulation";
+        QTest::newRow("Air Conditioner") << SideBars::energy << "Air Conditioner" << AirConditioner::form
+                                         << "Air Conditioner Size";
+        QTest::newRow("Appliance Cost") << SideBars::home << "Appliance Cost" << ApplianceCost::form
+                                        << "What an Appliance Will Cost You";
     }
     void entry_opens_the_calculator()
     {

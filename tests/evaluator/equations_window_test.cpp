@@ -153,8 +153,9 @@ private slots:
         click(get<QLabel>(w, Equations::validEntries));
         const QSize unfolded(ui::px(4530), ui::px(4980));
         QCOMPARE(host(w)->size(), unfolded);
-        for (const char* row : {Equations::entriesFrame, Equations::tableHeading, Equations::additionRow, Equations::subtractionRow, Equations::multiplyRow, Equations::divideRow,
-                                Equations::exponentRow, Equations::squareRootRow})
+        for (const char* row :
+             {Equations::entriesFrame, Equations::tableHeading, Equations::additionRow, Equations::subtractionRow,
+              Equations::multiplyRow, Equations::divideRow, Equations::exponentRow, Equations::squareRootRow})
             QVERIFY2(shows(w, row), row);
         QCOMPARE(text(get<QLabel>(w, Equations::divideRow)),
                  QStringLiteral("Divide                        /                  4 \\ 7"));

@@ -14,7 +14,8 @@ using namespace testsupport;
 namespace {
 QStringList results(QWidget* w)
 {
-    return {text(get<QLabel>(w, AutoCosts::costPerMile)), text(get<QLabel>(w, AutoCosts::fuelCost)), text(get<QLabel>(w, AutoCosts::actualCost))};
+    return {text(get<QLabel>(w, AutoCosts::costPerMile)), text(get<QLabel>(w, AutoCosts::fuelCost)),
+            text(get<QLabel>(w, AutoCosts::actualCost))};
 }
 
 QDialog* helpDialog()
@@ -67,7 +68,8 @@ private slots:
         const QString mpg = QStringLiteral("the miles per gallon must be more than 0");
         QTest::newRow("all empty") << QStringList{"", "", "", "", "", "", ""} << AutoCosts::mpg << mpg;
         QTest::newRow("no mpg") << QStringList{"25000", "5000", "12000", "600", "5", "3", "0"} << AutoCosts::mpg << mpg;
-        QTest::newRow("no mpg, no fuel") << QStringList{"25000", "5000", "12000", "600", "5", "", ""} << AutoCosts::mpg << mpg;
+        QTest::newRow("no mpg, no fuel") << QStringList{"25000", "5000", "12000", "600", "5", "", ""} << AutoCosts::mpg
+                                         << mpg;
         QTest::newRow("no miles") << QStringList{"25000", "5000", "", "600", "5", "3", "25"} << AutoCosts::miles
                                   << "the miles per year must be more than 0";
         QTest::newRow("no years") << QStringList{"25000", "5000", "12000", "600", "0", "3", "25"} << AutoCosts::years

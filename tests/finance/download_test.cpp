@@ -22,18 +22,30 @@ private slots:
         QTest::addColumn<QString>("speed");
         QTest::addColumn<QString>("minutes");
         QTest::addColumn<QString>("seconds");
-        QTest::newRow("100 MB") << "100" << false << DownloadTime::mbps15 << "" << "53";
-        QTest::newRow("1000 MB") << "1000" << false << DownloadTime::mbps15 << "8" << "53";
-        QTest::newRow("10000 MB, grouped seconds") << "10000" << false << DownloadTime::mbps15 << "88" << "53";
-        QTest::newRow("450 MB, whole minutes") << "450" << false << DownloadTime::mbps15 << "" << "240";
-        QTest::newRow("112.5 MB, exactly a minute") << "112.5" << false << DownloadTime::mbps15 << "" << "60";
-        QTest::newRow("500 KB") << "500" << true << DownloadTime::mbps15 << "" << "0.260416666666667";
-        QTest::newRow("1000000 KB") << "1000000" << true << DownloadTime::mbps15 << "8" << "40";
-        QTest::newRow("3750 MB at 50 Mbps, whole minutes") << "3750" << false << DownloadTime::mbps50 << "" << "600";
-        QTest::newRow("4000 MB at 100 Mbps") << "4000" << false << DownloadTime::mbps100 << "5" << "20";
-        QTest::newRow("1 GB at 150 Mbps") << "1024" << false << DownloadTime::mbps150 << "" << "55";
-        QTest::newRow("60000 MB at 1 Gbps") << "60000" << false << DownloadTime::gbps1 << "" << "480";
-        QTest::newRow("empty size") << "" << false << DownloadTime::gbps1 << "" << "0";
+        QTest::newRow("100 MB") << "100" << false << DownloadTime::mbps15 << ""
+                                << "53";
+        QTest::newRow("1000 MB") << "1000" << false << DownloadTime::mbps15 << "8"
+                                 << "53";
+        QTest::newRow("10000 MB, grouped seconds") << "10000" << false << DownloadTime::mbps15 << "88"
+                                                   << "53";
+        QTest::newRow("450 MB, whole minutes") << "450" << false << DownloadTime::mbps15 << ""
+                                               << "240";
+        QTest::newRow("112.5 MB, exactly a minute") << "112.5" << false << DownloadTime::mbps15 << ""
+                                                    << "60";
+        QTest::newRow("500 KB") << "500" << true << DownloadTime::mbps15 << ""
+                                << "0.260416666666667";
+        QTest::newRow("1000000 KB") << "1000000" << true << DownloadTime::mbps15 << "8"
+                                    << "40";
+        QTest::newRow("3750 MB at 50 Mbps, whole minutes") << "3750" << false << DownloadTime::mbps50 << ""
+                                                           << "600";
+        QTest::newRow("4000 MB at 100 Mbps") << "4000" << false << DownloadTime::mbps100 << "5"
+                                             << "20";
+        QTest::newRow("1 GB at 150 Mbps") << "1024" << false << DownloadTime::mbps150 << ""
+                                          << "55";
+        QTest::newRow("60000 MB at 1 Gbps") << "60000" << false << DownloadTime::gbps1 << ""
+                                            << "480";
+        QTest::newRow("empty size") << "" << false << DownloadTime::gbps1 << ""
+                                    << "0";
     }
     void times()
     {
@@ -92,7 +104,6 @@ private slots:
         type(get<QLineEdit>(w, DownloadTime::size), "100");
         click(get<QRadioButton>(w, DownloadTime::mbps15));
         QCOMPARE(text(get<QLineEdit>(w, DownloadTime::seconds)), QString("53"));
-
 
         click(get<QPushButton>(w, DownloadTime::clear));
         for (const char* box : {DownloadTime::size, DownloadTime::seconds, DownloadTime::minutes})

@@ -45,35 +45,54 @@ private slots:
         QTest::addColumn<QStringList>("results");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("home loan, pasted principal")
-            << HomeLoan::form << QStringList{typed(HomeLoan::years, "30")} << QStringList{typed(HomeLoan::principal, "$100,000.00")} << HomeLoan::find
+            << HomeLoan::form << QStringList{typed(HomeLoan::years, "30")}
+            << QStringList{typed(HomeLoan::principal, "$100,000.00")} << HomeLoan::find
             << QStringList{HomeLoan::payment, HomeLoan::totalDue} << QStringList{"$733.76", "$264,155.25"};
-        QTest::newRow("auto loan")
-            << AutoLoan::form << QStringList{typed(AutoLoan::years, "5"), typed(AutoLoan::price, "20,000"), typed(AutoLoan::salesTax, "1,200")}
-            << QStringList{typed(AutoLoan::downPayment, "$2,000.00"), typed(AutoLoan::tradeIn, "$3,000.00"), typed(AutoLoan::rebates, "$500.00")} << AutoLoan::find
-            << QStringList{AutoLoan::payment, AutoLoan::interest} << QStringList{"$318.34", "$3,400.36"};
-        QTest::newRow("wage statistics")
-            << WageStats::form << QStringList{typed(WageStats::gross, "1,000"), typed(WageStats::federal, "150")} << QStringList{typed(WageStats::socialSecurity, "$76.50")} << WageStats::find
-            << QStringList{WageStats::federalShare, WageStats::socialSecurityShare, WageStats::totalShare} << QStringList{"15.000%", "7.650%", "22.650%"};
-        QTest::newRow("actual pay")
-            << HourlyPay::form << QStringList{typed(HourlyPay::bonus, "2,600"), typed(HourlyPay::hoursPerWeek, "40")} << QStringList{typed(HourlyPay::grossWeeklyIncome, "$800.00")} << HourlyPay::find
-            << QStringList{HourlyPay::pay} << QStringList{"$21.25"};
-        QTest::newRow("sales tax")
-            << SalesTax::form << QStringList{typed(SalesTax::rate, "6")} << QStringList{typed(SalesTax::price, "$1,580.17")} << SalesTax::find
-            << QStringList{SalesTax::tax, SalesTax::total} << QStringList{"$94.81", "$1,674.98"};
-        QTest::newRow("mark-down")
-            << MarkDown::form << QStringList{typed(MarkDown::price, "32,749"), typed(MarkDown::percent, "10")} << QStringList{} << MarkDown::find
-            << QStringList{MarkDown::finalCost} << QStringList{"$29,474.10"};
+        QTest::newRow("auto loan") << AutoLoan::form
+                                   << QStringList{typed(AutoLoan::years, "5"), typed(AutoLoan::price, "20,000"),
+                                                  typed(AutoLoan::salesTax, "1,200")}
+                                   << QStringList{typed(AutoLoan::downPayment, "$2,000.00"),
+                                                  typed(AutoLoan::tradeIn, "$3,000.00"),
+                                                  typed(AutoLoan::rebates, "$500.00")}
+                                   << AutoLoan::find << QStringList{AutoLoan::payment, AutoLoan::interest}
+                                   << QStringList{"$318.34", "$3,400.36"};
+        QTest::newRow("wage statistics") << WageStats::form
+                                         << QStringList{typed(WageStats::gross, "1,000"),
+                                                        typed(WageStats::federal, "150")}
+                                         << QStringList{typed(WageStats::socialSecurity, "$76.50")} << WageStats::find
+                                         << QStringList{WageStats::federalShare, WageStats::socialSecurityShare,
+                                                        WageStats::totalShare}
+                                         << QStringList{"15.000%", "7.650%", "22.650%"};
+        QTest::newRow("actual pay") << HourlyPay::form
+                                    << QStringList{typed(HourlyPay::bonus, "2,600"),
+                                                   typed(HourlyPay::hoursPerWeek, "40")}
+                                    << QStringList{typed(HourlyPay::grossWeeklyIncome, "$800.00")} << HourlyPay::find
+                                    << QStringList{HourlyPay::pay} << QStringList{"$21.25"};
+        QTest::newRow("sales tax") << SalesTax::form << QStringList{typed(SalesTax::rate, "6")}
+                                   << QStringList{typed(SalesTax::price, "$1,580.17")} << SalesTax::find
+                                   << QStringList{SalesTax::tax, SalesTax::total} << QStringList{"$94.81", "$1,674.98"};
+        QTest::newRow("mark-down") << MarkDown::form
+                                   << QStringList{typed(MarkDown::price, "32,749"), typed(MarkDown::percent, "10")}
+                                   << QStringList{} << MarkDown::find << QStringList{MarkDown::finalCost}
+                                   << QStringList{"$29,474.10"};
         QTest::newRow("remodeling value")
-            << RemodelingValue::form << QStringList{typed(RemodelingValue::presentValue, "150,000")} << QStringList{typed(RemodelingValue::cost, "$20,000.00")} << RemodelingValue::majorKitchen
+            << RemodelingValue::form << QStringList{typed(RemodelingValue::presentValue, "150,000")}
+            << QStringList{typed(RemodelingValue::cost, "$20,000.00")} << RemodelingValue::majorKitchen
             << QStringList{RemodelingValue::value} << QStringList{"$167,400.00"};
-        QTest::newRow("auto costs")
-            << AutoCosts::form << QStringList{typed(AutoCosts::price, "25,000"), typed(AutoCosts::miles, "12,000"), typed(AutoCosts::upkeep, "600"), typed(AutoCosts::years, "5"), typed(AutoCosts::mpg, "25")}
-            << QStringList{typed(AutoCosts::tradeIn, "$5,000.00"), typed(AutoCosts::fuelPrice, "$3.00")} << AutoCosts::find
-            << QStringList{AutoCosts::costPerMile, AutoCosts::fuelCost, AutoCosts::actualCost} << QStringList{"$0.50", "$7,200.00", "$30,200.00"};
+        QTest::newRow("auto costs") << AutoCosts::form
+                                    << QStringList{typed(AutoCosts::price, "25,000"), typed(AutoCosts::miles, "12,000"),
+                                                   typed(AutoCosts::upkeep, "600"), typed(AutoCosts::years, "5"),
+                                                   typed(AutoCosts::mpg, "25")}
+                                    << QStringList{typed(AutoCosts::tradeIn, "$5,000.00"),
+                                                   typed(AutoCosts::fuelPrice, "$3.00")}
+                                    << AutoCosts::find
+                                    << QStringList{AutoCosts::costPerMile, AutoCosts::fuelCost, AutoCosts::actualCost}
+                                    << QStringList{"$0.50", "$7,200.00", "$30,200.00"};
         // 17,466 seconds: 291 minutes and 6 seconds.
-        QTest::newRow("download time")
-            << DownloadTime::form << QStringList{typed(DownloadTime::size, "32,749")} << QStringList{} << DownloadTime::mbps15
-            << QStringList{DownloadTime::minutes, DownloadTime::seconds} << QStringList{"291", "6"};
+        QTest::newRow("download time") << DownloadTime::form << QStringList{typed(DownloadTime::size, "32,749")}
+                                       << QStringList{} << DownloadTime::mbps15
+                                       << QStringList{DownloadTime::minutes, DownloadTime::seconds}
+                                       << QStringList{"291", "6"};
     }
     void grouped_and_pasted_numbers()
     {
@@ -128,21 +147,38 @@ private slots:
         QTest::addColumn<QStringList>("results");
         QTest::addColumn<QString>("edit"); // "name=text"
         const QStringList loan{Loan::paymentCount, Loan::payment, Loan::totalDue, Loan::interest};
-        const QStringList car{typed(AutoCosts::price, "25000"), typed(AutoCosts::tradeIn, "5000"), typed(AutoCosts::miles, "12000"), typed(AutoCosts::upkeep, "600"), typed(AutoCosts::years, "5"), typed(AutoCosts::fuelPrice, "3"), typed(AutoCosts::mpg, "25")};
-        QTest::newRow("home loan") << HomeLoan::form << QStringList{typed(HomeLoan::years, "30"), typed(HomeLoan::principal, "100000")} << HomeLoan::find
-                                   << loan << typed(HomeLoan::paymentsPerYear, "26");
-        QTest::newRow("auto loan") << AutoLoan::form << QStringList{typed(AutoLoan::years, "5"), typed(AutoLoan::price, "20000")} << AutoLoan::find
-                                   << loan << typed(AutoLoan::rebates, "500");
-        QTest::newRow("wage statistics")
-            << WageStats::form << QStringList{typed(WageStats::gross, "1000"), typed(WageStats::federal, "150")} << WageStats::find
-            << QStringList{WageStats::federalShare, WageStats::stateShare, WageStats::socialSecurityShare, WageStats::insuranceShare, WageStats::otherShare, WageStats::totalShare} << typed(WageStats::other, "10");
-        QTest::newRow("actual pay") << HourlyPay::form << QStringList{typed(HourlyPay::grossWeeklyIncome, "800"), typed(HourlyPay::hoursPerWeek, "40")} << HourlyPay::find
-                                    << QStringList{HourlyPay::pay} << typed(HourlyPay::employer401k, "40");
-        QTest::newRow("sales tax") << SalesTax::form << QStringList{typed(SalesTax::price, "19.99"), typed(SalesTax::rate, "6")} << SalesTax::find
-                                   << QStringList{SalesTax::tax, SalesTax::total} << typed(SalesTax::rate, "7");
-        QTest::newRow("mark-down") << MarkDown::form << QStringList{typed(MarkDown::price, "80"), typed(MarkDown::percent, "25")} << MarkDown::find
-                                   << QStringList{MarkDown::finalCost} << typed(MarkDown::price, "");
-        QTest::newRow("auto costs") << AutoCosts::form << car << AutoCosts::find << QStringList{AutoCosts::costPerMile, AutoCosts::fuelCost, AutoCosts::actualCost}
+        const QStringList car{typed(AutoCosts::price, "25000"), typed(AutoCosts::tradeIn, "5000"),
+                              typed(AutoCosts::miles, "12000"), typed(AutoCosts::upkeep, "600"),
+                              typed(AutoCosts::years, "5"),     typed(AutoCosts::fuelPrice, "3"),
+                              typed(AutoCosts::mpg, "25")};
+        QTest::newRow("home loan") << HomeLoan::form
+                                   << QStringList{typed(HomeLoan::years, "30"), typed(HomeLoan::principal, "100000")}
+                                   << HomeLoan::find << loan << typed(HomeLoan::paymentsPerYear, "26");
+        QTest::newRow("auto loan") << AutoLoan::form
+                                   << QStringList{typed(AutoLoan::years, "5"), typed(AutoLoan::price, "20000")}
+                                   << AutoLoan::find << loan << typed(AutoLoan::rebates, "500");
+        QTest::newRow("wage statistics") << WageStats::form
+                                         << QStringList{typed(WageStats::gross, "1000"),
+                                                        typed(WageStats::federal, "150")}
+                                         << WageStats::find
+                                         << QStringList{WageStats::federalShare,        WageStats::stateShare,
+                                                        WageStats::socialSecurityShare, WageStats::insuranceShare,
+                                                        WageStats::otherShare,          WageStats::totalShare}
+                                         << typed(WageStats::other, "10");
+        QTest::newRow("actual pay") << HourlyPay::form
+                                    << QStringList{typed(HourlyPay::grossWeeklyIncome, "800"),
+                                                   typed(HourlyPay::hoursPerWeek, "40")}
+                                    << HourlyPay::find << QStringList{HourlyPay::pay}
+                                    << typed(HourlyPay::employer401k, "40");
+        QTest::newRow("sales tax") << SalesTax::form
+                                   << QStringList{typed(SalesTax::price, "19.99"), typed(SalesTax::rate, "6")}
+                                   << SalesTax::find << QStringList{SalesTax::tax, SalesTax::total}
+                                   << typed(SalesTax::rate, "7");
+        QTest::newRow("mark-down") << MarkDown::form
+                                   << QStringList{typed(MarkDown::price, "80"), typed(MarkDown::percent, "25")}
+                                   << MarkDown::find << QStringList{MarkDown::finalCost} << typed(MarkDown::price, "");
+        QTest::newRow("auto costs") << AutoCosts::form << car << AutoCosts::find
+                                    << QStringList{AutoCosts::costPerMile, AutoCosts::fuelCost, AutoCosts::actualCost}
                                     << typed(AutoCosts::upkeep, "700");
     }
     void edits_clear_results()
@@ -174,25 +210,38 @@ private slots:
         QTest::addColumn<QStringList>("results");
         QTest::addColumn<QStringList>("shownAfter");
         const QStringList loan{Loan::paymentCount, Loan::payment, Loan::totalDue, Loan::interest};
-        const QStringList car{typed(AutoCosts::price, "25000"), typed(AutoCosts::tradeIn, "5000"), typed(AutoCosts::miles, "12000"), typed(AutoCosts::upkeep, "600"), typed(AutoCosts::years, "5"), typed(AutoCosts::fuelPrice, "3"), typed(AutoCosts::mpg, "25")};
+        const QStringList car{typed(AutoCosts::price, "25000"), typed(AutoCosts::tradeIn, "5000"),
+                              typed(AutoCosts::miles, "12000"), typed(AutoCosts::upkeep, "600"),
+                              typed(AutoCosts::years, "5"),     typed(AutoCosts::fuelPrice, "3"),
+                              typed(AutoCosts::mpg, "25")};
         QTest::newRow("home loan, text rate")
-            << HomeLoan::form << QStringList{typed(HomeLoan::years, "30"), typed(HomeLoan::principal, "100000")} << HomeLoan::find << typed(HomeLoan::rate, "abc")
-            << "txtInterest: not a number" << typed(HomeLoan::rate, "8.0") << loan << QStringList{"360", "", "", ""};
+            << HomeLoan::form << QStringList{typed(HomeLoan::years, "30"), typed(HomeLoan::principal, "100000")}
+            << HomeLoan::find << typed(HomeLoan::rate, "abc") << "txtInterest: not a number"
+            << typed(HomeLoan::rate, "8.0") << loan << QStringList{"360", "", "", ""};
         QTest::newRow("auto loan, text cost")
-            << AutoLoan::form << QStringList{typed(AutoLoan::years, "5"), typed(AutoLoan::price, "20000")} << AutoLoan::find << typed(AutoLoan::price, "car")
-            << "txtPrinciple: not a number" << typed(AutoLoan::price, "20000") << loan << QStringList{"", "", "", ""};
+            << AutoLoan::form << QStringList{typed(AutoLoan::years, "5"), typed(AutoLoan::price, "20000")}
+            << AutoLoan::find << typed(AutoLoan::price, "car") << "txtPrinciple: not a number"
+            << typed(AutoLoan::price, "20000") << loan << QStringList{"", "", "", ""};
         QTest::newRow("wage statistics, no gross")
-            << WageStats::form << QStringList{typed(WageStats::gross, "1000"), typed(WageStats::federal, "150")} << WageStats::find << typed(WageStats::gross, "0")
-            << "Text1: the gross pay must be more than 0" << typed(WageStats::gross, "1000")
-            << QStringList{WageStats::federalShare, WageStats::stateShare, WageStats::socialSecurityShare, WageStats::insuranceShare, WageStats::otherShare, WageStats::totalShare} << QStringList(6, QString());
+            << WageStats::form << QStringList{typed(WageStats::gross, "1000"), typed(WageStats::federal, "150")}
+            << WageStats::find << typed(WageStats::gross, "0") << "Text1: the gross pay must be more than 0"
+            << typed(WageStats::gross, "1000")
+            << QStringList{WageStats::federalShare,   WageStats::stateShare, WageStats::socialSecurityShare,
+                           WageStats::insuranceShare, WageStats::otherShare, WageStats::totalShare}
+            << QStringList(6, QString());
         QTest::newRow("actual pay, no hours")
-            << HourlyPay::form << QStringList{typed(HourlyPay::grossWeeklyIncome, "800"), typed(HourlyPay::hoursPerWeek, "40")} << HourlyPay::find << typed(HourlyPay::hoursPerWeek, "0")
-            << "Text6: the hours per week must be more than 0" << typed(HourlyPay::hoursPerWeek, "40") << QStringList{HourlyPay::pay} << QStringList{""};
+            << HourlyPay::form
+            << QStringList{typed(HourlyPay::grossWeeklyIncome, "800"), typed(HourlyPay::hoursPerWeek, "40")}
+            << HourlyPay::find << typed(HourlyPay::hoursPerWeek, "0") << "Text6: the hours per week must be more than 0"
+            << typed(HourlyPay::hoursPerWeek, "40") << QStringList{HourlyPay::pay} << QStringList{""};
         QTest::newRow("auto costs, no mpg")
-            << AutoCosts::form << car << AutoCosts::find << typed(AutoCosts::mpg, "0") << "Text7: the miles per gallon must be more than 0" << typed(AutoCosts::mpg, "25")
-            << QStringList{AutoCosts::costPerMile, AutoCosts::fuelCost, AutoCosts::actualCost} << QStringList{"", "", ""};
+            << AutoCosts::form << car << AutoCosts::find << typed(AutoCosts::mpg, "0")
+            << "Text7: the miles per gallon must be more than 0" << typed(AutoCosts::mpg, "25")
+            << QStringList{AutoCosts::costPerMile, AutoCosts::fuelCost, AutoCosts::actualCost}
+            << QStringList{"", "", ""};
         QTest::newRow("sales tax beyond a double")
-            << SalesTax::form << QStringList{typed(SalesTax::price, "19.99"), typed(SalesTax::rate, "6")} << SalesTax::find << typed(SalesTax::price, "1.7E+308") << "" << typed(SalesTax::price, "19.99")
+            << SalesTax::form << QStringList{typed(SalesTax::price, "19.99"), typed(SalesTax::rate, "6")}
+            << SalesTax::find << typed(SalesTax::price, "1.7E+308") << "" << typed(SalesTax::price, "19.99")
             << QStringList{SalesTax::tax, SalesTax::total} << QStringList{"", ""};
     }
     void failures_clear_and_mark()

@@ -85,18 +85,48 @@ private slots:
         QTest::addColumn<QString>("payments");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("no years") << "12" << "0" << "8.0" << "100000" << "0" << HomeLoan::years << "the number of years must be more than 0";
+        QTest::newRow("no years") << "12"
+                                  << "0"
+                                  << "8.0"
+                                  << "100000"
+                                  << "0" << HomeLoan::years << "the number of years must be more than 0";
         QTest::newRow("no payments per year")
-            << "0" << "30" << "8.0" << "100000" << "0" << HomeLoan::paymentsPerYear << "the number of payments per year must be more than 0";
+            << "0"
+            << "30"
+            << "8.0"
+            << "100000"
+            << "0" << HomeLoan::paymentsPerYear << "the number of payments per year must be more than 0";
         QTest::newRow("rate 0, no straight-line fallback")
-            << "12" << "30" << "0" << "100000" << "360" << HomeLoan::rate << "the rate must be more than 0 %";
-        QTest::newRow("empty rate") << "12" << "30" << "" << "100000" << "360" << HomeLoan::rate << "not a number";
-        QTest::newRow("text rate") << "12" << "30" << "abc" << "100000" << "360" << HomeLoan::rate << "not a number";
-        QTest::newRow("rate grouped the wrong way")
-            << "12" << "30" << "8,0" << "100000" << "360" << HomeLoan::rate << "not a number";
-        QTest::newRow("empty principal") << "12" << "15" << "8.0" << "" << "180" << HomeLoan::principal << "not a number";
-        QTest::newRow("huge number of payments")
-            << "12" << "1E+300" << "8.0" << "100000" << "1.2E+301" << HomeLoan::years << "too big for this calculator";
+            << "12"
+            << "30"
+            << "0"
+            << "100000"
+            << "360" << HomeLoan::rate << "the rate must be more than 0 %";
+        QTest::newRow("empty rate") << "12"
+                                    << "30"
+                                    << ""
+                                    << "100000"
+                                    << "360" << HomeLoan::rate << "not a number";
+        QTest::newRow("text rate") << "12"
+                                   << "30"
+                                   << "abc"
+                                   << "100000"
+                                   << "360" << HomeLoan::rate << "not a number";
+        QTest::newRow("rate grouped the wrong way") << "12"
+                                                    << "30"
+                                                    << "8,0"
+                                                    << "100000"
+                                                    << "360" << HomeLoan::rate << "not a number";
+        QTest::newRow("empty principal") << "12"
+                                         << "15"
+                                         << "8.0"
+                                         << ""
+                                         << "180" << HomeLoan::principal << "not a number";
+        QTest::newRow("huge number of payments") << "12"
+                                                 << "1E+300"
+                                                 << "8.0"
+                                                 << "100000"
+                                                 << "1.2E+301" << HomeLoan::years << "too big for this calculator";
     }
     void failed_find_clears_what_it_did_not_write()
     {
@@ -208,10 +238,14 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("notice");
         const QString nnbsp(QChar(0x202F));
-        QTest::newRow("home loan rate 6.875") << HomeLoan::form << HomeLoan::rate << "6.875" << "read as 6" + nnbsp + "875 %";
-        QTest::newRow("auto loan rate 6.875") << AutoLoan::form << AutoLoan::rate << "6.875" << "read as 6" + nnbsp + "875 %";
-        QTest::newRow("years 1.500") << HomeLoan::form << HomeLoan::years << "1.500" << "read as 1" + nnbsp + "500";
-        QTest::newRow("rate 6,875") << HomeLoan::form << HomeLoan::rate << "6,875" << "";
+        QTest::newRow("home loan rate 6.875") << HomeLoan::form << HomeLoan::rate << "6.875"
+                                              << "read as 6" + nnbsp + "875 %";
+        QTest::newRow("auto loan rate 6.875") << AutoLoan::form << AutoLoan::rate << "6.875"
+                                              << "read as 6" + nnbsp + "875 %";
+        QTest::newRow("years 1.500") << HomeLoan::form << HomeLoan::years << "1.500"
+                                     << "read as 1" + nnbsp + "500";
+        QTest::newRow("rate 6,875") << HomeLoan::form << HomeLoan::rate << "6,875"
+                                    << "";
     }
     void implausible_reading_is_told()
     {
@@ -405,7 +439,10 @@ private slots:
         QCOMPARE(v.all(), expected);
         v.find();
         QCOMPARE(v.all(), expected);
-        for (const auto& [box, typed] : {std::pair{AutoLoan::salesTax, "1200"}, {AutoLoan::downPayment, "2000"}, {AutoLoan::tradeIn, "3000"}, {AutoLoan::rebates, "500"}})
+        for (const auto& [box, typed] : {std::pair{AutoLoan::salesTax, "1200"},
+                                         {AutoLoan::downPayment, "2000"},
+                                         {AutoLoan::tradeIn, "3000"},
+                                         {AutoLoan::rebates, "500"}})
             QCOMPARE(text(get<QLineEdit>(v.w, box)), QString(typed));
     }
 
@@ -433,11 +470,26 @@ private slots:
         QTest::addColumn<QString>("payments");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("empty cost: nothing shown") << "" << "3" << "8.0" << "" << AutoLoan::price << "not a number";
-        QTest::newRow("text cost: nothing shown") << "car" << "3" << "8.0" << "" << AutoLoan::price << "not a number";
-        QTest::newRow("no years") << "20000" << "0" << "8.0" << "0" << AutoLoan::years << "the number of years must be more than 0";
-        QTest::newRow("rate 0") << "20000" << "3" << "0" << "36" << AutoLoan::rate << "the rate must be more than 0 %";
-        QTest::newRow("empty rate") << "20000" << "3" << "" << "36" << AutoLoan::rate << "not a number";
+        QTest::newRow("empty cost: nothing shown") << ""
+                                                   << "3"
+                                                   << "8.0"
+                                                   << "" << AutoLoan::price << "not a number";
+        QTest::newRow("text cost: nothing shown") << "car"
+                                                  << "3"
+                                                  << "8.0"
+                                                  << "" << AutoLoan::price << "not a number";
+        QTest::newRow("no years") << "20000"
+                                  << "0"
+                                  << "8.0"
+                                  << "0" << AutoLoan::years << "the number of years must be more than 0";
+        QTest::newRow("rate 0") << "20000"
+                                << "3"
+                                << "0"
+                                << "36" << AutoLoan::rate << "the rate must be more than 0 %";
+        QTest::newRow("empty rate") << "20000"
+                                    << "3"
+                                    << ""
+                                    << "36" << AutoLoan::rate << "not a number";
     }
     void failed_find()
     {

@@ -10,7 +10,8 @@
 using namespace testsupport;
 
 namespace {
-const char* const shareLabels[] = {WageStats::federalShare, WageStats::stateShare, WageStats::socialSecurityShare, WageStats::insuranceShare, WageStats::otherShare, WageStats::totalShare};
+const char* const shareLabels[] = {WageStats::federalShare,   WageStats::stateShare, WageStats::socialSecurityShare,
+                                   WageStats::insuranceShare, WageStats::otherShare, WageStats::totalShare};
 
 QStringList shares(QWidget* w)
 {
@@ -67,7 +68,8 @@ private slots:
         click(get<QPushButton>(w, WageStats::find));
         QCOMPARE(::shares(w), QStringList(6, QString()));
         QCOMPARE(fault(w, WageStats::gross), QString("the gross pay must be more than 0"));
-        for (const char* other : {WageStats::federal, WageStats::state, WageStats::socialSecurity, WageStats::insurance, WageStats::other})
+        for (const char* other :
+             {WageStats::federal, WageStats::state, WageStats::socialSecurity, WageStats::insurance, WageStats::other})
             QCOMPARE(fault(w, other), QString());
     }
 
@@ -151,7 +153,8 @@ private slots:
         QVERIFY(help->parentWidget()->windowFlags() & Qt::WindowCloseButtonHint);
         QCOMPARE(text(get<QLabel>(help, WageStats::grossCaption)), QString("Gross Weekly Income"));
         QCOMPARE(text(get<QLabel>(help, HourlyPay::payCaption)), QString("Enter your gross weekly income."));
-        QCOMPARE(text(get<QLabel>(help, WageStats::frame)), QString("How many hours per week do you sluff-off at work?"));
+        QCOMPARE(text(get<QLabel>(help, WageStats::frame)),
+                 QString("How many hours per week do you sluff-off at work?"));
         QVERIFY(get<QLineEdit>(help, HourlyPay::employer401k)->isReadOnly());
 
         click(get<QPushButton>(w, HourlyPay::close));

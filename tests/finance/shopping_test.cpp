@@ -120,13 +120,27 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("value");
-        QTest::newRow("major kitchen") << "150000" << "20000" << RemodelingValue::majorKitchen << "Major Kitchen" << "$167,400.00";
-        QTest::newRow("minor kitchen") << "150000" << "20000" << RemodelingValue::minorKitchen << "Minor Kitchen" << "$168,820.00";
-        QTest::newRow("bathroom") << "150000" << "20000" << RemodelingValue::bathroom << "Bathroom" << "$164,800.00";
-        QTest::newRow("siding") << "150000" << "20000" << RemodelingValue::replaceSiding << "Replace Siding" << "$164,200.00";
-        QTest::newRow("deck") << "150000" << "20000" << RemodelingValue::deckAddition << "Deck Addition" << "$164,000.00";
-        QTest::newRow("windows") << "150000" << "20000" << RemodelingValue::replaceWindows << "Replace Windows" << "$163,600.00";
-        QTest::newRow("empty boxes") << "" << "" << RemodelingValue::replaceSiding << "Replace Siding" << "$0.00";
+        QTest::newRow("major kitchen") << "150000"
+                                       << "20000" << RemodelingValue::majorKitchen << "Major Kitchen"
+                                       << "$167,400.00";
+        QTest::newRow("minor kitchen") << "150000"
+                                       << "20000" << RemodelingValue::minorKitchen << "Minor Kitchen"
+                                       << "$168,820.00";
+        QTest::newRow("bathroom") << "150000"
+                                  << "20000" << RemodelingValue::bathroom << "Bathroom"
+                                  << "$164,800.00";
+        QTest::newRow("siding") << "150000"
+                                << "20000" << RemodelingValue::replaceSiding << "Replace Siding"
+                                << "$164,200.00";
+        QTest::newRow("deck") << "150000"
+                              << "20000" << RemodelingValue::deckAddition << "Deck Addition"
+                              << "$164,000.00";
+        QTest::newRow("windows") << "150000"
+                                 << "20000" << RemodelingValue::replaceWindows << "Replace Windows"
+                                 << "$163,600.00";
+        QTest::newRow("empty boxes") << ""
+                                     << "" << RemodelingValue::replaceSiding << "Replace Siding"
+                                     << "$0.00";
     }
     void value()
     {

@@ -74,9 +74,9 @@ private slots:
         QTest::newRow("area") << Area::form
                               << QStringList{"Rectangle", "Triangle", "Circle", "Cone", "Sphere", "Cylinder"}
                               << "Circle" << Area::close;
-        QTest::newRow("volume")
-            << Volume::form << QStringList{"Cube", "Cone", "Pyramid", "Cylinder", "Sphere", "Hollow Cylinder"}
-            << "Hollow Cylinder" << Volume::close;
+        QTest::newRow("volume") << Volume::form
+                                << QStringList{"Cube", "Cone", "Pyramid", "Cylinder", "Sphere", "Hollow Cylinder"}
+                                << "Hollow Cylinder" << Volume::close;
     }
     void pages_and_the_page_in_front()
     {
@@ -154,23 +154,31 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("circle") << "Circle" << QStringList{typed(Area::circleRadius, "2")} << Area::circleFind << Area::circleArea << "12.566";
-        QTest::newRow("cone") << "Cone" << QStringList{typed(Area::coneRadius, "3"), typed(Area::coneSlant, "5")} << Area::coneFind << Area::coneArea
-                              << "75.398";
-        QTest::newRow("rectangle") << "Rectangle" << QStringList{typed(Area::rectangleLength, "1234"), typed(Area::rectangleWidth, "10")} << Area::rectangleFind
-                                   << Area::rectangleArea << "12,340.000";
-        QTest::newRow("triangle") << "Triangle" << QStringList{typed(Area::triangleHeight, "3"), typed(Area::triangleBase, "5")} << Area::triangleFind
-                                  << Area::triangleArea << "7.500";
-        QTest::newRow("sphere") << "Sphere" << QStringList{typed(Area::sphereRadius, "2")} << Area::sphereFind << Area::sphereArea << "50.266";
-        QTest::newRow("cylinder") << "Cylinder" << QStringList{typed(Area::cylinderRadius, "1"), typed(Area::cylinderHeight, "2")} << Area::cylinderFind
-                                  << Area::cylinderArea << "18.850";
+        QTest::newRow("circle") << "Circle" << QStringList{typed(Area::circleRadius, "2")} << Area::circleFind
+                                << Area::circleArea << "12.566";
+        QTest::newRow("cone") << "Cone" << QStringList{typed(Area::coneRadius, "3"), typed(Area::coneSlant, "5")}
+                              << Area::coneFind << Area::coneArea << "75.398";
+        QTest::newRow("rectangle") << "Rectangle"
+                                   << QStringList{typed(Area::rectangleLength, "1234"),
+                                                  typed(Area::rectangleWidth, "10")}
+                                   << Area::rectangleFind << Area::rectangleArea << "12,340.000";
+        QTest::newRow("triangle") << "Triangle"
+                                  << QStringList{typed(Area::triangleHeight, "3"), typed(Area::triangleBase, "5")}
+                                  << Area::triangleFind << Area::triangleArea << "7.500";
+        QTest::newRow("sphere") << "Sphere" << QStringList{typed(Area::sphereRadius, "2")} << Area::sphereFind
+                                << Area::sphereArea << "50.266";
+        QTest::newRow("cylinder") << "Cylinder"
+                                  << QStringList{typed(Area::cylinderRadius, "1"), typed(Area::cylinderHeight, "2")}
+                                  << Area::cylinderFind << Area::cylinderArea << "18.850";
         QTest::newRow("empty") << "Cone" << QStringList{} << Area::coneFind << Area::coneArea << "0.000";
-        QTest::newRow("not a number") << "Circle" << QStringList{typed(Area::circleRadius, "r")} << Area::circleFind << Area::circleArea
-                                      << "0.000";
-        QTest::newRow("negative radius") << "Sphere" << QStringList{typed(Area::sphereRadius, "-2")} << Area::sphereFind << Area::sphereArea
-                                         << "50.266";
-        QTest::newRow("negative length") << "Rectangle" << QStringList{typed(Area::rectangleLength, "-2"), typed(Area::rectangleWidth, "3")} << Area::rectangleFind
-                                         << Area::rectangleArea << "-6.000";
+        QTest::newRow("not a number") << "Circle" << QStringList{typed(Area::circleRadius, "r")} << Area::circleFind
+                                      << Area::circleArea << "0.000";
+        QTest::newRow("negative radius") << "Sphere" << QStringList{typed(Area::sphereRadius, "-2")} << Area::sphereFind
+                                         << Area::sphereArea << "50.266";
+        QTest::newRow("negative length") << "Rectangle"
+                                         << QStringList{typed(Area::rectangleLength, "-2"),
+                                                        typed(Area::rectangleWidth, "3")}
+                                         << Area::rectangleFind << Area::rectangleArea << "-6.000";
     }
     void area()
     {
@@ -194,27 +202,40 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("sphere") << "Sphere" << QStringList{typed(Volume::sphereRadius, "3")} << Volume::sphereFind << Volume::sphereVolume << "113.098";
-        QTest::newRow("cone") << "Cone" << QStringList{typed(Volume::coneHeight, "3"), typed(Volume::coneRadius, "2")} << Volume::coneFind << Volume::coneVolume
-                              << "12.566";
-        QTest::newRow("tube") << "Hollow Cylinder" << QStringList{typed(Volume::tubeHeight, "100"), typed(Volume::tubeDiameter, "10"), typed(Volume::tubeThickness, "1")}
+        QTest::newRow("sphere") << "Sphere" << QStringList{typed(Volume::sphereRadius, "3")} << Volume::sphereFind
+                                << Volume::sphereVolume << "113.098";
+        QTest::newRow("cone") << "Cone" << QStringList{typed(Volume::coneHeight, "3"), typed(Volume::coneRadius, "2")}
+                              << Volume::coneFind << Volume::coneVolume << "12.566";
+        QTest::newRow("tube") << "Hollow Cylinder"
+                              << QStringList{typed(Volume::tubeHeight, "100"), typed(Volume::tubeDiameter, "10"),
+                                             typed(Volume::tubeThickness, "1")}
                               << Volume::tubeFind << Volume::tubeVolume << "2,827.44";
-        QTest::newRow("cube") << "Cube" << QStringList{typed(Volume::boxLength, "2"), typed(Volume::boxHeight, "3"), typed(Volume::boxWidth, "4")} << Volume::boxFind
-                              << Volume::boxVolume << "24.000";
-        QTest::newRow("pyramid") << "Pyramid" << QStringList{typed(Volume::pyramidHeight, "3"), typed(Volume::pyramidLength, "4"), typed(Volume::pyramidWidth, "5")}
+        QTest::newRow("cube") << "Cube"
+                              << QStringList{typed(Volume::boxLength, "2"), typed(Volume::boxHeight, "3"),
+                                             typed(Volume::boxWidth, "4")}
+                              << Volume::boxFind << Volume::boxVolume << "24.000";
+        QTest::newRow("pyramid") << "Pyramid"
+                                 << QStringList{typed(Volume::pyramidHeight, "3"), typed(Volume::pyramidLength, "4"),
+                                                typed(Volume::pyramidWidth, "5")}
                                  << Volume::pyramidFind << Volume::pyramidVolume << "20.000";
-        QTest::newRow("cylinder") << "Cylinder" << QStringList{typed(Volume::cylinderRadius, "1"), typed(Volume::cylinderHeight, "1")} << Volume::cylinderFind
-                                  << Volume::cylinderVolume << "3.142";
+        QTest::newRow("cylinder") << "Cylinder"
+                                  << QStringList{typed(Volume::cylinderRadius, "1"), typed(Volume::cylinderHeight, "1")}
+                                  << Volume::cylinderFind << Volume::cylinderVolume << "3.142";
         QTest::newRow("empty cube") << "Cube" << QStringList{} << Volume::boxFind << Volume::boxVolume << "0.000";
-        QTest::newRow("empty tube") << "Hollow Cylinder" << QStringList{} << Volume::tubeFind << Volume::tubeVolume << "0.00";
-        QTest::newRow("wall as thick as the tube") << "Hollow Cylinder"
-                                                   << QStringList{typed(Volume::tubeHeight, "5"), typed(Volume::tubeDiameter, "2"), typed(Volume::tubeThickness, "2")}
-                                                   << Volume::tubeFind << Volume::tubeVolume << "0.00";
-        QTest::newRow("wall thicker than the tube") << "Hollow Cylinder"
-                                                    << QStringList{typed(Volume::tubeHeight, "1"), typed(Volume::tubeDiameter, "1"), typed(Volume::tubeThickness, "2")}
-                                                    << Volume::tubeFind << Volume::tubeVolume << "-6.28";
-        QTest::newRow("negative radius") << "Sphere" << QStringList{typed(Volume::sphereRadius, "-3")} << Volume::sphereFind << Volume::sphereVolume
-                                         << "-113.098";
+        QTest::newRow("empty tube") << "Hollow Cylinder" << QStringList{} << Volume::tubeFind << Volume::tubeVolume
+                                    << "0.00";
+        QTest::newRow("wall as thick as the tube")
+            << "Hollow Cylinder"
+            << QStringList{typed(Volume::tubeHeight, "5"), typed(Volume::tubeDiameter, "2"),
+                           typed(Volume::tubeThickness, "2")}
+            << Volume::tubeFind << Volume::tubeVolume << "0.00";
+        QTest::newRow("wall thicker than the tube")
+            << "Hollow Cylinder"
+            << QStringList{typed(Volume::tubeHeight, "1"), typed(Volume::tubeDiameter, "1"),
+                           typed(Volume::tubeThickness, "2")}
+            << Volume::tubeFind << Volume::tubeVolume << "-6.28";
+        QTest::newRow("negative radius") << "Sphere" << QStringList{typed(Volume::sphereRadius, "-3")}
+                                         << Volume::sphereFind << Volume::sphereVolume << "-113.098";
     }
     void volume()
     {
@@ -340,30 +361,39 @@ private slots:
             QTest::newRow(name) << form << page << inputs << button << result << locale << pasted
                                 << shown;
         };
-        row("area, grouped", Area::form, "Rectangle", {typed(Area::rectangleLength, "1,000"), typed(Area::rectangleWidth, "2.5")}, Area::rectangleFind, Area::rectangleArea,
-            "en_US", false, "2,500.000");
-        row("area, pasted amount", Area::form, "Circle", {typed(Area::circleRadius, "$1,580.17")}, Area::circleFind, Area::circleArea,
-            "en_US", true, "7,844,377.998");
-        row("area, German", Area::form, "Triangle", {typed(Area::triangleHeight, "2,5"), typed(Area::triangleBase, "1.000")}, Area::triangleFind, Area::triangleArea,
-            "de_DE", false, "1.250,000");
-        row("volume, grouped", Volume::form, "Cube", {typed(Volume::boxLength, "1,000"), typed(Volume::boxHeight, "1,000"), typed(Volume::boxWidth, "2.5")},
+        row("area, grouped", Area::form, "Rectangle",
+            {typed(Area::rectangleLength, "1,000"), typed(Area::rectangleWidth, "2.5")}, Area::rectangleFind,
+            Area::rectangleArea, "en_US", false, "2,500.000");
+        row("area, pasted amount", Area::form, "Circle", {typed(Area::circleRadius, "$1,580.17")}, Area::circleFind,
+            Area::circleArea, "en_US", true, "7,844,377.998");
+        row("area, German", Area::form, "Triangle",
+            {typed(Area::triangleHeight, "2,5"), typed(Area::triangleBase, "1.000")}, Area::triangleFind,
+            Area::triangleArea, "de_DE", false, "1.250,000");
+        row("volume, grouped", Volume::form, "Cube",
+            {typed(Volume::boxLength, "1,000"), typed(Volume::boxHeight, "1,000"), typed(Volume::boxWidth, "2.5")},
             Volume::boxFind, Volume::boxVolume, "en_US", false, "2,500,000.000");
-        row("volume, pasted amounts", Volume::form, "Cylinder", {typed(Volume::cylinderRadius, "$1.00"), typed(Volume::cylinderHeight, "$1,000.00")},
-            Volume::cylinderFind, Volume::cylinderVolume, "en_US", true, "3,141.600");
-        row("volume, German", Volume::form, "Hollow Cylinder", {typed(Volume::tubeHeight, "1.000"), typed(Volume::tubeDiameter, "10,5"), typed(Volume::tubeThickness, "0,5")},
+        row("volume, pasted amounts", Volume::form, "Cylinder",
+            {typed(Volume::cylinderRadius, "$1.00"), typed(Volume::cylinderHeight, "$1,000.00")}, Volume::cylinderFind,
+            Volume::cylinderVolume, "en_US", true, "3,141.600");
+        row("volume, German", Volume::form, "Hollow Cylinder",
+            {typed(Volume::tubeHeight, "1.000"), typed(Volume::tubeDiameter, "10,5"),
+             typed(Volume::tubeThickness, "0,5")},
             Volume::tubeFind, Volume::tubeVolume, "de_DE", false, "15.708,00");
-        row("perimeter, grouped", Perimeter::form, "", {typed(Perimeter::length, "1,000"), typed(Perimeter::width, "2.5")}, Perimeter::find, Perimeter::perimeter,
+        row("perimeter, grouped", Perimeter::form, "",
+            {typed(Perimeter::length, "1,000"), typed(Perimeter::width, "2.5")}, Perimeter::find, Perimeter::perimeter,
             "en_US", false, "2,005.000");
-        row("perimeter, pasted amounts", Perimeter::form, "", {typed(Perimeter::length, "$1,580.17"), typed(Perimeter::width, "$19.83")},
-            Perimeter::find, Perimeter::perimeter, "en_US", true, "3,200.000");
-        row("perimeter, German", Perimeter::form, "", {typed(Perimeter::length, "12,5"), typed(Perimeter::width, "5")}, Perimeter::find, Perimeter::perimeter,
-            "de_DE", false, "35,000");
-        row("circumference, grouped", Circumference::form, "", {typed(Circumference::radius, "1,000")}, Circumference::find, Circumference::circumference, "en_US",
-            false, "6,283.200");
-        row("circumference, pasted amount", Circumference::form, "", {typed(Circumference::radius, "$1,000.00")}, Circumference::find, Circumference::circumference,
-            "en_US", true, "6,283.200");
-        row("circumference, German pasted amount", Circumference::form, "", {typed(Circumference::radius, "1.000,50 €")}, Circumference::find,
-            Circumference::circumference, "de_DE", true, "6.286,342");
+        row("perimeter, pasted amounts", Perimeter::form, "",
+            {typed(Perimeter::length, "$1,580.17"), typed(Perimeter::width, "$19.83")}, Perimeter::find,
+            Perimeter::perimeter, "en_US", true, "3,200.000");
+        row("perimeter, German", Perimeter::form, "", {typed(Perimeter::length, "12,5"), typed(Perimeter::width, "5")},
+            Perimeter::find, Perimeter::perimeter, "de_DE", false, "35,000");
+        row("circumference, grouped", Circumference::form, "", {typed(Circumference::radius, "1,000")},
+            Circumference::find, Circumference::circumference, "en_US", false, "6,283.200");
+        row("circumference, pasted amount", Circumference::form, "", {typed(Circumference::radius, "$1,000.00")},
+            Circumference::find, Circumference::circumference, "en_US", true, "6,283.200");
+        row("circumference, German pasted amount", Circumference::form, "",
+            {typed(Circumference::radius, "1.000,50 €")}, Circumference::find, Circumference::circumference, "de_DE",
+            true, "6.286,342");
     }
     void numbers_in_the_users_format()
     {
@@ -391,16 +421,26 @@ private slots:
         QTest::addColumn<QStringList>("otherInputs");
         QTest::addColumn<QString>("otherButton");
         QTest::addColumn<QString>("otherResult");
-        QTest::newRow("area") << Area::form << "Rectangle" << QStringList{typed(Area::rectangleLength, "2"), typed(Area::rectangleWidth, "3")} << Area::rectangleFind
-                              << Area::rectangleArea << "6.000" << "Circle" << QStringList{typed(Area::circleRadius, "2")} << Area::circleFind
+        QTest::newRow("area") << Area::form << "Rectangle"
+                              << QStringList{typed(Area::rectangleLength, "2"), typed(Area::rectangleWidth, "3")}
+                              << Area::rectangleFind << Area::rectangleArea << "6.000"
+                              << "Circle" << QStringList{typed(Area::circleRadius, "2")} << Area::circleFind
                               << Area::circleArea;
-        QTest::newRow("volume") << Volume::form << "Cube" << QStringList{typed(Volume::boxLength, "2"), typed(Volume::boxHeight, "3"), typed(Volume::boxWidth, "4")}
-                                << Volume::boxFind << Volume::boxVolume << "24.000" << "Sphere"
-                                << QStringList{typed(Volume::sphereRadius, "3")} << Volume::sphereFind << Volume::sphereVolume;
-        QTest::newRow("perimeter") << Perimeter::form << "" << QStringList{typed(Perimeter::length, "12"), typed(Perimeter::width, "5.5")} << Perimeter::find
-                                   << Perimeter::perimeter << "35.000" << "" << QStringList{} << "" << "";
-        QTest::newRow("circumference") << Circumference::form << "" << QStringList{typed(Circumference::radius, "10")} << Circumference::find
-                                       << Circumference::circumference << "62.832" << "" << QStringList{} << "" << "";
+        QTest::newRow("volume") << Volume::form << "Cube"
+                                << QStringList{typed(Volume::boxLength, "2"), typed(Volume::boxHeight, "3"),
+                                               typed(Volume::boxWidth, "4")}
+                                << Volume::boxFind << Volume::boxVolume << "24.000"
+                                << "Sphere" << QStringList{typed(Volume::sphereRadius, "3")} << Volume::sphereFind
+                                << Volume::sphereVolume;
+        QTest::newRow("perimeter") << Perimeter::form << ""
+                                   << QStringList{typed(Perimeter::length, "12"), typed(Perimeter::width, "5.5")}
+                                   << Perimeter::find << Perimeter::perimeter << "35.000"
+                                   << "" << QStringList{} << ""
+                                   << "";
+        QTest::newRow("circumference") << Circumference::form << "" << QStringList{typed(Circumference::radius, "10")}
+                                       << Circumference::find << Circumference::circumference << "62.832"
+                                       << "" << QStringList{} << ""
+                                       << "";
     }
     void an_edit_clears_the_result()
     {
@@ -454,19 +494,28 @@ private slots:
         shapeColumns();
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("huge");
-        QTest::newRow("area: rectangle") << Area::form << "Rectangle" << QStringList{typed(Area::rectangleLength, "2"), typed(Area::rectangleWidth, "3")}
-                                         << Area::rectangleFind << Area::rectangleArea << "6.000" << Area::rectangleWidth;
-        QTest::newRow("area: cone, the slant larger") << Area::form << "Cone" << QStringList{typed(Area::coneRadius, "1"), typed(Area::coneSlant, "1")}
-                                      << Area::coneFind << Area::coneArea << "6.283" << Area::coneSlant;
-        QTest::newRow("volume: sphere") << Volume::form << "Sphere" << QStringList{typed(Volume::sphereRadius, "3")} << Volume::sphereFind
-                                        << Volume::sphereVolume << "113.098" << Volume::sphereRadius;
+        QTest::newRow("area: rectangle") << Area::form << "Rectangle"
+                                         << QStringList{typed(Area::rectangleLength, "2"),
+                                                        typed(Area::rectangleWidth, "3")}
+                                         << Area::rectangleFind << Area::rectangleArea << "6.000"
+                                         << Area::rectangleWidth;
+        QTest::newRow("area: cone, the slant larger")
+            << Area::form << "Cone" << QStringList{typed(Area::coneRadius, "1"), typed(Area::coneSlant, "1")}
+            << Area::coneFind << Area::coneArea << "6.283" << Area::coneSlant;
+        QTest::newRow("volume: sphere") << Volume::form << "Sphere" << QStringList{typed(Volume::sphereRadius, "3")}
+                                        << Volume::sphereFind << Volume::sphereVolume << "113.098"
+                                        << Volume::sphereRadius;
         QTest::newRow("volume: tube") << Volume::form << "Hollow Cylinder"
-                                      << QStringList{typed(Volume::tubeHeight, "100"), typed(Volume::tubeDiameter, "10"), typed(Volume::tubeThickness, "1")} << Volume::tubeFind
-                                      << Volume::tubeVolume << "2,827.44" << Volume::tubeHeight;
-        QTest::newRow("perimeter") << Perimeter::form << "" << QStringList{typed(Perimeter::length, "12"), typed(Perimeter::width, "5.5")} << Perimeter::find
-                                   << Perimeter::perimeter << "35.000" << Perimeter::length;
-        QTest::newRow("circumference") << Circumference::form << "" << QStringList{typed(Circumference::radius, "10")} << Circumference::find
-                                       << Circumference::circumference << "62.832" << Circumference::radius;
+                                      << QStringList{typed(Volume::tubeHeight, "100"),
+                                                     typed(Volume::tubeDiameter, "10"),
+                                                     typed(Volume::tubeThickness, "1")}
+                                      << Volume::tubeFind << Volume::tubeVolume << "2,827.44" << Volume::tubeHeight;
+        QTest::newRow("perimeter") << Perimeter::form << ""
+                                   << QStringList{typed(Perimeter::length, "12"), typed(Perimeter::width, "5.5")}
+                                   << Perimeter::find << Perimeter::perimeter << "35.000" << Perimeter::length;
+        QTest::newRow("circumference") << Circumference::form << "" << QStringList{typed(Circumference::radius, "10")}
+                                       << Circumference::find << Circumference::circumference << "62.832"
+                                       << Circumference::radius;
     }
     void too_big_clears_the_result_and_marks_the_input()
     {
@@ -502,8 +551,11 @@ private slots:
     {
         Program p;
         QWidget* w = p.open(Area::form);
-        QCOMPARE(compute(w, "Circle", {typed(Area::circleRadius, "2")}, Area::circleFind, Area::circleArea), QString("12.566"));
-        QCOMPARE(compute(w, "Rectangle", {typed(Area::rectangleLength, "1E+200"), typed(Area::rectangleWidth, "1E+200")}, Area::rectangleFind, Area::rectangleArea),
+        QCOMPARE(compute(w, "Circle", {typed(Area::circleRadius, "2")}, Area::circleFind, Area::circleArea),
+                 QString("12.566"));
+        QCOMPARE(compute(w, "Rectangle",
+                         {typed(Area::rectangleLength, "1E+200"), typed(Area::rectangleWidth, "1E+200")},
+                         Area::rectangleFind, Area::rectangleArea),
                  QString());
         QCOMPARE(fault(w, Area::rectangleLength), QString("too big for this calculator"));
         choosePage(w, "Circle");

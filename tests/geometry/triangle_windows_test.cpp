@@ -43,7 +43,8 @@ private slots:
         QTest::addColumn<int>("top");
         QTest::newRow("right") << RightTriangle::menuItem << RightTriangle::form << "The Right Triangle" << 2500 << 600;
         QTest::newRow("acute") << AcuteTriangle::menuItem << AcuteTriangle::form << "Acute Triangles" << 2400 << 610;
-        QTest::newRow("obtuse") << ObtuseTriangle::menuItem << ObtuseTriangle::form << "Obtuse Triangles" << 2400 << 610;
+        QTest::newRow("obtuse") << ObtuseTriangle::menuItem << ObtuseTriangle::form << "Obtuse Triangles" << 2400
+                                << 610;
     }
     void open_in_place()
     {
@@ -125,8 +126,8 @@ private slots:
             {"5,00", "3,00 €", "4,00 €", "53,13", "36,87"});
         row("acute, grouped", AcuteTriangle::form, "en_US", false, {"", "", "", "1,000", "1,000", "1,500"},
             {"41.41", "41.41", "97.18", "1,000", "1,000", "1,500"});
-        row("acute, pasted amounts", AcuteTriangle::form, "en_US", true,
-            {"", "", "", "$8.00", "$7.00", "$9.00"}, {"48.19", "58.41", "73.4", "$8.00", "$7.00", "$9.00"});
+        row("acute, pasted amounts", AcuteTriangle::form, "en_US", true, {"", "", "", "$8.00", "$7.00", "$9.00"},
+            {"48.19", "58.41", "73.4", "$8.00", "$7.00", "$9.00"});
         row("acute, German", AcuteTriangle::form, "de_DE", false, {"50", "60", "", "", "1.000,5", ""},
             {"50", "60", "70", "1.131,08", "1.000,5", "1.227,29"});
         row("obtuse, grouped", ObtuseTriangle::form, "en_US", false, {"30", "", "", "9,000", "5,000", ""},
@@ -168,14 +169,14 @@ private slots:
         };
         row("right: legs 3 and 8", RightTriangle::form, {"", "3", "4", "", ""}, RightTriangle::horizontalLeg, "8",
             {"", "3", "8", "", ""}, {"8.54", "3", "8", "69.44", "20.56"});
-        row("right: a found box typed over is the user's", RightTriangle::form, {"", "3", "4", "", ""}, RightTriangle::hypotenuse,
-            "10", {"10", "3", "4", "", ""}, {"10", "3", "4", "", ""});
+        row("right: a found box typed over is the user's", RightTriangle::form, {"", "3", "4", "", ""},
+            RightTriangle::hypotenuse, "10", {"10", "3", "4", "", ""}, {"10", "3", "4", "", ""});
         row("right: a leg deleted", RightTriangle::form, {"", "3", "4", "", ""}, RightTriangle::horizontalLeg, "",
             {"", "3", "", "", ""}, {"3.00", "3", "", "0.00", ""});
         row("acute: another side", AcuteTriangle::form, {"", "", "", "8", "7", "9"}, AcuteTriangle::sideC, "10",
             {"", "", "", "8", "7", "10"}, {"44.05", "52.62", "83.33", "8", "7", "10"});
-        row("acute: a side too long for a triangle", AcuteTriangle::form, {"", "", "", "8", "7", "9"}, AcuteTriangle::sideC,
-            "20", {"", "", "", "8", "7", "20"}, {"", "", "", "8", "7", "20"});
+        row("acute: a side too long for a triangle", AcuteTriangle::form, {"", "", "", "8", "7", "9"},
+            AcuteTriangle::sideC, "20", {"", "", "", "8", "7", "20"}, {"", "", "", "8", "7", "20"});
         row("obtuse: another base", ObtuseTriangle::form, {"30", "", "", "9", "5", ""}, ObtuseTriangle::sideA, "6",
             {"30", "", "", "9", "6", ""}, {"30", "131.41", "18.59", "9", "6", "3.83"});
         row("obtuse: a base too short for a triangle", ObtuseTriangle::form, {"30", "", "", "9", "5", ""},
@@ -344,16 +345,23 @@ private slots:
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("reason");
         const QString none = QStringLiteral("no triangle has these values");
-        QTest::newRow("right, leg longer than the hypotenuse") << RightTriangle::form << "en_US" << QStringList{"5", "7", "", "", ""} << none;
+        QTest::newRow("right, leg longer than the hypotenuse")
+            << RightTriangle::form << "en_US" << QStringList{"5", "7", "", "", ""} << none;
         QTest::newRow("right, German") << RightTriangle::form << "de_DE" << QStringList{"5", "7,5", "", "", ""} << none;
-        QTest::newRow("right, an angle of 95") << RightTriangle::form << "en_US" << QStringList{"", "3", "", "95", ""} << none;
-        QTest::newRow("acute, sides 3 4 7") << AcuteTriangle::form << "en_US" << QStringList{"", "", "", "3", "4", "7"} << none;
-        QTest::newRow("acute, German sides") << AcuteTriangle::form << "de_DE" << QStringList{"", "", "", "3", "4,5", "8"} << none;
-        QTest::newRow("acute, angles of 180") << AcuteTriangle::form << "en_US" << QStringList{"100", "80", "", "", "", "5"} << none;
-        QTest::newRow("obtuse, sides 3 4 7") << ObtuseTriangle::form << "en_US" << QStringList{"", "", "", "3", "4", "7"} << none;
-        QTest::newRow("obtuse, a side too short") << ObtuseTriangle::form << "de_DE" << QStringList{"30", "", "", "10", "5", ""} << none;
-        QTest::newRow("acute, one side only") << AcuteTriangle::form << "en_US" << QStringList{"", "", "", "", "5", ""}
-                                              << "enter 3 known values";
+        QTest::newRow("right, an angle of 95")
+            << RightTriangle::form << "en_US" << QStringList{"", "3", "", "95", ""} << none;
+        QTest::newRow("acute, sides 3 4 7")
+            << AcuteTriangle::form << "en_US" << QStringList{"", "", "", "3", "4", "7"} << none;
+        QTest::newRow("acute, German sides")
+            << AcuteTriangle::form << "de_DE" << QStringList{"", "", "", "3", "4,5", "8"} << none;
+        QTest::newRow("acute, angles of 180")
+            << AcuteTriangle::form << "en_US" << QStringList{"100", "80", "", "", "", "5"} << none;
+        QTest::newRow("obtuse, sides 3 4 7")
+            << ObtuseTriangle::form << "en_US" << QStringList{"", "", "", "3", "4", "7"} << none;
+        QTest::newRow("obtuse, a side too short")
+            << ObtuseTriangle::form << "de_DE" << QStringList{"30", "", "", "10", "5", ""} << none;
+        QTest::newRow("acute, one side only")
+            << AcuteTriangle::form << "en_US" << QStringList{"", "", "", "", "5", ""} << "enter 3 known values";
     }
     void no_triangle_is_said()
     {

@@ -308,11 +308,15 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("result");  // a result that the press fills, or empties
         QTest::addColumn<bool>("fills");
-        QTest::newRow("Find by Return") << SalesTax::form << QStringList{typed(SalesTax::price, "100"), typed(SalesTax::rate, "5")} << SalesTax::find
-                                        << int(Qt::Key_Return) << SalesTax::total << true;
-        QTest::newRow("Find by keypad Enter") << SalesTax::form << QStringList{typed(SalesTax::price, "100"), typed(SalesTax::rate, "5")}
-                                              << SalesTax::find << int(Qt::Key_Enter) << SalesTax::total << true;
-        QTest::newRow("Clear by Return") << HomeLoan::form << QStringList{typed(HomeLoan::years, "30"), typed(HomeLoan::principal, "100000")}
+        QTest::newRow("Find by Return") << SalesTax::form
+                                        << QStringList{typed(SalesTax::price, "100"), typed(SalesTax::rate, "5")}
+                                        << SalesTax::find << int(Qt::Key_Return) << SalesTax::total << true;
+        QTest::newRow("Find by keypad Enter")
+            << SalesTax::form << QStringList{typed(SalesTax::price, "100"), typed(SalesTax::rate, "5")}
+            << SalesTax::find << int(Qt::Key_Enter) << SalesTax::total << true;
+        QTest::newRow("Clear by Return") << HomeLoan::form
+                                         << QStringList{typed(HomeLoan::years, "30"),
+                                                        typed(HomeLoan::principal, "100000")}
                                          << HomeLoan::clear << int(Qt::Key_Return) << HomeLoan::payment << false;
     }
     void keysPressFocusedButtons()
@@ -411,12 +415,14 @@ private slots:
         QTest::addColumn<QString>("find");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("sales tax") << SalesTax::form << QStringList{typed(SalesTax::price, "100"), typed(SalesTax::rate, "5")} << SalesTax::find
-                                   << SalesTax::total << "Total Cost";
-        QTest::newRow("home loan") << HomeLoan::form << QStringList{typed(HomeLoan::years, "30"), typed(HomeLoan::principal, "100000")}
+        QTest::newRow("sales tax") << SalesTax::form
+                                   << QStringList{typed(SalesTax::price, "100"), typed(SalesTax::rate, "5")}
+                                   << SalesTax::find << SalesTax::total << "Total Cost";
+        QTest::newRow("home loan") << HomeLoan::form
+                                   << QStringList{typed(HomeLoan::years, "30"), typed(HomeLoan::principal, "100000")}
                                    << HomeLoan::find << HomeLoan::payment << "Monthly Payment";
-        QTest::newRow("area, a box") << Area::form << QStringList{typed(Area::circleRadius, "2")} << Area::circleFind << Area::circleArea
-                                     << "Circle area";
+        QTest::newRow("area, a box") << Area::form << QStringList{typed(Area::circleRadius, "2")} << Area::circleFind
+                                     << Area::circleArea << "Circle area";
     }
     void resultCopiedByKeyboard()
     {

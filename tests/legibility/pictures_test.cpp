@@ -130,7 +130,8 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("picture");
         QTest::newRow("About icon") << QString(About::form) << QString(About::icon);
-        QTest::newRow("Equations valid-entries mark") << QString(Equations::form) << QString(Equations::validEntriesPicture);
+        QTest::newRow("Equations valid-entries mark")
+            << QString(Equations::form) << QString(Equations::validEntriesPicture);
     }
     void sharpAtPixelRatio()
     {

@@ -22,11 +22,14 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("left");
-        QTest::newRow("Decimal to Fraction") << DecimalToFraction::menuItem << DecimalToFraction::form << "Decimal to Fraction" << 2400;
-        QTest::newRow("Fraction to Decimal") << FractionToDecimal::menuItem << FractionToDecimal::form << "Fractions to Decimal" << 2400;
+        QTest::newRow("Decimal to Fraction")
+            << DecimalToFraction::menuItem << DecimalToFraction::form << "Decimal to Fraction" << 2400;
+        QTest::newRow("Fraction to Decimal")
+            << FractionToDecimal::menuItem << FractionToDecimal::form << "Fractions to Decimal" << 2400;
         QTest::newRow("Binary") << Binary::menuItem << Binary::form << "Number To Binary Conversion" << 2400;
         QTest::newRow("Prime Numbers") << Prime::menuItem << Prime::form << "Prime Numbers" << 2400;
-        QTest::newRow("Fraction Arithmetic") << FractionArithmetic::menuItem << FractionArithmetic::form << "Fraction Arithmetic" << 2400;
+        QTest::newRow("Fraction Arithmetic")
+            << FractionArithmetic::menuItem << FractionArithmetic::form << "Fraction Arithmetic" << 2400;
         QTest::newRow("Percentages") << Percentages::menuItem << Percentages::form << "Percentages" << 2550;
     }
     void menu_items()
@@ -53,7 +56,8 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::newRow("Fraction to Decimal") << SideBars::fractions << "Fraction to Decimal" << FractionToDecimal::form;
         QTest::newRow("Decimal to Fraction") << SideBars::fractions << "Decimal to Fraction" << DecimalToFraction::form;
-        QTest::newRow("Fraction Arithmetic") << SideBars::fractions << "Fraction Arithmetic" << FractionArithmetic::form;
+        QTest::newRow("Fraction Arithmetic")
+            << SideBars::fractions << "Fraction Arithmetic" << FractionArithmetic::form;
         QTest::newRow("Number to Binary") << SideBars::computer << "Number to Binary" << Binary::form;
     }
     // The entry opens its calculator.

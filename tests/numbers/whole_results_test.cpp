@@ -47,7 +47,10 @@ private slots:
         LocaleScope scope(locale);
         Program p;
         QWidget* w = p.open(FractionArithmetic::form);
-        fill(w, {typed(FractionArithmetic::firstNumerator, "1234567"), typed(FractionArithmetic::firstDenominator, "7654321"), typed(FractionArithmetic::secondNumerator, "1"), typed(FractionArithmetic::secondDenominator, "9999991")});
+        fill(w,
+             {typed(FractionArithmetic::firstNumerator, "1234567"),
+              typed(FractionArithmetic::firstDenominator, "7654321"), typed(FractionArithmetic::secondNumerator, "1"),
+              typed(FractionArithmetic::secondDenominator, "9999991")});
         click(get<QRadioButton>(w, FractionArithmetic::add));
         for (const char* name : {FractionArithmetic::decimal, FractionArithmetic::fraction}) {
             auto* result = get<QLabel>(w, name);

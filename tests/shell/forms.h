@@ -17,9 +17,8 @@ inline constexpr const char* misc = "mnuOne";
 inline constexpr const char* window = "mnuWindow";
 inline constexpr const char* spacerFour = "mnuFour";
 inline constexpr const char* help = "mnuHelp";
-inline constexpr const char* trailingSpacers[] = {"mnud",  "mnuk",  "mnuaa",   "mnubb",  "mnucc",
-                                                  "mnudd", "mnuee", "mnufff",  "mnull",  "mnummm",
-                                                  "mnunn", "mnuitu", "mnuvzas"};
+inline constexpr const char* trailingSpacers[] = {"mnud",   "mnuk",  "mnuaa",  "mnubb", "mnucc",  "mnudd",  "mnuee",
+                                                  "mnufff", "mnull", "mnummm", "mnunn", "mnuitu", "mnuvzas"};
 inline constexpr const char* exit = "mnuExit";
 // The items of the File, Window and Help menus.
 inline constexpr const char* showTips = "mnuTip";

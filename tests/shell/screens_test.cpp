@@ -45,7 +45,8 @@ private slots:
         QVERIFY(room.contains(hostOf(p.find(ButtonBar::form))->geometry()));
         QVERIFY(!area->verticalScrollBar()->isVisible());
         QVERIFY(!area->horizontalScrollBar()->isVisible());
-        for (const char* bar : {SideBars::home, SideBars::shopping, SideBars::energy, SideBars::computer, SideBars::mass}) {
+        for (const char* bar :
+             {SideBars::home, SideBars::shopping, SideBars::energy, SideBars::computer, SideBars::mass}) {
             QWidget* w = p.open(bar);
             QVERIFY2(room.contains(hostOf(w)->geometry()), bar);
             QVERIFY2(room.contains(w->childrenRect()), bar);
@@ -150,12 +151,13 @@ private slots:
             QVERIFY2(now, qPrintable(visited.join(' ')));
             visited << now->objectName();
         }
-        const QStringList right = {MainMenu::home, MainMenu::geometry, MainMenu::trigonometry, MainMenu::mass, MainMenu::conversions,
-                                   MainMenu::misc, MainMenu::window, MainMenu::help, MainMenu::exit, MainMenu::file,
-                                   MainMenu::home, MainMenu::geometry};
-        const QStringList left = {MainMenu::exit, MainMenu::help, MainMenu::window, MainMenu::misc, MainMenu::conversions,
-                                  MainMenu::mass, MainMenu::trigonometry, MainMenu::geometry, MainMenu::home, MainMenu::file,
-                                  MainMenu::exit, MainMenu::help};
+        const QStringList right = {MainMenu::home,   MainMenu::geometry,    MainMenu::trigonometry,
+                                   MainMenu::mass,   MainMenu::conversions, MainMenu::misc,
+                                   MainMenu::window, MainMenu::help,        MainMenu::exit,
+                                   MainMenu::file,   MainMenu::home,        MainMenu::geometry};
+        const QStringList left = {MainMenu::exit,        MainMenu::help, MainMenu::window,       MainMenu::misc,
+                                  MainMenu::conversions, MainMenu::mass, MainMenu::trigonometry, MainMenu::geometry,
+                                  MainMenu::home,        MainMenu::file, MainMenu::exit,         MainMenu::help};
         QCOMPARE(visited, key == Qt::Key_Right ? right : left);
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();

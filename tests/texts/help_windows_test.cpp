@@ -173,8 +173,10 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(visited, QStringList({Help::features, Help::usingNumbrella, Help::tabbedDialogs, Help::sideBar, Help::calculations, Help::optionButtons,
-                                       Help::knowledgeBase, Help::support, Help::close}));
+        QCOMPARE(
+            visited,
+            QStringList({Help::features, Help::usingNumbrella, Help::tabbedDialogs, Help::sideBar, Help::calculations,
+                         Help::optionButtons, Help::knowledgeBase, Help::support, Help::close}));
     }
 
     void keysPress_data()
@@ -220,10 +222,14 @@ private slots:
         const struct {
             const char* name;
             const char* caption;
-        } controls[] = {{Help::features, "Features"},     {Help::usingNumbrella, "Using Numbrella"},
-                        {Help::tabbedDialogs, "Tabbed Dialogs"}, {Help::sideBar, "Side Bar"},
-                        {Help::calculations, "Calculations"}, {Help::optionButtons, "Option Buttons"},
-                        {Help::knowledgeBase, "KnowledgeBase"}, {Help::support, "Support"},
+        } controls[] = {{Help::features, "Features"},
+                        {Help::usingNumbrella, "Using Numbrella"},
+                        {Help::tabbedDialogs, "Tabbed Dialogs"},
+                        {Help::sideBar, "Side Bar"},
+                        {Help::calculations, "Calculations"},
+                        {Help::optionButtons, "Option Buttons"},
+                        {Help::knowledgeBase, "KnowledgeBase"},
+                        {Help::support, "Support"},
                         {Help::close, "Close"}};
         for (const auto& c : controls) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(get<QLabel>(h, c.name));
