@@ -13,7 +13,7 @@ using namespace testsupport;
 
 namespace {
 
-// Fills the entries (harness fill: "Text3=0.1" typed, "Text1<$1,800.00" pasted); whether every
+// Fills the entries (harness fill: typed(box, text) or pasted(box, text)); whether every
 // box then shows what was entered.
 bool fillShown(QWidget* w, const QStringList& entries)
 {

@@ -34,7 +34,7 @@ private slots:
 
     void costs_data()
     {
-        // Text1 .. Text7: price, trade-in, miles, maintenance, years, fuel, mpg.
+        // The boxes in the order of AutoCosts::boxes: price, trade-in, miles, maintenance, years, fuel, mpg.
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QStringList>("expected"); // per mile, fuel, actual
         QTest::newRow("typical") << QStringList{"25000", "5000", "12000", "600", "5", "3", "25"}
@@ -53,7 +53,7 @@ private slots:
         QWidget* w = p.choose(AutoCosts::menuItem);
         QVERIFY(w);
         QCOMPARE(w->objectName(), QString(AutoCosts::form));
-        fillBoxes(w, boxes);
+        fillBoxes(w, AutoCosts::boxes, boxes);
         click(get<QPushButton>(w, AutoCosts::find));
         QCOMPARE(results(w), expected);
     }
@@ -82,9 +82,9 @@ private slots:
         QFETCH(QString, reason);
         Program p;
         QWidget* w = p.open(AutoCosts::form);
-        fillBoxes(w, {"25000", "5000", "12000", "600", "5", "3", "25"});
+        fillBoxes(w, AutoCosts::boxes, {"25000", "5000", "12000", "600", "5", "3", "25"});
         click(get<QPushButton>(w, AutoCosts::find));
-        fillBoxes(w, boxes);
+        fillBoxes(w, AutoCosts::boxes, boxes);
         click(get<QPushButton>(w, AutoCosts::find));
         QCOMPARE(results(w), (QStringList{"", "", ""}));
         for (const char* name : AutoCosts::boxes)
@@ -95,7 +95,7 @@ private slots:
     {
         Program p;
         QWidget* w = p.open(AutoCosts::form);
-        fillBoxes(w, {"25000", "5000", "12000", "600", "5", "3", "25"});
+        fillBoxes(w, AutoCosts::boxes, {"25000", "5000", "12000", "600", "5", "3", "25"});
         click(get<QPushButton>(w, AutoCosts::find));
         click(get<QPushButton>(w, AutoCosts::clear));
         for (const char* name : AutoCosts::boxes)

@@ -46,7 +46,7 @@ private slots:
         QWidget* w = p.choose(WageStats::menuItem);
         QVERIFY(w);
         QCOMPARE(w->objectName(), QString(WageStats::form));
-        fillBoxes(w, boxes);
+        fillBoxes(w, WageStats::boxes, boxes);
         click(get<QPushButton>(w, WageStats::find));
         QCOMPARE(::shares(w), expected);
     }
@@ -60,7 +60,7 @@ private slots:
         click(get<QPushButton>(w, WageStats::find)); // the initial zeros
         QCOMPARE(::shares(w), QStringList(6, QString()));
         QCOMPARE(fault(w, WageStats::gross), QString("the gross pay must be more than 0"));
-        fillBoxes(w, {"1000", "150", "50", "76.5", "30", "10"});
+        fillBoxes(w, WageStats::boxes, {"1000", "150", "50", "76.5", "30", "10"});
         QCOMPARE(fault(w, WageStats::gross), QString());
         click(get<QPushButton>(w, WageStats::find));
         QCOMPARE(::shares(w), (QStringList{"15.000%", "5.000%", "7.650%", "3.000%", "1.000%", "31.650%"}));
@@ -78,7 +78,7 @@ private slots:
         Program p;
         QWidget* w = p.open(WageStats::form);
         QCOMPARE(w->parentWidget()->x(), 163); // 2,450 twips
-        fillBoxes(w, {"1000", "150", "50", "76.5", "30", "10"});
+        fillBoxes(w, WageStats::boxes, {"1000", "150", "50", "76.5", "30", "10"});
         click(get<QPushButton>(w, WageStats::find));
         click(get<QPushButton>(w, WageStats::clear));
         for (const char* box : WageStats::boxes)
@@ -111,7 +111,7 @@ private slots:
         QWidget* w = p.choose(HourlyPay::menuItem);
         QVERIFY(w);
         QCOMPARE(w->objectName(), QString(HourlyPay::form));
-        fillBoxes(w, boxes);
+        fillBoxes(w, HourlyPay::boxes, boxes);
         click(get<QPushButton>(w, HourlyPay::find));
         QCOMPARE(text(get<QLabel>(w, HourlyPay::pay)), expected);
     }
@@ -125,7 +125,7 @@ private slots:
         click(get<QPushButton>(w, HourlyPay::find)); // the initial zeros: 0 / 0
         QCOMPARE(text(get<QLabel>(w, HourlyPay::pay)), QString());
         QCOMPARE(fault(w, HourlyPay::hoursPerWeek), QString("the hours per week must be more than 0"));
-        fillBoxes(w, {"800", "0", "0", "0", "0", "40", "0", "0"});
+        fillBoxes(w, HourlyPay::boxes, {"800", "0", "0", "0", "0", "40", "0", "0"});
         click(get<QPushButton>(w, HourlyPay::find));
         QCOMPARE(text(get<QLabel>(w, HourlyPay::pay)), QString("$20.00"));
         QCOMPARE(fault(w, HourlyPay::hoursPerWeek), QString());
