@@ -15,10 +15,10 @@ namespace {
 int segments(QWidget* w)
 {
     int n = 0;
-    while (n < 10 && get<QWidget>(w, QStringLiteral("Shape%1").arg(n + 1))->isVisibleTo(w))
+    while (n < 10 && get<QWidget>(w, DebtIndicator::segments[n])->isVisibleTo(w))
         ++n;
     for (int k = n + 1; k <= 10; ++k)
-        if (get<QWidget>(w, QStringLiteral("Shape%1").arg(k))->isVisibleTo(w))
+        if (get<QWidget>(w, DebtIndicator::segments[k - 1])->isVisibleTo(w))
             return -1;
     return n;
 }
@@ -82,8 +82,8 @@ private slots:
         find(w, payments, income);
         QCOMPARE(segments(w), shown);
         QCOMPARE(ratings(w), rating);
-        for (int k = 11; k <= 20; ++k) // the outlines always show
-            QVERIFY(get<QWidget>(w, QStringLiteral("Shape%1").arg(k))->isVisibleTo(w));
+        for (const char* outline : DebtIndicator::outlines) // the outlines always show
+            QVERIFY(get<QWidget>(w, outline)->isVisibleTo(w));
     }
 
     // Each Find shows its own result: a lower one after a higher one shows the lower gauge.

@@ -136,6 +136,11 @@ inline constexpr const char* moderate = "Label4";
 inline constexpr const char* danger = "Label5";
 inline constexpr const char* payments = "Text1";
 inline constexpr const char* income = "Text2";
+// The gauge's segments from the bottom up, and their outlines.
+inline constexpr const char* segments[] = {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5",
+                                           "Shape6", "Shape7", "Shape8", "Shape9", "Shape10"};
+inline constexpr const char* outlines[] = {"Shape11", "Shape12", "Shape13", "Shape14", "Shape15",
+                                           "Shape16", "Shape17", "Shape18", "Shape19", "Shape20"};
 } // namespace DebtIndicator
 
 namespace RemodelingValue {
