@@ -5,6 +5,7 @@
 #include "core/fractions.h"
 #include "core/prime.h"
 #include "numbers/prime_window.h"
+#include "tests/numbers/forms.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,8 +55,8 @@ void BM_PrimeFindClick(benchmark::State& state)
 {
     application();
     numbers::PrimeWindow window;
-    auto* entry = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
-    auto* verdict = window.findChild<QLabel*>(QStringLiteral("Label2"));
+    auto* entry = window.findChild<QLineEdit*>(Prime::number);
+    auto* verdict = window.findChild<QLabel*>(Prime::verdict);
     entry->setText(QString::number(state.range(0)));
     for (auto _ : state) {
         verdict->clear();
@@ -77,9 +78,9 @@ void BM_PrimeFindShown(benchmark::State& state)
     numbers::PrimeWindow window;
     window.show();
     guibench::waitShown(&window);
-    auto* entry = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
-    auto* verdict = window.findChild<QLabel*>(QStringLiteral("Label2"));
-    auto* find = window.findChild<QAbstractButton*>(QStringLiteral("Command1"));
+    auto* entry = window.findChild<QLineEdit*>(Prime::number);
+    auto* verdict = window.findChild<QLabel*>(Prime::verdict);
+    auto* find = window.findChild<QAbstractButton*>(Prime::find);
     entry->setText(QString::number(state.range(0)));
     for (auto _ : state) {
         verdict->clear();

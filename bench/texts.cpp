@@ -15,6 +15,7 @@
 #include "shell/help_window.h"
 #include "shell/knowledge_base_window.h"
 #include "shell/main_window.h"
+#include "tests/shell/forms.h"
 
 #include <benchmark/benchmark.h>
 
@@ -117,7 +118,7 @@ void knowledgeBase(benchmark::State& state, const Shape& shape)
     TextFolder folder(shape);
     shell::MainWindow* main = program();
     if (!main->knowledgeMode()) {
-        if (QAction* knowledge = main->findChild<QAction*>(QStringLiteral("mnuKhome")))
+        if (QAction* knowledge = main->findChild<QAction*>(MainMenu::knowledgeBase))
             knowledge->trigger();
         guibench::settle();
     }

@@ -3,6 +3,10 @@
 // on a click while already chosen, and never when the program or another option unchecks it.
 #include "common/ui.h"
 #include "support/harness.h"
+#include "conversions/forms.h"
+#include "energy/forms.h"
+#include "finance/forms.h"
+#include "numbers/forms.h"
 #include "support/testmain.h"
 
 #include <QAccessible>
@@ -130,15 +134,45 @@ private slots:
             const char *option, *result, *expected;
         };
         const Row rows[] = {
-            {"English to Metric", "Form30", {"Text1=212"}, "Option15", "Label3", "100.00"},
-            {"Computer", "CompFrm", {"Text1=1"}, "Option15", "Label4", "1048576"},
-            {"Remodeling Value", "Form3", {"Text1=150000", "Text2=20000"}, "Option1", "Label1", "$167,400.00"},
-            {"Download Time", "DLtime", {"Text1=100"}, "Option1", "Text2", "53"},
-            {"Fraction Arithmetic", "Form15", {"Text1=1", "Text2=2", "Text3=1", "Text4=4"}, "Option1", "Label3",
+            {"English to Metric",
+             EnglishToMetric::form,
+             {typed(EnglishToMetric::entry, "212")},
+             EnglishToMetric::fahrenheitToCelsius,
+             EnglishToMetric::result,
+             "100.00"},
+            {"Computer",
+             ComputerUnits::form,
+             {typed(ComputerUnits::entry, "1")},
+             ComputerUnits::gigabyteToKilobyte,
+             ComputerUnits::result,
+             "1048576"},
+            {"Remodeling Value",
+             RemodelingValue::form,
+             {typed(RemodelingValue::presentValue, "150000"), typed(RemodelingValue::cost, "20000")},
+             RemodelingValue::majorKitchen,
+             RemodelingValue::value,
+             "$167,400.00"},
+            {"Download Time",
+             DownloadTime::form,
+             {typed(DownloadTime::size, "100")},
+             DownloadTime::mbps15,
+             DownloadTime::seconds,
+             "53"},
+            {"Fraction Arithmetic",
+             FractionArithmetic::form,
+             {typed(FractionArithmetic::firstNumerator, "1"), typed(FractionArithmetic::firstDenominator, "2"),
+              typed(FractionArithmetic::secondNumerator, "1"), typed(FractionArithmetic::secondDenominator, "4")},
+             FractionArithmetic::add,
+             FractionArithmetic::decimal,
              "0.75"},
-            {"Expansion", "Form7", {"Text1=100", "Text2=50"}, "Option8", "Text6", "100.330"},
+            {"Expansion",
+             Expansion::form,
+             {typed(Expansion::linearSize, "100"), typed(Expansion::linearChange, "50")},
+             Expansion::linearSteel,
+             Expansion::linearResult,
+             "100.330"},
             // The list of appliances writes the wattage into the appliance cost window.
-            {"Wattage Table", "watts", {}, "Option3", "Text2", "350"},
+            {"Wattage Table", WattageTable::form, {}, WattageTable::appliances[2], ApplianceCost::wattage, "350"},
         };
         for (const Row& r : rows)
             for (const QString& way : Ways)
@@ -156,10 +190,10 @@ private slots:
         Program p;
         QWidget* w = nullptr;
         QWidget* resultWindow = nullptr;
-        if (form == QLatin1String("watts")) {
-            resultWindow = p.open("Form12");
+        if (form == QLatin1String(WattageTable::form)) {
+            resultWindow = p.open(ApplianceCost::form);
             QVERIFY(resultWindow);
-            click(get<QLabel>(resultWindow, "Label4")); // "Table"
+            click(get<QLabel>(resultWindow, ApplianceCost::table)); // "Table"
             w = p.find(form);
         } else {
             w = resultWindow = p.open(form);
@@ -176,21 +210,21 @@ private slots:
     {
         QFETCH(QString, way);
         Program p;
-        QWidget* w = p.open("DLtime");
-        type(get<QLineEdit>(w, "Text1"), "500");
-        click(get<QRadioButton>(w, "Option1"));
-        QCOMPARE(text(get<QLineEdit>(w, "Text3")), QString("4"));
-        QCOMPARE(text(get<QLineEdit>(w, "Text2")), QString("27"));
-        auto* kilobytes = get<QCheckBox>(w, "Check1");
+        QWidget* w = p.open(DownloadTime::form);
+        type(get<QLineEdit>(w, DownloadTime::size), "500");
+        click(get<QRadioButton>(w, DownloadTime::mbps15));
+        QCOMPARE(text(get<QLineEdit>(w, DownloadTime::minutes)), QString("4"));
+        QCOMPARE(text(get<QLineEdit>(w, DownloadTime::seconds)), QString("27"));
+        auto* kilobytes = get<QCheckBox>(w, DownloadTime::kilobytes);
         choose(kilobytes, way);
         QTRY_VERIFY(kilobytes->isChecked());
-        QTRY_COMPARE(text(get<QLineEdit>(w, "Text2")), QString("0.260416666666667"));
-        QCOMPARE(text(get<QLineEdit>(w, "Text3")), QString());
-        QVERIFY(!get<QCheckBox>(w, "Check2")->isEnabled());
+        QTRY_COMPARE(text(get<QLineEdit>(w, DownloadTime::seconds)), QString("0.260416666666667"));
+        QCOMPARE(text(get<QLineEdit>(w, DownloadTime::minutes)), QString());
+        QVERIFY(!get<QCheckBox>(w, DownloadTime::megabytes)->isEnabled());
         choose(kilobytes, way);
         QTRY_VERIFY(!kilobytes->isChecked());
-        QTRY_COMPARE(text(get<QLineEdit>(w, "Text2")), QString("27"));
-        QVERIFY(get<QCheckBox>(w, "Check2")->isEnabled());
+        QTRY_COMPARE(text(get<QLineEdit>(w, DownloadTime::seconds)), QString("27"));
+        QVERIFY(get<QCheckBox>(w, DownloadTime::megabytes)->isEnabled());
     }
 };
 

@@ -1,6 +1,9 @@
 // The tab controls whose tabs stand in rows (Fish Weight, Area, Volume): how they are drawn,
 // reached and switched by keyboard, and seen by a screen reader.
 #include "support/harness.h"
+#include "conversions/forms.h"
+#include "geometry/forms.h"
+#include "support/forms.h"
 #include "support/testmain.h"
 
 #include "common/row_tab_widget.h"
@@ -24,14 +27,13 @@ void windowColumns()
     QTest::addColumn<QString>("form");
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<QString>("closeButton");
-    QTest::newRow("fish weight") << "Form26" << QStringList{"Sunfish", "Pike", "Walleye", "Trout", "Bass"}
-                                 << "Command6";
-    QTest::newRow("area") << "Form6"
-                          << QStringList{"Rectangle", "Triangle", "Circle", "Cone", "Sphere", "Cylinder"}
-                          << "Command7";
-    QTest::newRow("volume") << "Form8"
+    QTest::newRow("fish weight") << FishWeight::form << QStringList{"Sunfish", "Pike", "Walleye", "Trout", "Bass"}
+                                 << FishWeight::close;
+    QTest::newRow("area") << Area::form << QStringList{"Rectangle", "Triangle", "Circle", "Cone", "Sphere", "Cylinder"}
+                          << Area::close;
+    QTest::newRow("volume") << Volume::form
                             << QStringList{"Cube", "Cone", "Pyramid", "Cylinder", "Sphere", "Hollow Cylinder"}
-                            << "Command6";
+                            << Volume::close;
 }
 
 // The first input of the page shown.
@@ -61,7 +63,7 @@ private slots:
         QFETCH(QStringList, captions);
         Program p;
         QWidget* w = p.open(form);
-        auto* tabs = get<ui::RowTabWidget>(w, "SSTab1");
+        auto* tabs = get<ui::RowTabWidget>(w, TabbedWindow::tabs);
         QCOMPARE(tabs->count(), int(captions.size()));
         QWidget* stack = tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(stack);
@@ -96,7 +98,7 @@ private slots:
         QFETCH(QString, closeButton);
         Program p;
         QWidget* w = p.open(form);
-        auto* tabs = get<ui::RowTabWidget>(w, "SSTab1");
+        auto* tabs = get<ui::RowTabWidget>(w, TabbedWindow::tabs);
         auto* close = get<QPushButton>(w, closeButton);
         QWidget* stack = tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(stack);
@@ -125,7 +127,7 @@ private slots:
         QFETCH(QStringList, captions);
         Program p;
         QWidget* w = p.openActive(form);
-        auto* tabs = get<ui::RowTabWidget>(w, "SSTab1");
+        auto* tabs = get<ui::RowTabWidget>(w, TabbedWindow::tabs);
         const int last = tabs->count() - 1;
         const int first = tabs->currentIndex();
 
@@ -218,7 +220,7 @@ private slots:
         QFETCH(QStringList, captions);
         Program p;
         QWidget* w = p.openActive(form);
-        auto* tabs = get<ui::RowTabWidget>(w, "SSTab1");
+        auto* tabs = get<ui::RowTabWidget>(w, TabbedWindow::tabs);
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(tabs);
         QVERIFY(list);
         QCOMPARE(list->role(), QAccessible::PageTabList);
@@ -267,9 +269,12 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("fish weight") << "Form26" << "Text17=20" << "Command4" << "Text18" << "2.96";
-        QTest::newRow("area") << "Form6" << "Text19=2" << "Command5" << "Text20" << "12.566";
-        QTest::newRow("volume") << "Form8" << "Text28=100" << "Command7" << "Text33" << "0.00";
+        QTest::newRow("fish weight") << FishWeight::form << typed(FishWeight::walleyeLength, "20")
+                                     << FishWeight::walleyeFind << FishWeight::walleyeWeight << "2.96";
+        QTest::newRow("area") << Area::form << typed(Area::circleRadius, "2") << Area::circleFind << Area::circleArea
+                              << "12.566";
+        QTest::newRow("volume") << Volume::form << typed(Volume::tubeHeight, "100") << Volume::tubeFind
+                                << Volume::tubeVolume << "0.00";
     }
     void resultsAreCopied()
     {

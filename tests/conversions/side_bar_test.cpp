@@ -1,5 +1,7 @@
 // The side-bar entries of the conversion windows open their window.
 #include "support/harness.h"
+#include "conversions/forms.h"
+#include "shell/forms.h"
 #include "support/testmain.h"
 
 using namespace testsupport;
@@ -14,15 +16,15 @@ private slots:
         QTest::addColumn<QString>("bar");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("form");
-        QTest::newRow("squared") << "Meas" << "Squared Measurement  " << "Form14";
-        QTest::newRow("cubic") << "Meas" << "Cubic Measurement" << "Form13";
-        QTest::newRow("liquids") << "Meas" << "Liquids" << "Liquid";
-        QTest::newRow("english") << "English" << "English to Metric" << "Form30";
-        QTest::newRow("metric") << "English" << "Metric to English" << "Form31";
-        QTest::newRow("computer") << "Computer" << "Conversions" << "CompFrm";
-        QTest::newRow("weight") << "Mass" << "Weight by Volume" << "Form28";
-        QTest::newRow("volume") << "Mass" << "Volume by Weight" << "Form9";
-        QTest::newRow("fish") << "Mass" << "Fish Weight" << "Form26";
+        QTest::newRow("squared") << SideBars::measurement << "Squared Measurement  " << SquareMeasure::form;
+        QTest::newRow("cubic") << SideBars::measurement << "Cubic Measurement" << CubicMeasure::form;
+        QTest::newRow("liquids") << SideBars::measurement << "Liquids" << Liquids::form;
+        QTest::newRow("english") << SideBars::englishMetric << "English to Metric" << EnglishToMetric::form;
+        QTest::newRow("metric") << SideBars::englishMetric << "Metric to English" << MetricToEnglish::form;
+        QTest::newRow("computer") << SideBars::computer << "Conversions" << ComputerUnits::form;
+        QTest::newRow("weight") << SideBars::mass << "Weight by Volume" << WeightByVolume::form;
+        QTest::newRow("volume") << SideBars::mass << "Volume by Weight" << VolumeByWeight::form;
+        QTest::newRow("fish") << SideBars::mass << "Fish Weight" << FishWeight::form;
     }
     void entries()
     {

@@ -1,5 +1,7 @@
 // The two tabbed windows: fish weight and thermal expansion.
 #include "support/harness.h"
+#include "conversions/forms.h"
+#include "support/forms.h"
 #include "support/testmain.h"
 
 #include "common/calc_window.h"
@@ -14,7 +16,7 @@ using namespace testsupport;
 namespace {
 void showTab(QWidget* w, const QString& caption)
 {
-    auto* tabs = get<QTabWidget>(w, "SSTab1");
+    auto* tabs = get<QTabWidget>(w, TabbedWindow::tabs);
     for (int i = 0; i < tabs->count(); ++i)
         if (tabs->tabText(i) == caption)
             tabs->setCurrentIndex(i);
@@ -24,7 +26,7 @@ void showTab(QWidget* w, const QString& caption)
 // Fills boxes given as "name=text", typed or pasted.
 QString currentTab(QWidget* w)
 {
-    auto* tabs = get<QTabWidget>(w, "SSTab1");
+    auto* tabs = get<QTabWidget>(w, TabbedWindow::tabs);
     return tabs->tabText(tabs->currentIndex());
 }
 } // namespace
@@ -37,16 +39,16 @@ private slots:
     void opens_on_walleye_with_close_box()
     {
         Program p;
-        QWidget* w = p.choose("mnuFish");
+        QWidget* w = p.choose(FishWeight::menuItem);
         QVERIFY(w);
         QCOMPARE(currentTab(w), QString("Walleye"));
-        auto* tabs = get<QTabWidget>(w, "SSTab1");
+        auto* tabs = get<QTabWidget>(w, FishWeight::tabs);
         QStringList captions;
         for (int i = 0; i < tabs->count(); ++i)
             captions << tabs->tabText(i);
         QCOMPARE(captions, (QStringList{"Sunfish", "Pike", "Walleye", "Trout", "Bass"}));
         QCOMPARE(static_cast<ui::CalcWindow*>(w)->border(), ui::CalcWindow::Border::ToolWithClose);
-        QVERIFY(get<QPushButton>(w, "Command6")->isVisible());
+        QVERIFY(get<QPushButton>(w, FishWeight::close)->isVisible());
     }
 
     void weight_data()
@@ -58,17 +60,33 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("expected");
         // Length squared times girth: 20 x 20 x 14 / 1200, not 20 x 14 x 14.
-        QTest::newRow("bass") << "Bass" << "Text1=20" << "Text2=14" << "Command1" << "Text3" << "4.67";
-        QTest::newRow("trout") << "Trout" << "Text7=20" << "Text8=12" << "Command2" << "Text9" << "6.00";
-        QTest::newRow("walleye") << "Walleye" << "Text17=20" << "" << "Command4" << "Text18" << "2.96";
-        QTest::newRow("sunfish") << "Sunfish" << "Text13=8" << "" << "Command3" << "Text14" << "0.43";
-        QTest::newRow("pike") << "Pike" << "Text21=30" << "" << "Command5" << "Text22" << "7.71";
-        QTest::newRow("bass empty") << "Bass" << "" << "Text2=14" << "Command1" << "Text3" << "0.00";
-        QTest::newRow("trout empty") << "Trout" << "" << "" << "Command2" << "Text9" << "0.00";
-        QTest::newRow("walleye empty") << "Walleye" << "" << "" << "Command4" << "Text18" << "0.00";
-        QTest::newRow("sunfish empty") << "Sunfish" << "" << "" << "Command3" << "Text14" << "0.00";
-        QTest::newRow("pike empty") << "Pike" << "" << "" << "Command5" << "Text22" << "0.00";
-        QTest::newRow("huge keeps empty") << "Pike" << "Text21=1E200" << "" << "Command5" << "Text22" << "";
+        QTest::newRow("bass") << "Bass" << typed(FishWeight::bassLength, "20") << typed(FishWeight::bassGirth, "14")
+                              << FishWeight::bassFind << FishWeight::bassWeight << "4.67";
+        QTest::newRow("trout") << "Trout" << typed(FishWeight::troutLength, "20") << typed(FishWeight::troutGirth, "12")
+                               << FishWeight::troutFind << FishWeight::troutWeight << "6.00";
+        QTest::newRow("walleye") << "Walleye" << typed(FishWeight::walleyeLength, "20") << "" << FishWeight::walleyeFind
+                                 << FishWeight::walleyeWeight << "2.96";
+        QTest::newRow("sunfish") << "Sunfish" << typed(FishWeight::sunfishLength, "8") << "" << FishWeight::sunfishFind
+                                 << FishWeight::sunfishWeight << "0.43";
+        QTest::newRow("pike") << "Pike" << typed(FishWeight::pikeLength, "30") << "" << FishWeight::pikeFind
+                              << FishWeight::pikeWeight << "7.71";
+        QTest::newRow("bass empty") << "Bass"
+                                    << "" << typed(FishWeight::bassGirth, "14") << FishWeight::bassFind
+                                    << FishWeight::bassWeight << "0.00";
+        QTest::newRow("trout empty") << "Trout"
+                                     << ""
+                                     << "" << FishWeight::troutFind << FishWeight::troutWeight << "0.00";
+        QTest::newRow("walleye empty") << "Walleye"
+                                       << ""
+                                       << "" << FishWeight::walleyeFind << FishWeight::walleyeWeight << "0.00";
+        QTest::newRow("sunfish empty") << "Sunfish"
+                                       << ""
+                                       << "" << FishWeight::sunfishFind << FishWeight::sunfishWeight << "0.00";
+        QTest::newRow("pike empty") << "Pike"
+                                    << ""
+                                    << "" << FishWeight::pikeFind << FishWeight::pikeWeight << "0.00";
+        QTest::newRow("huge keeps empty") << "Pike" << typed(FishWeight::pikeLength, "1E200") << ""
+                                          << FishWeight::pikeFind << FishWeight::pikeWeight << "";
     }
     void weight()
     {
@@ -79,7 +97,7 @@ private slots:
         QFETCH(QString, result);
         QFETCH(QString, expected);
         Program p;
-        QWidget* w = p.open("Form26");
+        QWidget* w = p.open(FishWeight::form);
         showTab(w, tab);
         fill(w, {length, girth});
         click(get<QPushButton>(w, button));
@@ -92,13 +110,13 @@ private slots:
     void enter_computes_on_its_page()
     {
         Program p;
-        QWidget* w = p.open("Form26");
+        QWidget* w = p.open(FishWeight::form);
         showTab(w, "Trout");
-        type(get<QLineEdit>(w, "Text7"), "20");
-        type(get<QLineEdit>(w, "Text8"), "12");
-        QTest::keyClick(get<QLineEdit>(w, "Text8"), Qt::Key_Return);
-        QCOMPARE(text(get<QLineEdit>(w, "Text9")), QString("6.00"));
-        QCOMPARE(text(get<QLineEdit>(w, "Text3")), QString());
+        type(get<QLineEdit>(w, FishWeight::troutLength), "20");
+        type(get<QLineEdit>(w, FishWeight::troutGirth), "12");
+        QTest::keyClick(get<QLineEdit>(w, FishWeight::troutGirth), Qt::Key_Return);
+        QCOMPARE(text(get<QLineEdit>(w, FishWeight::troutWeight)), QString("6.00"));
+        QCOMPARE(text(get<QLineEdit>(w, FishWeight::bassWeight)), QString());
     }
 
     // The tabs stand in two rows of three, the row of the page shown next to the pages; a click
@@ -106,26 +124,26 @@ private slots:
     void tab_headers_in_two_rows()
     {
         Program p;
-        QWidget* w = p.open("Form26");
-        auto* tabs = get<ui::RowTabWidget>(w, "SSTab1");
+        QWidget* w = p.open(FishWeight::form);
+        auto* tabs = get<ui::RowTabWidget>(w, FishWeight::tabs);
         QCOMPARE(tabs->rowCount(), 2);
         QCOMPARE(tabs->tabRect(0).top(), tabs->tabRect(2).top());
         QVERIFY(tabs->tabRect(3).bottom() < tabs->tabRect(2).top()); // Walleye's row is the lower
         QCOMPARE(tabs->tabRect(4).left(), tabs->tabRect(1).left());
         QCOMPARE(tabs->tabAt(tabs->tabRect(4).center()), 4);
 
-        type(get<QLineEdit>(w, "Text17"), "20");
+        type(get<QLineEdit>(w, FishWeight::walleyeLength), "20");
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
         QCOMPARE(currentTab(w), QString("Bass"));
         QVERIFY(tabs->tabRect(4).top() > tabs->tabRect(2).bottom()); // now Bass's row is
-        QVERIFY(get<QLineEdit>(w, "Text1")->isVisible());
-        QVERIFY(!get<QLineEdit>(w, "Text17")->isVisible());
+        QVERIFY(get<QLineEdit>(w, FishWeight::bassLength)->isVisible());
+        QVERIFY(!get<QLineEdit>(w, FishWeight::walleyeLength)->isVisible());
         // The pages stand below both rows.
         QVERIFY(get<QWidget>(w, "Bass")->mapTo(tabs, QPoint(0, 0)).y() > tabs->tabRect(4).bottom());
 
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
         QCOMPARE(currentTab(w), QString("Walleye"));
-        QCOMPARE(text(get<QLineEdit>(w, "Text17")), QString("20"));
+        QCOMPARE(text(get<QLineEdit>(w, FishWeight::walleyeLength)), QString("20"));
     }
 
     // The boxes are read the way the user writes numbers.
@@ -138,16 +156,25 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("grouped walleye") << "en_US" << "Walleye" << QStringList{"Text17=1,000"} << false
-                                         << "Command4" << "Text18" << "370,370.37";
-        QTest::newRow("grouped bass") << "en_US" << "Bass" << QStringList{"Text1=1,000", "Text2=14"} << false
-                                      << "Command1" << "Text3" << "11,666.67";
-        QTest::newRow("pasted currency") << "en_US" << "Walleye" << QStringList{"Text17=$20.00"} << true
-                                         << "Command4" << "Text18" << "2.96";
-        QTest::newRow("de walleye") << "de_DE" << "Walleye" << QStringList{"Text17=30,5"} << false << "Command4"
-                                    << "Text18" << "10,51";
-        QTest::newRow("de pasted trout") << "de_DE" << "Trout" << QStringList{"Text7=20", "Text8=12,5"} << true
-                                         << "Command2" << "Text9" << "6,25";
+        QTest::newRow("grouped walleye") << "en_US"
+                                         << "Walleye" << QStringList{typed(FishWeight::walleyeLength, "1,000")} << false
+                                         << FishWeight::walleyeFind << FishWeight::walleyeWeight << "370,370.37";
+        QTest::newRow("grouped bass") << "en_US"
+                                      << "Bass"
+                                      << QStringList{typed(FishWeight::bassLength, "1,000"),
+                                                     typed(FishWeight::bassGirth, "14")}
+                                      << false << FishWeight::bassFind << FishWeight::bassWeight << "11,666.67";
+        QTest::newRow("pasted currency") << "en_US"
+                                         << "Walleye" << QStringList{typed(FishWeight::walleyeLength, "$20.00")} << true
+                                         << FishWeight::walleyeFind << FishWeight::walleyeWeight << "2.96";
+        QTest::newRow("de walleye") << "de_DE"
+                                    << "Walleye" << QStringList{typed(FishWeight::walleyeLength, "30,5")} << false
+                                    << FishWeight::walleyeFind << FishWeight::walleyeWeight << "10,51";
+        QTest::newRow("de pasted trout") << "de_DE"
+                                         << "Trout"
+                                         << QStringList{typed(FishWeight::troutLength, "20"),
+                                                        typed(FishWeight::troutGirth, "12,5")}
+                                         << true << FishWeight::troutFind << FishWeight::troutWeight << "6,25";
     }
     void reads_numbers_as_the_user_writes_them()
     {
@@ -160,7 +187,7 @@ private slots:
         QFETCH(QString, expected);
         LocaleScope scope(locale);
         Program p;
-        QWidget* w = p.open("Form26");
+        QWidget* w = p.open(FishWeight::form);
         showTab(w, tab);
         fill(w, fields, pasted);
         click(get<QPushButton>(w, button));
@@ -172,26 +199,26 @@ private slots:
     void edit_clears_its_page()
     {
         Program p;
-        QWidget* w = p.open("Form26");
-        fill(w, {"Text17=20"});
-        click(get<QPushButton>(w, "Command4"));
+        QWidget* w = p.open(FishWeight::form);
+        fill(w, {typed(FishWeight::walleyeLength, "20")});
+        click(get<QPushButton>(w, FishWeight::walleyeFind));
         showTab(w, "Bass");
-        fill(w, {"Text1=20", "Text2=14"});
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLineEdit>(w, "Text3")), QString("4.67"));
+        fill(w, {typed(FishWeight::bassLength, "20"), typed(FishWeight::bassGirth, "14")});
+        click(get<QPushButton>(w, FishWeight::bassFind));
+        QCOMPARE(text(get<QLineEdit>(w, FishWeight::bassWeight)), QString("4.67"));
 
-        type(get<QLineEdit>(w, "Text2"), "15");
-        QCOMPARE(text(get<QLineEdit>(w, "Text3")), QString());
-        QCOMPARE(text(get<QLineEdit>(w, "Text18")), QString("2.96"));
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLineEdit>(w, "Text3")), QString("5.00"));
+        type(get<QLineEdit>(w, FishWeight::bassGirth), "15");
+        QCOMPARE(text(get<QLineEdit>(w, FishWeight::bassWeight)), QString());
+        QCOMPARE(text(get<QLineEdit>(w, FishWeight::walleyeWeight)), QString("2.96"));
+        click(get<QPushButton>(w, FishWeight::bassFind));
+        QCOMPARE(text(get<QLineEdit>(w, FishWeight::bassWeight)), QString("5.00"));
 
-        paste(get<QLineEdit>(w, "Text1"), "21");
-        QCOMPARE(text(get<QLineEdit>(w, "Text3")), QString());
+        paste(get<QLineEdit>(w, FishWeight::bassLength), "21");
+        QCOMPARE(text(get<QLineEdit>(w, FishWeight::bassWeight)), QString());
         showTab(w, "Walleye");
-        QCOMPARE(text(get<QLineEdit>(w, "Text18")), QString("2.96"));
-        type(get<QLineEdit>(w, "Text17"), QString());
-        QCOMPARE(text(get<QLineEdit>(w, "Text18")), QString());
+        QCOMPARE(text(get<QLineEdit>(w, FishWeight::walleyeWeight)), QString("2.96"));
+        type(get<QLineEdit>(w, FishWeight::walleyeLength), QString());
+        QCOMPARE(text(get<QLineEdit>(w, FishWeight::walleyeWeight)), QString());
     }
 
     // A weight too big for a number leaves the result empty and marks the box at fault: the
@@ -204,13 +231,23 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("marked");
         QTest::addColumn<QString>("unmarked");
-        QTest::newRow("pike") << "Pike" << QStringList{"Text21=1E200"} << "Command5" << "Text22" << "Text21" << "";
-        QTest::newRow("bass length") << "Bass" << QStringList{"Text1=1E200", "Text2=2"} << "Command1" << "Text3"
-                                     << "Text1" << "Text2";
-        QTest::newRow("bass girth") << "Bass" << QStringList{"Text1=1E100", "Text2=1E300"} << "Command1"
-                                    << "Text3" << "Text2" << "Text1";
-        QTest::newRow("trout length") << "Trout" << QStringList{"Text7=1E150", "Text8=1E10"} << "Command2"
-                                      << "Text9" << "Text7" << "Text8";
+        QTest::newRow("pike") << "Pike" << QStringList{typed(FishWeight::pikeLength, "1E200")} << FishWeight::pikeFind
+                              << FishWeight::pikeWeight << FishWeight::pikeLength << "";
+        QTest::newRow("bass length") << "Bass"
+                                     << QStringList{typed(FishWeight::bassLength, "1E200"),
+                                                    typed(FishWeight::bassGirth, "2")}
+                                     << FishWeight::bassFind << FishWeight::bassWeight << FishWeight::bassLength
+                                     << FishWeight::bassGirth;
+        QTest::newRow("bass girth") << "Bass"
+                                    << QStringList{typed(FishWeight::bassLength, "1E100"),
+                                                   typed(FishWeight::bassGirth, "1E300")}
+                                    << FishWeight::bassFind << FishWeight::bassWeight << FishWeight::bassGirth
+                                    << FishWeight::bassLength;
+        QTest::newRow("trout length") << "Trout"
+                                      << QStringList{typed(FishWeight::troutLength, "1E150"),
+                                                     typed(FishWeight::troutGirth, "1E10")}
+                                      << FishWeight::troutFind << FishWeight::troutWeight << FishWeight::troutLength
+                                      << FishWeight::troutGirth;
     }
     void too_big_marks_the_box_at_fault()
     {
@@ -221,7 +258,7 @@ private slots:
         QFETCH(QString, marked);
         QFETCH(QString, unmarked);
         Program p;
-        QWidget* w = p.open("Form26");
+        QWidget* w = p.open(FishWeight::form);
         showTab(w, tab);
         fill(w, fields);
         click(get<QPushButton>(w, button));
@@ -240,29 +277,29 @@ private slots:
     void failure_after_a_result_clears_it()
     {
         Program p;
-        QWidget* w = p.open("Form26");
+        QWidget* w = p.open(FishWeight::form);
         showTab(w, "Pike");
-        fill(w, {"Text21=30"});
-        click(get<QPushButton>(w, "Command5"));
-        QCOMPARE(text(get<QLineEdit>(w, "Text22")), QString("7.71"));
-        get<QLineEdit>(w, "Text21")->insert("E200"); // a user edit: clears the result at once
-        QCOMPARE(text(get<QLineEdit>(w, "Text22")), QString());
-        click(get<QPushButton>(w, "Command5"));
-        QCOMPARE(text(get<QLineEdit>(w, "Text22")), QString());
-        QCOMPARE(fault(get<QLineEdit>(w, "Text21")), QString("too big for this calculator"));
+        fill(w, {typed(FishWeight::pikeLength, "30")});
+        click(get<QPushButton>(w, FishWeight::pikeFind));
+        QCOMPARE(text(get<QLineEdit>(w, FishWeight::pikeWeight)), QString("7.71"));
+        get<QLineEdit>(w, FishWeight::pikeLength)->insert("E200"); // a user edit: clears the result at once
+        QCOMPARE(text(get<QLineEdit>(w, FishWeight::pikeWeight)), QString());
+        click(get<QPushButton>(w, FishWeight::pikeFind));
+        QCOMPARE(text(get<QLineEdit>(w, FishWeight::pikeWeight)), QString());
+        QCOMPARE(fault(get<QLineEdit>(w, FishWeight::pikeLength)), QString("too big for this calculator"));
     }
 
     void close_and_reopen_shows_walleye_empty()
     {
         Program p;
-        QWidget* w = p.open("Form26");
-        type(get<QLineEdit>(w, "Text17"), "20");
+        QWidget* w = p.open(FishWeight::form);
+        type(get<QLineEdit>(w, FishWeight::walleyeLength), "20");
         showTab(w, "Pike");
-        click(get<QPushButton>(w, "Command6"));
-        QVERIFY(!p.find("Form26"));
-        w = p.open("Form26");
+        click(get<QPushButton>(w, FishWeight::close));
+        QVERIFY(!p.find(FishWeight::form));
+        w = p.open(FishWeight::form);
         QCOMPARE(currentTab(w), QString("Walleye"));
-        QCOMPARE(text(get<QLineEdit>(w, "Text17")), QString());
+        QCOMPARE(text(get<QLineEdit>(w, FishWeight::walleyeLength)), QString());
     }
 };
 NUMBRELLA_TEST(FishWeightTest)
@@ -280,20 +317,34 @@ private slots:
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("expected");
-        const QStringList linear{"Text1", "Text2", "Text6"}, area{"Text8", "Text9", "Text10"},
-            volume{"Text15", "Text16", "Text17"}, liquids{"Text22", "Text23", "Text24"};
-        QTest::newRow("linear steel") << "Linear" << linear << "100" << "50" << "Option8" << "100.330";
-        QTest::newRow("linear aluminum") << "Linear" << linear << "100" << "50" << "Option1" << "100.650";
-        QTest::newRow("linear iron grouped") << "Linear" << linear << "12345" << "10" << "Option6" << "12,353.148";
-        QTest::newRow("area aluminum") << "Area" << area << "10" << "100" << "Option9" << "10.260";
-        QTest::newRow("volume aluminum") << "Volume" << volume << "1000" << "100" << "Option17" << "1,039.000";
-        QTest::newRow("volume lead") << "Volume" << volume << "100" << "10" << "Option23" << "100.510";
-        QTest::newRow("water") << "Liquids" << liquids << "10" << "20" << "Option29" << "10.240";
-        QTest::newRow("mercury cooled") << "Liquids" << liquids << "1000" << "-40" << "Option28" << "960.000";
-        QTest::newRow("turpentine") << "Liquids" << liquids << "10" << "10" << "Option31" << "10.540";
-        QTest::newRow("empty size") << "Area" << area << "" << "100" << "Option13" << "0.000";
-        QTest::newRow("empty change") << "Linear" << linear << "7.25" << "" << "Option3" << "7.250";
-        QTest::newRow("overflow keeps empty") << "Volume" << volume << "1E300" << "1E300" << "Option17" << "";
+        const QStringList linear{Expansion::linearSize, Expansion::linearChange, Expansion::linearResult},
+            area{Expansion::areaSize, Expansion::areaChange, Expansion::areaResult},
+            volume{Expansion::volumeSize, Expansion::volumeChange, Expansion::volumeResult},
+            liquids{Expansion::liquidVolume, Expansion::liquidChange, Expansion::liquidResult};
+        QTest::newRow("linear steel") << "Linear" << linear << "100"
+                                      << "50" << Expansion::linearSteel << "100.330";
+        QTest::newRow("linear aluminum") << "Linear" << linear << "100"
+                                         << "50" << Expansion::linearAluminum << "100.650";
+        QTest::newRow("linear iron grouped") << "Linear" << linear << "12345"
+                                             << "10" << Expansion::linearIron << "12,353.148";
+        QTest::newRow("area aluminum") << "Area" << area << "10"
+                                       << "100" << Expansion::areaAluminum << "10.260";
+        QTest::newRow("volume aluminum") << "Volume" << volume << "1000"
+                                         << "100" << Expansion::volumeAluminum << "1,039.000";
+        QTest::newRow("volume lead") << "Volume" << volume << "100"
+                                     << "10" << Expansion::volumeLead << "100.510";
+        QTest::newRow("water") << "Liquids" << liquids << "10"
+                               << "20" << Expansion::liquidWater << "10.240";
+        QTest::newRow("mercury cooled") << "Liquids" << liquids << "1000"
+                                        << "-40" << Expansion::liquidMercury << "960.000";
+        QTest::newRow("turpentine") << "Liquids" << liquids << "10"
+                                    << "10" << Expansion::liquidTurpentine << "10.540";
+        QTest::newRow("empty size") << "Area" << area << ""
+                                    << "100" << Expansion::areaGlass << "0.000";
+        QTest::newRow("empty change") << "Linear" << linear << "7.25"
+                                      << "" << Expansion::linearConcrete << "7.250";
+        QTest::newRow("overflow keeps empty") << "Volume" << volume << "1E300"
+                                              << "1E300" << Expansion::volumeAluminum << "";
     }
     void new_size()
     {
@@ -304,7 +355,7 @@ private slots:
         QFETCH(QString, option);
         QFETCH(QString, expected);
         Program p;
-        QWidget* w = p.choose("MnuExpand");
+        QWidget* w = p.choose(Expansion::menuItem);
         QVERIFY(w);
         showTab(w, tab);
         type(get<QLineEdit>(w, boxes[0]), size);
@@ -318,43 +369,43 @@ private slots:
     void opens_empty_on_linear()
     {
         Program p;
-        QWidget* w = p.open("Form7");
+        QWidget* w = p.open(Expansion::form);
         QCOMPARE(currentTab(w), QString("Linear"));
-        type(get<QLineEdit>(w, "Text1"), "5");
+        type(get<QLineEdit>(w, Expansion::linearSize), "5");
         showTab(w, "Liquids");
-        click(get<QPushButton>(w, "Command1"));
-        QVERIFY(!p.find("Form7"));
-        w = p.open("Form7");
+        click(get<QPushButton>(w, Expansion::close));
+        QVERIFY(!p.find(Expansion::form));
+        w = p.open(Expansion::form);
         QCOMPARE(currentTab(w), QString("Linear"));
-        QCOMPARE(text(get<QLineEdit>(w, "Text1")), QString());
+        QCOMPARE(text(get<QLineEdit>(w, Expansion::linearSize)), QString());
     }
 
     // Iron and steel share a coefficient; one choice of material across all four pages.
     void one_choice_across_pages()
     {
         Program p;
-        QWidget* w = p.open("Form7");
-        type(get<QLineEdit>(w, "Text1"), "100");
-        type(get<QLineEdit>(w, "Text2"), "50");
-        click(get<QRadioButton>(w, "Option8"));
-        QCOMPARE(text(get<QLineEdit>(w, "Text6")), QString("100.330"));
-        click(get<QRadioButton>(w, "Option6"));
-        QCOMPARE(text(get<QLineEdit>(w, "Text6")), QString("100.330"));
-        QVERIFY(!get<QRadioButton>(w, "Option8")->isChecked());
+        QWidget* w = p.open(Expansion::form);
+        type(get<QLineEdit>(w, Expansion::linearSize), "100");
+        type(get<QLineEdit>(w, Expansion::linearChange), "50");
+        click(get<QRadioButton>(w, Expansion::linearSteel));
+        QCOMPARE(text(get<QLineEdit>(w, Expansion::linearResult)), QString("100.330"));
+        click(get<QRadioButton>(w, Expansion::linearIron));
+        QCOMPARE(text(get<QLineEdit>(w, Expansion::linearResult)), QString("100.330"));
+        QVERIFY(!get<QRadioButton>(w, Expansion::linearSteel)->isChecked());
 
         showTab(w, "Area");
-        type(get<QLineEdit>(w, "Text8"), "10");
-        type(get<QLineEdit>(w, "Text9"), "100");
-        click(get<QRadioButton>(w, "Option9"));
-        QCOMPARE(text(get<QLineEdit>(w, "Text10")), QString("10.260"));
+        type(get<QLineEdit>(w, Expansion::areaSize), "10");
+        type(get<QLineEdit>(w, Expansion::areaChange), "100");
+        click(get<QRadioButton>(w, Expansion::areaAluminum));
+        QCOMPARE(text(get<QLineEdit>(w, Expansion::areaResult)), QString("10.260"));
         int checked = 0;
         for (QRadioButton* o : w->findChildren<QRadioButton*>())
             checked += o->isChecked();
         QCOMPARE(checked, 1);
-        QVERIFY(!get<QRadioButton>(w, "Option6")->isChecked());
+        QVERIFY(!get<QRadioButton>(w, Expansion::linearIron)->isChecked());
         showTab(w, "Linear");
-        QCOMPARE(text(get<QLineEdit>(w, "Text6")), QString("100.330"));
-        QCOMPARE(text(get<QLineEdit>(w, "Text1")), QString("100"));
+        QCOMPARE(text(get<QLineEdit>(w, Expansion::linearResult)), QString("100.330"));
+        QCOMPARE(text(get<QLineEdit>(w, Expansion::linearSize)), QString("100"));
     }
 
     // The boxes are read the way the user writes numbers. Typed boxes are computed by the click
@@ -368,14 +419,29 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("grouped length") << "en_US" << "Linear" << QStringList{"Text1=1,000", "Text2=10"} << false
-                                        << "Option8" << "Text6" << "1,000.660";
-        QTest::newRow("pasted currency") << "en_US" << "Liquids" << QStringList{"Text22=$1,580.17", "Text23=10"}
-                                         << true << "Option29" << "Text24" << "1,599.132";
-        QTest::newRow("de length") << "de_DE" << "Linear" << QStringList{"Text1=2,5", "Text2=10"} << false
-                                   << "Option8" << "Text6" << "2,502";
-        QTest::newRow("de pasted volume") << "de_DE" << "Volume" << QStringList{"Text15=1.000", "Text16=100"}
-                                          << true << "Option17" << "Text17" << "1.039,000";
+        QTest::newRow("grouped length") << "en_US"
+                                        << "Linear"
+                                        << QStringList{typed(FishWeight::bassLength, "1,000"),
+                                                       typed(FishWeight::bassGirth, "10")}
+                                        << false << Expansion::linearSteel << FishWeight::bassWeightCaption
+                                        << "1,000.660";
+        QTest::newRow("pasted currency") << "en_US"
+                                         << "Liquids"
+                                         << QStringList{typed(FishWeight::pikeWeight, "$1,580.17"),
+                                                        typed(FishWeight::pikeLengthCaption, "10")}
+                                         << true << Expansion::liquidWater << FishWeight::pikeWeightCaption
+                                         << "1,599.132";
+        QTest::newRow("de length") << "de_DE"
+                                   << "Linear"
+                                   << QStringList{typed(FishWeight::bassLength, "2,5"),
+                                                  typed(FishWeight::bassGirth, "10")}
+                                   << false << Expansion::linearSteel << FishWeight::bassWeightCaption << "2,502";
+        QTest::newRow("de pasted volume")
+            << "de_DE"
+            << "Volume"
+            << QStringList{typed(FishWeight::sunfishLengthCaption, "1.000"),
+                           typed(FishWeight::sunfishWeightCaption, "100")}
+            << true << Expansion::volumeAluminum << FishWeight::walleyeLength << "1.039,000";
     }
     void reads_numbers_as_the_user_writes_them()
     {
@@ -388,7 +454,7 @@ private slots:
         QFETCH(QString, expected);
         LocaleScope scope(locale);
         Program p;
-        QWidget* w = p.open("Form7");
+        QWidget* w = p.open(Expansion::form);
         showTab(w, tab);
         if (pasted) {
             click(get<QRadioButton>(w, option));
@@ -404,16 +470,16 @@ private slots:
     void computes_as_the_boxes_change()
     {
         Program p;
-        QWidget* w = p.open("Form7");
-        fill(w, {"Text1=5", "Text2=50"});
-        click(get<QRadioButton>(w, "Option8"));
-        QCOMPARE(text(get<QLineEdit>(w, "Text6")), QString("5.017"));
-        type(get<QLineEdit>(w, "Text1"), "10");
-        QCOMPARE(text(get<QLineEdit>(w, "Text6")), QString("10.033"));
-        paste(get<QLineEdit>(w, "Text2"), "100");
-        QCOMPARE(text(get<QLineEdit>(w, "Text6")), QString("10.066"));
-        type(get<QLineEdit>(w, "Text2"), QString());
-        QCOMPARE(text(get<QLineEdit>(w, "Text6")), QString("10.000"));
+        QWidget* w = p.open(Expansion::form);
+        fill(w, {typed(Expansion::linearSize, "5"), typed(Expansion::linearChange, "50")});
+        click(get<QRadioButton>(w, Expansion::linearSteel));
+        QCOMPARE(text(get<QLineEdit>(w, Expansion::linearResult)), QString("5.017"));
+        type(get<QLineEdit>(w, Expansion::linearSize), "10");
+        QCOMPARE(text(get<QLineEdit>(w, Expansion::linearResult)), QString("10.033"));
+        paste(get<QLineEdit>(w, Expansion::linearChange), "100");
+        QCOMPARE(text(get<QLineEdit>(w, Expansion::linearResult)), QString("10.066"));
+        type(get<QLineEdit>(w, Expansion::linearChange), QString());
+        QCOMPARE(text(get<QLineEdit>(w, Expansion::linearResult)), QString("10.000"));
     }
 
     // With the material chosen on another page, editing a page's boxes clears its result; the
@@ -421,20 +487,20 @@ private slots:
     void edit_without_a_material_clears_its_page()
     {
         Program p;
-        QWidget* w = p.open("Form7");
-        fill(w, {"Text1=100", "Text2=50"});
-        click(get<QRadioButton>(w, "Option8"));
+        QWidget* w = p.open(Expansion::form);
+        fill(w, {typed(Expansion::linearSize, "100"), typed(Expansion::linearChange, "50")});
+        click(get<QRadioButton>(w, Expansion::linearSteel));
         showTab(w, "Area");
-        fill(w, {"Text8=10", "Text9=100"});
-        click(get<QRadioButton>(w, "Option9"));
-        QCOMPARE(text(get<QLineEdit>(w, "Text10")), QString("10.260"));
+        fill(w, {typed(Expansion::areaSize, "10"), typed(Expansion::areaChange, "100")});
+        click(get<QRadioButton>(w, Expansion::areaAluminum));
+        QCOMPARE(text(get<QLineEdit>(w, Expansion::areaResult)), QString("10.260"));
         showTab(w, "Linear");
-        QCOMPARE(text(get<QLineEdit>(w, "Text6")), QString("100.330"));
+        QCOMPARE(text(get<QLineEdit>(w, Expansion::linearResult)), QString("100.330"));
 
-        type(get<QLineEdit>(w, "Text2"), "60");
-        QCOMPARE(text(get<QLineEdit>(w, "Text6")), QString());
-        QCOMPARE(text(get<QLineEdit>(w, "Text10")), QString("10.260"));
-        QVERIFY(get<QRadioButton>(w, "Option9")->isChecked());
+        type(get<QLineEdit>(w, Expansion::linearChange), "60");
+        QCOMPARE(text(get<QLineEdit>(w, Expansion::linearResult)), QString());
+        QCOMPARE(text(get<QLineEdit>(w, Expansion::areaResult)), QString("10.260"));
+        QVERIFY(get<QRadioButton>(w, Expansion::areaAluminum)->isChecked());
     }
 
     // A new size too big for a number clears the page's result and marks the larger of the two
@@ -442,29 +508,29 @@ private slots:
     void too_big_clears_and_marks()
     {
         Program p;
-        QWidget* w = p.open("Form7");
-        fill(w, {"Text1=100", "Text2=50"});
-        click(get<QRadioButton>(w, "Option8"));
-        QCOMPARE(text(get<QLineEdit>(w, "Text6")), QString("100.330"));
+        QWidget* w = p.open(Expansion::form);
+        fill(w, {typed(Expansion::linearSize, "100"), typed(Expansion::linearChange, "50")});
+        click(get<QRadioButton>(w, Expansion::linearSteel));
+        QCOMPARE(text(get<QLineEdit>(w, Expansion::linearResult)), QString("100.330"));
 
-        type(get<QLineEdit>(w, "Text1"), "1E10");
-        QCOMPARE(text(get<QLineEdit>(w, "Text6")), QString("10,033,000,000.000"));
-        type(get<QLineEdit>(w, "Text2"), "1E308");
-        QCOMPARE(text(get<QLineEdit>(w, "Text6")), QString());
-        QCOMPARE(fault(get<QLineEdit>(w, "Text2")), QString("too big for this calculator"));
-        QCOMPARE(fault(get<QLineEdit>(w, "Text1")), QString());
-        click(get<QRadioButton>(w, "Option8"));
-        QCOMPARE(text(get<QLineEdit>(w, "Text6")), QString());
-        QCOMPARE(fault(get<QLineEdit>(w, "Text2")), QString("too big for this calculator"));
+        type(get<QLineEdit>(w, Expansion::linearSize), "1E10");
+        QCOMPARE(text(get<QLineEdit>(w, Expansion::linearResult)), QString("10,033,000,000.000"));
+        type(get<QLineEdit>(w, Expansion::linearChange), "1E308");
+        QCOMPARE(text(get<QLineEdit>(w, Expansion::linearResult)), QString());
+        QCOMPARE(fault(get<QLineEdit>(w, Expansion::linearChange)), QString("too big for this calculator"));
+        QCOMPARE(fault(get<QLineEdit>(w, Expansion::linearSize)), QString());
+        click(get<QRadioButton>(w, Expansion::linearSteel));
+        QCOMPARE(text(get<QLineEdit>(w, Expansion::linearResult)), QString());
+        QCOMPARE(fault(get<QLineEdit>(w, Expansion::linearChange)), QString("too big for this calculator"));
 
-        type(get<QLineEdit>(w, "Text2"), "50");
-        QCOMPARE(text(get<QLineEdit>(w, "Text6")), QString("10,033,000,000.000"));
-        QCOMPARE(fault(get<QLineEdit>(w, "Text2")), QString());
+        type(get<QLineEdit>(w, Expansion::linearChange), "50");
+        QCOMPARE(text(get<QLineEdit>(w, Expansion::linearResult)), QString("10,033,000,000.000"));
+        QCOMPARE(fault(get<QLineEdit>(w, Expansion::linearChange)), QString());
 
         // The size and its growth together make more than a number holds.
-        type(get<QLineEdit>(w, "Text1"), "1.797E308");
-        QCOMPARE(text(get<QLineEdit>(w, "Text6")), QString());
-        QCOMPARE(fault(get<QLineEdit>(w, "Text1")), QString("too big for this calculator"));
+        type(get<QLineEdit>(w, Expansion::linearSize), "1.797E308");
+        QCOMPARE(text(get<QLineEdit>(w, Expansion::linearResult)), QString());
+        QCOMPARE(fault(get<QLineEdit>(w, Expansion::linearSize)), QString("too big for this calculator"));
     }
 };
 NUMBRELLA_TEST(ExpansionTest)

@@ -1,6 +1,7 @@
 // A long conversion is drawn on one line, whole or visibly shortened, in both number formats.
 #include "common/result_fit.h"
 #include "support/harness.h"
+#include "conversions/forms.h"
 #include "support/testmain.h"
 
 #include <QRadioButton>
@@ -26,10 +27,10 @@ private slots:
         QFETCH(QString, expected);
         LocaleScope scope(locale);
         Program p;
-        QWidget* w = p.open("CompFrm");
-        type(get<QLineEdit>(w, "Text1"), "123456789012");
-        click(get<QRadioButton>(w, "Option15"));
-        auto* result = get<QLabel>(w, "Label4");
+        QWidget* w = p.open(ComputerUnits::form);
+        type(get<QLineEdit>(w, ComputerUnits::entry), "123456789012");
+        click(get<QRadioButton>(w, ComputerUnits::gigabyteToKilobyte));
+        auto* result = get<QLabel>(w, ComputerUnits::result);
         QCOMPARE(result->text().trimmed(), expected);
         QVERIFY(!result->wordWrap());
         QCOMPARE(drawnFault(result), QString());

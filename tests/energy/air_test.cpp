@@ -1,4 +1,5 @@
 #include "support/harness.h"
+#include "energy/forms.h"
 #include "support/testmain.h"
 
 #include <QPushButton>
@@ -33,34 +34,34 @@ private slots:
         QFETCH(QString, length);
         QFETCH(QString, shown);
         Program p;
-        QWidget* w = p.choose("mnuAir");
+        QWidget* w = p.choose(AirConditioner::menuItem);
         QVERIFY(w);
-        QCOMPARE(w->objectName(), QString("air"));
-        type(get<QLineEdit>(w, "Text1"), width);
-        type(get<QLineEdit>(w, "Text2"), length);
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label5")), shown);
+        QCOMPARE(w->objectName(), QString(AirConditioner::form));
+        type(get<QLineEdit>(w, AirConditioner::width), width);
+        type(get<QLineEdit>(w, AirConditioner::length), length);
+        click(get<QPushButton>(w, AirConditioner::find));
+        QCOMPARE(text(get<QLabel>(w, AirConditioner::size)), shown);
     }
 
     void clear_and_overflow()
     {
         Program p;
-        QWidget* w = p.choose("mnuAir");
+        QWidget* w = p.choose(AirConditioner::menuItem);
         QVERIFY(w);
-        type(get<QLineEdit>(w, "Text1"), "20");
-        type(get<QLineEdit>(w, "Text2"), "30");
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label5")), QString("14,400 b.t.u."));
+        type(get<QLineEdit>(w, AirConditioner::width), "20");
+        type(get<QLineEdit>(w, AirConditioner::length), "30");
+        click(get<QPushButton>(w, AirConditioner::find));
+        QCOMPARE(text(get<QLabel>(w, AirConditioner::size)), QString("14,400 b.t.u."));
         // An area beyond the range of a number clears the result and marks the larger side.
-        type(get<QLineEdit>(w, "Text1"), "1E200");
-        type(get<QLineEdit>(w, "Text2"), "1E300");
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label5")), QString());
-        QCOMPARE(get<QLineEdit>(w, "Text2")->toolTip(), QString("too big for this calculator"));
-        QCOMPARE(get<QLineEdit>(w, "Text1")->toolTip(), QString());
+        type(get<QLineEdit>(w, AirConditioner::width), "1E200");
+        type(get<QLineEdit>(w, AirConditioner::length), "1E300");
+        click(get<QPushButton>(w, AirConditioner::find));
+        QCOMPARE(text(get<QLabel>(w, AirConditioner::size)), QString());
+        QCOMPARE(get<QLineEdit>(w, AirConditioner::length)->toolTip(), QString("too big for this calculator"));
+        QCOMPARE(get<QLineEdit>(w, AirConditioner::width)->toolTip(), QString());
 
-        click(get<QPushButton>(w, "Command2"));
-        for (const char* name : {"Text1", "Text2", "Label5"})
+        click(get<QPushButton>(w, AirConditioner::clear));
+        for (const char* name : {AirConditioner::width, AirConditioner::length, AirConditioner::size})
             QCOMPARE(text(get<QWidget>(w, name)), QString());
     }
 };

@@ -1,4 +1,5 @@
 #include "support/harness.h"
+#include "energy/forms.h"
 #include "support/testmain.h"
 
 #include <QPushButton>
@@ -13,8 +14,8 @@ namespace {
 
 QWidget* openAppliance(Program& p)
 {
-    QWidget* w = p.choose("mnuAppl");
-    if (w && w->objectName() != QLatin1String("Form12"))
+    QWidget* w = p.choose(ApplianceCost::menuItem);
+    if (w && w->objectName() != QLatin1String(ApplianceCost::form))
         return nullptr;
     return w;
 }
@@ -22,8 +23,8 @@ QWidget* openAppliance(Program& p)
 // Clicks "Table" and returns the wattage list.
 QWidget* openTable(Program& p, QWidget* appliance)
 {
-    click(get<QLabel>(appliance, "Label4"));
-    return p.find(QStringLiteral("watts"));
+    click(get<QLabel>(appliance, ApplianceCost::table));
+    return p.find(QString(WattageTable::form));
 }
 
 } // namespace
@@ -36,7 +37,7 @@ private slots:
     void find_data()
     {
         QTest::addColumn<QString>("price");
-        QTest::addColumn<QString>("watts");
+        QTest::addColumn<QString>(WattageTable::form);
         QTest::addColumn<QString>("charge");
         QTest::addColumn<QString>("hours");
         QTest::addColumn<QString>("cost");
@@ -57,12 +58,12 @@ private slots:
         Program p;
         QWidget* w = openAppliance(p);
         QVERIFY(w);
-        type(get<QLineEdit>(w, "Text1"), price);
-        type(get<QLineEdit>(w, "Text2"), watts);
-        type(get<QLineEdit>(w, "Text3"), charge);
-        type(get<QLineEdit>(w, "Text4"), hours);
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label1")), cost);
+        type(get<QLineEdit>(w, ApplianceCost::price), price);
+        type(get<QLineEdit>(w, ApplianceCost::wattage), watts);
+        type(get<QLineEdit>(w, ApplianceCost::energyCharge), charge);
+        type(get<QLineEdit>(w, ApplianceCost::hoursPerMonth), hours);
+        click(get<QPushButton>(w, ApplianceCost::find));
+        QCOMPARE(text(get<QLabel>(w, ApplianceCost::cost)), cost);
     }
 
     void clear_empties_the_boxes_and_the_result()
@@ -70,11 +71,13 @@ private slots:
         Program p;
         QWidget* w = openAppliance(p);
         QVERIFY(w);
-        for (const char* name : {"Text1", "Text2", "Text3", "Text4"})
+        for (const char* name :
+             {ApplianceCost::price, ApplianceCost::wattage, ApplianceCost::energyCharge, ApplianceCost::hoursPerMonth})
             type(get<QLineEdit>(w, name), "5");
-        click(get<QPushButton>(w, "Command1"));
-        click(get<QPushButton>(w, "Command3"));
-        for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Label1"})
+        click(get<QPushButton>(w, ApplianceCost::find));
+        click(get<QPushButton>(w, ApplianceCost::clear));
+        for (const char* name : {ApplianceCost::price, ApplianceCost::wattage, ApplianceCost::energyCharge,
+                                 ApplianceCost::hoursPerMonth, ApplianceCost::cost})
             QCOMPARE(text(get<QWidget>(w, name)), QString());
     }
 
@@ -82,7 +85,7 @@ private slots:
     {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("watts");
+        QTest::addColumn<QString>(WattageTable::form);
         QTest::addColumn<bool>("leftColumn");
         QTest::addColumn<int>("row");
         const struct {
@@ -90,26 +93,26 @@ private slots:
             bool left;
             int row;
         } rows[] = {
-            {"Option1", "Air Conditioner", "1566", true, 1},
-            {"Option2", "Broiler", "1436", true, 2},
-            {"Option3", "Blender", "350", true, 3},
-            {"Option4", "Electric Dryer", "4856", true, 4},
-            {"Option5", "Coffee Pot", "894", true, 5},
-            {"Option6", "Dish Washer", "1200", true, 6},
-            {"Option7", "Drill", "250", true, 7},
-            {"Option8", "Fan", "400", true, 8},
-            {"Option9", "Garbage disposal", "445", true, 9},
-            {"Option20", "Range", "12200", true, 10},
-            {"Option10", "Iron", "1088", false, 1},
-            {"Option11", "Refrigerator", "326", false, 2},
-            {"Option12", "Refrigerator-frostless", "615", false, 3},
-            {"Option13", "Skill Saw", "1000", false, 4},
-            {"Option14", "Television", "335", false, 5},
-            {"Option15", "Toaster", "1146", false, 6},
-            {"Option16", "Vacuum Cleaner", "630", false, 7},
-            {"Option17", "Washing Machine", "512", false, 8},
-            {"Option18", "Water Heater", "4474", false, 9},
-            {"Option19", "Water Pump", "460", false, 10},
+            {WattageTable::appliances[0], "Air Conditioner", "1566", true, 1},
+            {WattageTable::appliances[1], "Broiler", "1436", true, 2},
+            {WattageTable::appliances[2], "Blender", "350", true, 3},
+            {WattageTable::appliances[3], "Electric Dryer", "4856", true, 4},
+            {WattageTable::appliances[4], "Coffee Pot", "894", true, 5},
+            {WattageTable::appliances[5], "Dish Washer", "1200", true, 6},
+            {WattageTable::appliances[6], "Drill", "250", true, 7},
+            {WattageTable::appliances[7], "Fan", "400", true, 8},
+            {WattageTable::appliances[8], "Garbage disposal", "445", true, 9},
+            {WattageTable::appliances[9], "Range", "12200", true, 10},
+            {WattageTable::appliances[10], "Iron", "1088", false, 1},
+            {WattageTable::appliances[11], "Refrigerator", "326", false, 2},
+            {WattageTable::appliances[12], "Refrigerator-frostless", "615", false, 3},
+            {WattageTable::appliances[13], "Skill Saw", "1000", false, 4},
+            {WattageTable::appliances[14], "Television", "335", false, 5},
+            {WattageTable::appliances[15], "Toaster", "1146", false, 6},
+            {WattageTable::appliances[16], "Vacuum Cleaner", "630", false, 7},
+            {WattageTable::appliances[17], "Washing Machine", "512", false, 8},
+            {WattageTable::appliances[18], "Water Heater", "4474", false, 9},
+            {WattageTable::appliances[19], "Water Pump", "460", false, 10},
         };
         for (const auto& r : rows)
             QTest::newRow(r.caption) << r.option << r.caption << r.watts << r.left << r.row;
@@ -127,10 +130,10 @@ private slots:
         Program p;
         QWidget* w = openAppliance(p);
         QVERIFY(w);
-        type(get<QLineEdit>(w, "Text1"), "180");
-        type(get<QLineEdit>(w, "Text2"), "999");
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label1")), QString("$1.00"));
+        type(get<QLineEdit>(w, ApplianceCost::price), "180");
+        type(get<QLineEdit>(w, ApplianceCost::wattage), "999");
+        click(get<QPushButton>(w, ApplianceCost::find));
+        QCOMPARE(text(get<QLabel>(w, ApplianceCost::cost)), QString("$1.00"));
 
         QWidget* list = openTable(p, w);
         QVERIFY(list);
@@ -138,20 +141,20 @@ private slots:
         QCOMPARE(o->text(), caption);
         QVERIFY(!o->isChecked());
         // Column and row: the left column lies left of the right one, rows go down by one step.
-        auto* first = get<QRadioButton>(list, leftColumn ? "Option1" : "Option10");
-        auto* other = get<QRadioButton>(list, leftColumn ? "Option10" : "Option1");
+        auto* first = get<QRadioButton>(list, leftColumn ? WattageTable::appliances[0] : WattageTable::appliances[10]);
+        auto* other = get<QRadioButton>(list, leftColumn ? WattageTable::appliances[10] : WattageTable::appliances[0]);
         QCOMPARE(o->x(), first->x());
         QVERIFY(leftColumn ? o->x() < other->x() : o->x() > other->x());
         QVERIFY(o->y() > first->y() || row == 1);
         QCOMPARE(o->y() == first->y(), row == 1);
 
         click(o);
-        QCOMPARE(text(get<QLineEdit>(w, "Text2")), watts);
-        QCOMPARE(text(get<QLineEdit>(w, "Text1")), QString("180"));
-        QCOMPARE(text(get<QLabel>(w, "Label1")), QString());
-        QVERIFY(!p.find(QStringLiteral("watts")));
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label1")), QString("$1.00"));
+        QCOMPARE(text(get<QLineEdit>(w, ApplianceCost::wattage)), watts);
+        QCOMPARE(text(get<QLineEdit>(w, ApplianceCost::price)), QString("180"));
+        QCOMPARE(text(get<QLabel>(w, ApplianceCost::cost)), QString());
+        QVERIFY(!p.find(QString(WattageTable::form)));
+        click(get<QPushButton>(w, ApplianceCost::find));
+        QCOMPARE(text(get<QLabel>(w, ApplianceCost::cost)), QString("$1.00"));
     }
 
     void the_list_opens_with_no_appliance_chosen()
@@ -174,13 +177,13 @@ private slots:
                     out << o->objectName();
             return out;
         };
-        QCOMPARE(checkedOptions(), QStringList{"Option21"});
-        QVERIFY(!list->rect().intersects(get<QRadioButton>(list, "Option21")->geometry()));
+        QCOMPARE(checkedOptions(), QStringList{WattageTable::mine});
+        QVERIFY(!list->rect().intersects(get<QRadioButton>(list, WattageTable::mine)->geometry()));
 
-        click(get<QRadioButton>(list, "Option8"));
+        click(get<QRadioButton>(list, WattageTable::appliances[7]));
         list = openTable(p, w);
         QVERIFY(list);
-        QCOMPARE(checkedOptions(), QStringList{"Option21"});
+        QCOMPARE(checkedOptions(), QStringList{WattageTable::mine});
     }
 
     // The list outlives the calculator: a choice opens it again, empty but for the wattage.
@@ -189,20 +192,21 @@ private slots:
         Program p;
         QWidget* w = openAppliance(p);
         QVERIFY(w);
-        type(get<QLineEdit>(w, "Text1"), "500");
+        type(get<QLineEdit>(w, ApplianceCost::price), "500");
         QVERIFY(openTable(p, w));
-        click(get<QPushButton>(w, "Command2"));
-        QVERIFY(!p.find(QStringLiteral("Form12")));
-        QWidget* list = p.find(QStringLiteral("watts"));
+        click(get<QPushButton>(w, ApplianceCost::close));
+        QVERIFY(!p.find(QString(ApplianceCost::form)));
+        QWidget* list = p.find(QString(WattageTable::form));
         QVERIFY(list);
 
-        click(get<QRadioButton>(list, "Option20"));
-        QWidget* again = p.find(QStringLiteral("Form12"));
+        click(get<QRadioButton>(list, WattageTable::appliances[9]));
+        QWidget* again = p.find(QString(ApplianceCost::form));
         QVERIFY(again);
-        QCOMPARE(text(get<QLineEdit>(again, "Text2")), QString("12200"));
-        for (const char* name : {"Text1", "Text3", "Text4", "Label1"})
+        QCOMPARE(text(get<QLineEdit>(again, ApplianceCost::wattage)), QString("12200"));
+        for (const char* name :
+             {ApplianceCost::price, ApplianceCost::energyCharge, ApplianceCost::hoursPerMonth, ApplianceCost::cost})
             QCOMPARE(text(get<QWidget>(again, name)), QString());
-        QVERIFY(!p.find(QStringLiteral("watts")));
+        QVERIFY(!p.find(QString(WattageTable::form)));
         QCOMPARE(again->parentWidget()->pos().x(), ui::px(2400));
     }
 };

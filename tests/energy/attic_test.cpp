@@ -1,4 +1,5 @@
 #include "support/harness.h"
+#include "energy/forms.h"
 #include "support/testmain.h"
 
 #include <QPushButton>
@@ -17,7 +18,6 @@ private slots:
         QTest::addColumn<QString>("existing");
         QTest::addColumn<QString>("add");
         QTest::addColumn<QString>("factor");
-        const char* options[5] = {"Option1", "Option2", "Option3", "Option4", "Option5"};
         const char* names[5] = {"None", "R11", "R13", "R19", "R22"};
         const char* table[5][4] = {
             {"3", "3.8", "5.8", "7"},
@@ -29,7 +29,7 @@ private slots:
         for (int i = 0; i < 5; ++i)
             for (int j = 0; j < 4; ++j)
                 QTest::addRow("%s + %s", names[i], names[j + 1])
-                    << options[i] << QStringLiteral("Command%1").arg(j + 1) << table[i][j];
+                    << AtticInsulation::existing[i] << AtticInsulation::added[j] << table[i][j];
     }
     void factor_table()
     {
@@ -37,44 +37,44 @@ private slots:
         QFETCH(QString, add);
         QFETCH(QString, factor);
         Program p;
-        QWidget* w = p.choose("mnuAttic");
+        QWidget* w = p.choose(AtticInsulation::menuItem);
         QVERIFY(w);
-        QCOMPARE(w->objectName(), QString("attic"));
+        QCOMPARE(w->objectName(), QString(AtticInsulation::form));
         click(get<QRadioButton>(w, existing));
         click(get<QPushButton>(w, add));
-        QCOMPARE(text(get<QLabel>(w, "Label6")), factor);
+        QCOMPARE(text(get<QLabel>(w, AtticInsulation::factor)), factor);
     }
 
     void load_choice_and_clear()
     {
         Program p;
-        QWidget* w = p.choose("mnuAttic");
+        QWidget* w = p.choose(AtticInsulation::menuItem);
         QVERIFY(w);
-        QVERIFY(get<QRadioButton>(w, "Option1")->isChecked());
-        QCOMPARE(text(get<QLabel>(w, "Label6")), QString("[  ]"));
+        QVERIFY(get<QRadioButton>(w, AtticInsulation::existing[0])->isChecked());
+        QCOMPARE(text(get<QLabel>(w, AtticInsulation::factor)), QString("[  ]"));
         for (int j = 1; j <= 4; ++j)
-            QCOMPARE(text(get<QPushButton>(w, QStringLiteral("Command%1").arg(j))),
+            QCOMPARE(text(get<QPushButton>(w, AtticInsulation::added[j - 1])),
                      QStringLiteral("R%1").arg(QList<int>{11, 13, 19, 22}[j - 1]));
 
-        click(get<QPushButton>(w, "Command3"));
-        QCOMPARE(text(get<QLabel>(w, "Label6")), QString("5.8"));
+        click(get<QPushButton>(w, AtticInsulation::added[2]));
+        QCOMPARE(text(get<QLabel>(w, AtticInsulation::factor)), QString("5.8"));
 
         // Choosing an existing insulation computes nothing.
-        click(get<QRadioButton>(w, "Option3"));
-        click(get<QPushButton>(w, "Command4"));
-        QCOMPARE(text(get<QLabel>(w, "Label6")), QString("2.6"));
-        click(get<QRadioButton>(w, "Option4"));
-        QCOMPARE(text(get<QLabel>(w, "Label6")), QString("2.6"));
+        click(get<QRadioButton>(w, AtticInsulation::existing[2]));
+        click(get<QPushButton>(w, AtticInsulation::added[3]));
+        QCOMPARE(text(get<QLabel>(w, AtticInsulation::factor)), QString("2.6"));
+        click(get<QRadioButton>(w, AtticInsulation::existing[3]));
+        QCOMPARE(text(get<QLabel>(w, AtticInsulation::factor)), QString("2.6"));
 
-        click(get<QPushButton>(w, "Command5"));
-        QCOMPARE(text(get<QLabel>(w, "Label6")), QString());
-        QVERIFY(get<QRadioButton>(w, "Option1")->isChecked());
-        QCOMPARE(text(get<QLabel>(w, "Label5")), QString("You will save"));
-        QCOMPARE(text(get<QLabel>(w, "Label7")), QString("times as much heat."));
+        click(get<QPushButton>(w, AtticInsulation::clear));
+        QCOMPARE(text(get<QLabel>(w, AtticInsulation::factor)), QString());
+        QVERIFY(get<QRadioButton>(w, AtticInsulation::existing[0])->isChecked());
+        QCOMPARE(text(get<QLabel>(w, AtticInsulation::before)), QString("You will save"));
+        QCOMPARE(text(get<QLabel>(w, AtticInsulation::after)), QString("times as much heat."));
 
         // After Clear the table starts again from "None".
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label6")), QString("3"));
+        click(get<QPushButton>(w, AtticInsulation::added[0]));
+        QCOMPARE(text(get<QLabel>(w, AtticInsulation::factor)), QString("3"));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "support/harness.h"
+#include "energy/forms.h"
 #include "support/testmain.h"
 
 #include <QPushButton>
@@ -30,30 +31,32 @@ private slots:
         QFETCH(QString, outside);
         QFETCH(QString, shown);
         Program p;
-        QWidget* w = p.choose("mnuHeat");
+        QWidget* w = p.choose(HeatSavings::menuItem);
         QVERIFY(w);
-        QCOMPARE(w->objectName(), QString("heat"));
-        type(get<QLineEdit>(w, "Text1"), normal);
-        type(get<QLineEdit>(w, "Text2"), lower);
-        type(get<QLineEdit>(w, "Text3"), outside);
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label7")), shown);
-        QCOMPARE(text(get<QLabel>(w, "Label9")) + " " + text(get<QLabel>(w, "Label7")) + " "
-                     + text(get<QLabel>(w, "Label10")),
+        QCOMPARE(w->objectName(), QString(HeatSavings::form));
+        type(get<QLineEdit>(w, HeatSavings::normalSetting), normal);
+        type(get<QLineEdit>(w, HeatSavings::lowerSetting), lower);
+        type(get<QLineEdit>(w, HeatSavings::outsideTemperature), outside);
+        click(get<QPushButton>(w, HeatSavings::find));
+        QCOMPARE(text(get<QLabel>(w, HeatSavings::saving)), shown);
+        QCOMPARE(text(get<QLabel>(w, HeatSavings::before)) + " " + text(get<QLabel>(w, HeatSavings::saving)) + " " +
+                     text(get<QLabel>(w, HeatSavings::after)),
                  QString("You will use %1 less energy.").arg(shown));
     }
 
     void heat_clear_empties()
     {
         Program p;
-        QWidget* w = p.choose("mnuHeat");
+        QWidget* w = p.choose(HeatSavings::menuItem);
         QVERIFY(w);
-        for (const char* name : {"Text1", "Text2", "Text3"})
+        for (const char* name :
+             {HeatSavings::normalSetting, HeatSavings::lowerSetting, HeatSavings::outsideTemperature})
             type(get<QLineEdit>(w, name), "50");
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label7")), QString("12.5%"));
-        click(get<QPushButton>(w, "Command2"));
-        for (const char* name : {"Text1", "Text2", "Text3", "Label7"})
+        click(get<QPushButton>(w, HeatSavings::find));
+        QCOMPARE(text(get<QLabel>(w, HeatSavings::saving)), QString("12.5%"));
+        click(get<QPushButton>(w, HeatSavings::clear));
+        for (const char* name : {HeatSavings::normalSetting, HeatSavings::lowerSetting, HeatSavings::outsideTemperature,
+                                 HeatSavings::saving})
             QCOMPARE(text(get<QWidget>(w, name)), QString());
     }
 
@@ -74,31 +77,31 @@ private slots:
         QFETCH(QStringList, prices);
         QFETCH(QStringList, costs);
         Program p;
-        QWidget* w = p.choose("mnuCost");
+        QWidget* w = p.choose(HeatCost::menuItem);
         QVERIFY(w);
-        QCOMPARE(w->objectName(), QString("HeatCost"));
+        QCOMPARE(w->objectName(), QString(HeatCost::form));
         for (int i = 0; i < prices.size(); ++i)
-            type(get<QLineEdit>(w, QStringLiteral("Text%1").arg(i + 1)), prices[i]);
-        click(get<QPushButton>(w, "Command1"));
+            type(get<QLineEdit>(w, HeatCost::prices[i]), prices[i]);
+        click(get<QPushButton>(w, HeatCost::find));
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(text(get<QLabel>(w, QStringLiteral("Label%1").arg(12 + i))), costs[i]);
+            QCOMPARE(text(get<QLabel>(w, HeatCost::costs[i])), costs[i]);
     }
 
     void heat_cost_clear_restores_zero_prices()
     {
         Program p;
-        QWidget* w = p.choose("mnuCost");
+        QWidget* w = p.choose(HeatCost::menuItem);
         QVERIFY(w);
         for (int i = 1; i <= 4; ++i) {
-            QCOMPARE(text(get<QLineEdit>(w, QStringLiteral("Text%1").arg(i))), QString("0"));
-            type(get<QLineEdit>(w, QStringLiteral("Text%1").arg(i)), "3");
+            QCOMPARE(text(get<QLineEdit>(w, HeatCost::prices[i - 1])), QString("0"));
+            type(get<QLineEdit>(w, HeatCost::prices[i - 1]), "3");
         }
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label15")), QString("$355.20"));
-        click(get<QPushButton>(w, "Command2"));
+        click(get<QPushButton>(w, HeatCost::find));
+        QCOMPARE(text(get<QLabel>(w, HeatCost::naturalGasCost)), QString("$355.20"));
+        click(get<QPushButton>(w, HeatCost::clear));
         for (int i = 1; i <= 4; ++i) {
-            QCOMPARE(text(get<QLineEdit>(w, QStringLiteral("Text%1").arg(i))), QString("0"));
-            QCOMPARE(text(get<QLabel>(w, QStringLiteral("Label%1").arg(11 + i))), QString());
+            QCOMPARE(text(get<QLineEdit>(w, HeatCost::prices[i - 1])), QString("0"));
+            QCOMPARE(text(get<QLabel>(w, HeatCost::costs[i - 1])), QString());
         }
     }
 
@@ -108,21 +111,21 @@ private slots:
     void overflowing_price_stops_at_its_row()
     {
         Program p;
-        QWidget* w = p.choose("mnuCost");
+        QWidget* w = p.choose(HeatCost::menuItem);
         QVERIFY(w);
-        click(get<QPushButton>(w, "Command1"));
-        type(get<QLineEdit>(w, "Text1"), "1");
-        type(get<QLineEdit>(w, "Text2"), "1");
-        type(get<QLineEdit>(w, "Text3"), "1.5E308");
-        type(get<QLineEdit>(w, "Text4"), "1");
+        click(get<QPushButton>(w, HeatCost::find));
+        type(get<QLineEdit>(w, HeatCost::electric), "1");
+        type(get<QLineEdit>(w, HeatCost::oil), "1");
+        type(get<QLineEdit>(w, HeatCost::propane), "1.5E308");
+        type(get<QLineEdit>(w, HeatCost::naturalGas), "1");
         for (int run = 0; run < 2; ++run) {
-            click(get<QPushButton>(w, "Command1"));
-            QCOMPARE(text(get<QLabel>(w, "Label12")), QString("$26.37"));
-            QCOMPARE(text(get<QLabel>(w, "Label13")), QString("$0.88"));
-            QCOMPARE(text(get<QLabel>(w, "Label14")), QString());
-            QCOMPARE(text(get<QLabel>(w, "Label15")), QString());
-            QCOMPARE(get<QLineEdit>(w, "Text3")->toolTip(), QString("too big for this calculator"));
-            for (const char* name : {"Text1", "Text2", "Text4"})
+            click(get<QPushButton>(w, HeatCost::find));
+            QCOMPARE(text(get<QLabel>(w, HeatCost::electricCost)), QString("$26.37"));
+            QCOMPARE(text(get<QLabel>(w, HeatCost::oilCost)), QString("$0.88"));
+            QCOMPARE(text(get<QLabel>(w, HeatCost::propaneCost)), QString());
+            QCOMPARE(text(get<QLabel>(w, HeatCost::naturalGasCost)), QString());
+            QCOMPARE(get<QLineEdit>(w, HeatCost::propane)->toolTip(), QString("too big for this calculator"));
+            for (const char* name : {HeatCost::electric, HeatCost::oil, HeatCost::naturalGas})
                 QCOMPARE(get<QLineEdit>(w, name)->toolTip(), QString());
         }
     }

@@ -1,4 +1,5 @@
 #include "support/harness.h"
+#include "energy/forms.h"
 #include "support/testmain.h"
 
 #include <QPushButton>
@@ -13,8 +14,8 @@ namespace {
 
 QWidget* openMeter(Program& p)
 {
-    QWidget* w = p.choose("mnuMeter");
-    if (w && w->objectName() != QLatin1String("Meter"))
+    QWidget* w = p.choose(ElectricBill::menuItem);
+    if (w && w->objectName() != QLatin1String(ElectricBill::form))
         return nullptr;
     return w;
 }
@@ -22,7 +23,7 @@ QWidget* openMeter(Program& p)
 void typeDials(QWidget* w, int first, const QStringList& digits)
 {
     for (int i = 0; i < digits.size(); ++i)
-        type(get<QLineEdit>(w, QStringLiteral("Text%1").arg(first + i)), digits[i]);
+        type(get<QLineEdit>(w, ElectricBill::boxes[first + i - 1]), digits[i]);
 }
 
 } // namespace
@@ -70,9 +71,9 @@ private slots:
         QVERIFY(w);
         typeDials(w, 1, current);
         typeDials(w, 6, previous);
-        type(get<QLineEdit>(w, "Text11"), rate);
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label4")), cost);
+        type(get<QLineEdit>(w, ElectricBill::rate), rate);
+        click(get<QPushButton>(w, ElectricBill::find));
+        QCOMPARE(text(get<QLabel>(w, ElectricBill::cost)), cost);
     }
 
     // A reading beyond the range of a number ends Find: the cost of the readings before goes,
@@ -84,18 +85,18 @@ private slots:
         QVERIFY(w);
         typeDials(w, 1, {"1", "2", "3", "4", "5"});
         typeDials(w, 6, {"1", "1", "9", "8", "7"});
-        type(get<QLineEdit>(w, "Text11"), "0.085");
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label4")), QString("$30.43"));
-        type(get<QLineEdit>(w, "Text1"), "1E308");
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label4")), QString());
-        QCOMPARE(get<QLineEdit>(w, "Text1")->toolTip(), QString("too big for this calculator"));
+        type(get<QLineEdit>(w, ElectricBill::rate), "0.085");
+        click(get<QPushButton>(w, ElectricBill::find));
+        QCOMPARE(text(get<QLabel>(w, ElectricBill::cost)), QString("$30.43"));
+        type(get<QLineEdit>(w, ElectricBill::currentDigits[0]), "1E308");
+        click(get<QPushButton>(w, ElectricBill::find));
+        QCOMPARE(text(get<QLabel>(w, ElectricBill::cost)), QString());
+        QCOMPARE(get<QLineEdit>(w, ElectricBill::currentDigits[0])->toolTip(), QString("too big for this calculator"));
         // Editing the box takes the mark away; a sound reading computes again.
-        type(get<QLineEdit>(w, "Text1"), "1");
-        QCOMPARE(fault(w, "Text1"), QString());
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label4")), QString("$30.43"));
+        type(get<QLineEdit>(w, ElectricBill::currentDigits[0]), "1");
+        QCOMPARE(fault(w, ElectricBill::currentDigits[0]), QString());
+        click(get<QPushButton>(w, ElectricBill::find));
+        QCOMPARE(text(get<QLabel>(w, ElectricBill::cost)), QString("$30.43"));
     }
 
     void clear_empties_every_box_and_the_cost()
@@ -104,13 +105,13 @@ private slots:
         QWidget* w = openMeter(p);
         QVERIFY(w);
         for (int i = 1; i <= 11; ++i)
-            type(get<QLineEdit>(w, QStringLiteral("Text%1").arg(i)), QString::number(i % 10));
-        click(get<QPushButton>(w, "Command1"));
-        QVERIFY(!text(get<QLabel>(w, "Label4")).isEmpty());
-        click(get<QPushButton>(w, "Command2"));
+            type(get<QLineEdit>(w, ElectricBill::boxes[i - 1]), QString::number(i % 10));
+        click(get<QPushButton>(w, ElectricBill::find));
+        QVERIFY(!text(get<QLabel>(w, ElectricBill::cost)).isEmpty());
+        click(get<QPushButton>(w, ElectricBill::clear));
         for (int i = 1; i <= 11; ++i)
-            QVERIFY2(text(get<QLineEdit>(w, QStringLiteral("Text%1").arg(i))).isEmpty(), qPrintable(QString::number(i)));
-        QCOMPARE(text(get<QLabel>(w, "Label4")), QString());
+            QVERIFY2(text(get<QLineEdit>(w, ElectricBill::boxes[i - 1])).isEmpty(), qPrintable(QString::number(i)));
+        QCOMPARE(text(get<QLabel>(w, ElectricBill::cost)), QString());
     }
 
     void layout_and_placement()
@@ -120,18 +121,18 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QString("Calculate Electric Bill"));
         QCOMPARE(w->parentWidget()->pos(), QPoint(ui::px(2400), ui::px(200)));
-        QCOMPARE(text(get<QLabel>(w, "Label1")), QString("Current Reading"));
-        QCOMPARE(text(get<QLabel>(w, "Label2")), QString("Previous Reading"));
-        QCOMPARE(text(get<QLabel>(w, "Label3")), QString("Rate"));
+        QCOMPARE(text(get<QLabel>(w, ElectricBill::currentHeading)), QString("Current Reading"));
+        QCOMPARE(text(get<QLabel>(w, ElectricBill::previousHeading)), QString("Previous Reading"));
+        QCOMPARE(text(get<QLabel>(w, ElectricBill::rateCaption)), QString("Rate"));
         // Each column of boxes is one dial.
         for (int i = 1; i <= 5; ++i) {
-            auto* cur = get<QLineEdit>(w, QStringLiteral("Text%1").arg(i));
-            auto* prev = get<QLineEdit>(w, QStringLiteral("Text%1").arg(i + 5));
+            auto* cur = get<QLineEdit>(w, ElectricBill::currentDigits[i - 1]);
+            auto* prev = get<QLineEdit>(w, ElectricBill::previousDigits[i - 1]);
             QCOMPARE(cur->x(), prev->x());
             QVERIFY(cur->y() < prev->y());
         }
         // The five dials are drawn: the picture holds white dial faces and dark ink.
-        const QImage img = get<QWidget>(w, "Image1")->grab().toImage();
+        const QImage img = get<QWidget>(w, ElectricBill::meterPicture)->grab().toImage();
         bool white = false, dark = false;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x) {

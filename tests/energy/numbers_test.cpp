@@ -1,4 +1,5 @@
 #include "support/harness.h"
+#include "energy/forms.h"
 #include "support/testmain.h"
 
 #include "common/ui.h"
@@ -12,7 +13,7 @@ using namespace testsupport;
 
 namespace {
 
-// Fills the entries (harness fill: "Text3=0.1" typed, "Text1<$1,800.00" pasted); whether every
+// Fills the entries (harness fill: typed(box, text) or pasted(box, text)); whether every
 // box then shows what was entered.
 bool fillShown(QWidget* w, const QStringList& entries)
 {
@@ -25,8 +26,11 @@ bool fillShown(QWidget* w, const QStringList& entries)
     return true;
 }
 
-const QStringList Worked{"Text1=1", "Text2=2", "Text3=3", "Text4=4", "Text5=5",
-                         "Text6=1", "Text7=1", "Text8=9", "Text9=8", "Text10=7"};
+const QStringList Worked{typed(ElectricBill::currentDigits[0], "1"),  typed(ElectricBill::currentDigits[1], "2"),
+                         typed(ElectricBill::currentDigits[2], "3"),  typed(ElectricBill::currentDigits[3], "4"),
+                         typed(ElectricBill::currentDigits[4], "5"),  typed(ElectricBill::previousDigits[0], "1"),
+                         typed(ElectricBill::previousDigits[1], "1"), typed(ElectricBill::previousDigits[2], "9"),
+                         typed(ElectricBill::previousDigits[3], "8"), typed(ElectricBill::previousDigits[4], "7")};
 
 } // namespace
 
@@ -45,46 +49,79 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("meter, grouped dial") << "en_US" << "Meter" << QStringList{"Text5=1,000", "Text11=0.1"}
-                                             << "Label4" << "$100.00";
-        QTest::newRow("meter, pasted rate") << "en_US" << "Meter" << Worked + QStringList{"Text11<$0.085"}
-                                            << "Label4" << "$30.43";
-        QTest::newRow("meter, de_DE") << "de_DE" << "Meter" << Worked + QStringList{"Text11=0,085"}
-                                      << "Label4" << "$30,43";
-        QTest::newRow("meter, de_DE grouped") << "de_DE" << "Meter" << QStringList{"Text5=1.000", "Text11=0,1"}
-                                              << "Label4" << "$100,00";
+        QTest::newRow("meter, grouped dial")
+            << "en_US" << ElectricBill::form
+            << QStringList{typed(ElectricBill::currentDigits[4], "1,000"), typed(ElectricBill::rate, "0.1")}
+            << ElectricBill::cost << "$100.00";
+        QTest::newRow("meter, pasted rate")
+            << "en_US" << ElectricBill::form << Worked + QStringList{pasted(ElectricBill::rate, "$0.085")}
+            << ElectricBill::cost << "$30.43";
+        QTest::newRow("meter, de_DE") << "de_DE" << ElectricBill::form
+                                      << Worked + QStringList{typed(ElectricBill::rate, "0,085")} << ElectricBill::cost
+                                      << "$30,43";
+        QTest::newRow("meter, de_DE grouped")
+            << "de_DE" << ElectricBill::form
+            << QStringList{typed(ElectricBill::currentDigits[4], "1.000"), typed(ElectricBill::rate, "0,1")}
+            << ElectricBill::cost << "$100,00";
         QTest::newRow("appliance, grouped wattage")
-            << "en_US" << "Form12" << QStringList{"Text1=900", "Text2=1,566", "Text3=0.1", "Text4=200"}
-            << "Label1" << "$36.32";
+            << "en_US" << ApplianceCost::form
+            << QStringList{typed(ApplianceCost::price, "900"), typed(ApplianceCost::wattage, "1,566"),
+                           typed(ApplianceCost::energyCharge, "0.1"), typed(ApplianceCost::hoursPerMonth, "200")}
+            << ApplianceCost::cost << "$36.32";
         QTest::newRow("appliance, pasted price")
-            << "en_US" << "Form12" << QStringList{"Text1<$1,800.00", "Text2=1566", "Text3=0.1", "Text4=200"}
-            << "Label1" << "$41.32";
+            << "en_US" << ApplianceCost::form
+            << QStringList{pasted(ApplianceCost::price, "$1,800.00"), typed(ApplianceCost::wattage, "1566"),
+                           typed(ApplianceCost::energyCharge, "0.1"), typed(ApplianceCost::hoursPerMonth, "200")}
+            << ApplianceCost::cost << "$41.32";
         QTest::newRow("appliance, de_DE")
-            << "de_DE" << "Form12" << QStringList{"Text1<1.800,00 €", "Text2=1566", "Text3=0,1", "Text4=200"}
-            << "Label1" << "$41,32";
-        QTest::newRow("heat, grouped") << "en_US" << "heat" << QStringList{"Text1=70", "Text2=65", "Text3=1,000"}
-                                       << "Label7" << "257.0%";
-        QTest::newRow("heat, pasted") << "en_US" << "heat" << QStringList{"Text1=70", "Text2=65", "Text3<$30.00"}
-                                      << "Label7" << "14.5%";
-        QTest::newRow("heat, de_DE") << "de_DE" << "heat" << QStringList{"Text1=70,5", "Text2=65", "Text3=30"}
-                                     << "Label7" << "15,2%";
-        QTest::newRow("heat cost, grouped") << "en_US" << "HeatCost" << QStringList{"Text1=1,000"}
-                                            << "Label12" << "$26,370.00";
-        QTest::newRow("heat cost, pasted") << "en_US" << "HeatCost" << QStringList{"Text3<$2.10"}
-                                           << "Label14" << "$2.79";
-        QTest::newRow("heat cost, de_DE") << "de_DE" << "HeatCost" << QStringList{"Text1=0,1"}
-                                          << "Label12" << "$2,64";
-        QTest::newRow("air, grouped") << "en_US" << "air" << QStringList{"Text1=1,000", "Text2=1"}
-                                      << "Label5" << "24,000 b.t.u.";
-        QTest::newRow("air, pasted") << "en_US" << "air" << QStringList{"Text1<$20.00", "Text2=30"}
-                                     << "Label5" << "14,400 b.t.u.";
-        QTest::newRow("air, de_DE") << "de_DE" << "air" << QStringList{"Text1=20", "Text2=30,5"}
-                                    << "Label5" << "14.640 b.t.u.";
+            << "de_DE" << ApplianceCost::form
+            << QStringList{pasted(ApplianceCost::price, "1.800,00 €"), typed(ApplianceCost::wattage, "1566"),
+                           typed(ApplianceCost::energyCharge, "0,1"), typed(ApplianceCost::hoursPerMonth, "200")}
+            << ApplianceCost::cost << "$41,32";
+        QTest::newRow("heat, grouped") << "en_US" << HeatSavings::form
+                                       << QStringList{typed(HeatSavings::normalSetting, "70"),
+                                                      typed(HeatSavings::lowerSetting, "65"),
+                                                      typed(HeatSavings::outsideTemperature, "1,000")}
+                                       << HeatSavings::saving << "257.0%";
+        QTest::newRow("heat, pasted") << "en_US" << HeatSavings::form
+                                      << QStringList{typed(HeatSavings::normalSetting, "70"),
+                                                     typed(HeatSavings::lowerSetting, "65"),
+                                                     pasted(HeatSavings::outsideTemperature, "$30.00")}
+                                      << HeatSavings::saving << "14.5%";
+        QTest::newRow("heat, de_DE") << "de_DE" << HeatSavings::form
+                                     << QStringList{typed(HeatSavings::normalSetting, "70,5"),
+                                                    typed(HeatSavings::lowerSetting, "65"),
+                                                    typed(HeatSavings::outsideTemperature, "30")}
+                                     << HeatSavings::saving << "15,2%";
+        QTest::newRow("heat cost, grouped")
+            << "en_US" << HeatCost::form << QStringList{typed(HeatCost::electric, "1,000")} << HeatCost::electricCost
+            << "$26,370.00";
+        QTest::newRow("heat cost, pasted")
+            << "en_US" << HeatCost::form << QStringList{pasted(HeatCost::propane, "$2.10")} << HeatCost::propaneCost
+            << "$2.79";
+        QTest::newRow("heat cost, de_DE") << "de_DE" << HeatCost::form << QStringList{typed(HeatCost::electric, "0,1")}
+                                          << HeatCost::electricCost << "$2,64";
+        QTest::newRow("air, grouped") << "en_US" << AirConditioner::form
+                                      << QStringList{typed(AirConditioner::width, "1,000"),
+                                                     typed(AirConditioner::length, "1")}
+                                      << AirConditioner::size << "24,000 b.t.u.";
+        QTest::newRow("air, pasted") << "en_US" << AirConditioner::form
+                                     << QStringList{pasted(AirConditioner::width, "$20.00"),
+                                                    typed(AirConditioner::length, "30")}
+                                     << AirConditioner::size << "14,400 b.t.u.";
+        QTest::newRow("air, de_DE") << "de_DE" << AirConditioner::form
+                                    << QStringList{typed(AirConditioner::width, "20"),
+                                                   typed(AirConditioner::length, "30,5")}
+                                    << AirConditioner::size << "14.640 b.t.u.";
         // The fixed sizes are grouped as the locale groups: "6,000" would read as six there.
-        QTest::newRow("air, de_DE small room") << "de_DE" << "air" << QStringList{"Text1=10", "Text2=10"}
-                                               << "Label5" << "6.000 b.t.u.";
-        QTest::newRow("air, de_DE middle room") << "de_DE" << "air" << QStringList{"Text1=20", "Text2=25"}
-                                                << "Label5" << "12.000 b.t.u.";
+        QTest::newRow("air, de_DE small room")
+            << "de_DE" << AirConditioner::form
+            << QStringList{typed(AirConditioner::width, "10"), typed(AirConditioner::length, "10")}
+            << AirConditioner::size << "6.000 b.t.u.";
+        QTest::newRow("air, de_DE middle room")
+            << "de_DE" << AirConditioner::form
+            << QStringList{typed(AirConditioner::width, "20"), typed(AirConditioner::length, "25")}
+            << AirConditioner::size << "12.000 b.t.u.";
     }
     void numbers_read_as_written()
     {
@@ -98,7 +135,7 @@ private slots:
         QWidget* w = p.open(form);
         QVERIFY(w);
         QVERIFY(fillShown(w, entries));
-        click(get<QPushButton>(w, "Command1"));
+        click(get<QPushButton>(w, EnergyWindow::find));
         QCOMPARE(text(get<QLabel>(w, result)), shown);
     }
 
@@ -113,21 +150,36 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("notice");
         const QString nnbsp(QChar(0x202F));
-        QTest::newRow("appliance charge 1.250") << "de_DE" << "Form12"
-            << QStringList{"Text1=900", "Text2=1566", "Text3=1.250", "Text4=200"} << "Label1" << "Text3"
-            << "read as 1" + nnbsp + "250";
-        QTest::newRow("appliance charge 0,125") << "de_DE" << "Form12"
-            << QStringList{"Text1=900", "Text2=1566", "Text3=0,125", "Text4=200"} << "Label1" << "Text3" << "";
-        QTest::newRow("meter rate 1.085") << "de_DE" << "Meter" << Worked + QStringList{"Text11=1.085"} << "Label4"
-                                          << "Text11" << "read as 1" + nnbsp + "085";
-        QTest::newRow("meter rate 1,085 in English") << "en_US" << "Meter" << Worked + QStringList{"Text11=1,085"}
-                                                     << "Label4" << "Text11" << "read as 1" + nnbsp + "085";
-        QTest::newRow("heat setting 68.000") << "de_DE" << "heat" << QStringList{"Text1=68.000", "Text2=65", "Text3=30"}
-                                             << "Label7" << "Text1" << "read as 68" + nnbsp + "000 deg. F";
-        QTest::newRow("air width 1.200") << "de_DE" << "air" << QStringList{"Text1=1.200", "Text2=25"} << "Label5"
-                                         << "Text1" << "read as 1" + nnbsp + "200 ft";
-        QTest::newRow("air width 20") << "de_DE" << "air" << QStringList{"Text1=20", "Text2=25"} << "Label5"
-                                      << "Text1" << "";
+        QTest::newRow("appliance charge 1.250")
+            << "de_DE" << ApplianceCost::form
+            << QStringList{typed(ApplianceCost::price, "900"), typed(ApplianceCost::wattage, "1566"),
+                           typed(ApplianceCost::energyCharge, "1.250"), typed(ApplianceCost::hoursPerMonth, "200")}
+            << ApplianceCost::cost << ApplianceCost::energyCharge << "read as 1" + nnbsp + "250";
+        QTest::newRow("appliance charge 0,125")
+            << "de_DE" << ApplianceCost::form
+            << QStringList{typed(ApplianceCost::price, "900"), typed(ApplianceCost::wattage, "1566"),
+                           typed(ApplianceCost::energyCharge, "0,125"), typed(ApplianceCost::hoursPerMonth, "200")}
+            << ApplianceCost::cost << ApplianceCost::energyCharge << "";
+        QTest::newRow("meter rate 1.085")
+            << "de_DE" << ElectricBill::form << Worked + QStringList{typed(ElectricBill::rate, "1.085")}
+            << ElectricBill::cost << ElectricBill::rate << "read as 1" + nnbsp + "085";
+        QTest::newRow("meter rate 1,085 in English")
+            << "en_US" << ElectricBill::form << Worked + QStringList{typed(ElectricBill::rate, "1,085")}
+            << ElectricBill::cost << ElectricBill::rate << "read as 1" + nnbsp + "085";
+        QTest::newRow("heat setting 68.000")
+            << "de_DE" << HeatSavings::form
+            << QStringList{typed(HeatSavings::normalSetting, "68.000"), typed(HeatSavings::lowerSetting, "65"),
+                           typed(HeatSavings::outsideTemperature, "30")}
+            << HeatSavings::saving << HeatSavings::normalSetting << "read as 68" + nnbsp + "000 deg. F";
+        QTest::newRow("air width 1.200") << "de_DE" << AirConditioner::form
+                                         << QStringList{typed(AirConditioner::width, "1.200"),
+                                                        typed(AirConditioner::length, "25")}
+                                         << AirConditioner::size << AirConditioner::width
+                                         << "read as 1" + nnbsp + "200 ft";
+        QTest::newRow("air width 20") << "de_DE" << AirConditioner::form
+                                      << QStringList{typed(AirConditioner::width, "20"),
+                                                     typed(AirConditioner::length, "25")}
+                                      << AirConditioner::size << AirConditioner::width << "";
     }
     void implausible_readings_are_told()
     {
@@ -142,7 +194,7 @@ private slots:
         QWidget* w = p.open(form);
         QVERIFY(w);
         QVERIFY(fillShown(w, entries));
-        click(get<QPushButton>(w, "Command1"));
+        click(get<QPushButton>(w, EnergyWindow::find));
         QVERIFY(!text(get<QLabel>(w, result)).isEmpty());
         auto* edit = get<QLineEdit>(w, box);
         QCOMPARE(edit->property(ui::NoticeProperty).toString(), notice);
@@ -161,29 +213,57 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QStringList>("outsized");
         QTest::addColumn<QString>("atFault");
-        QTest::newRow("meter, rate") << "Meter" << Worked + QStringList{"Text11=0.085"} << "Label4" << "$30.43"
-                                     << QStringList{"Text11=1E307"} << "Text11";
+        QTest::newRow("meter, rate") << ElectricBill::form << Worked + QStringList{typed(ElectricBill::rate, "0.085")}
+                                     << ElectricBill::cost << "$30.43"
+                                     << QStringList{typed(ElectricBill::rate, "1E307")} << ElectricBill::rate;
         QTest::newRow("meter, dial times the rate")
-            << "Meter" << Worked + QStringList{"Text11=0.085"} << "Label4" << "$30.43"
-            << QStringList{"Text5=1E308", "Text11=10"} << "Text5";
-        QTest::newRow("meter, usage") << "Meter" << Worked + QStringList{"Text11=0.085"} << "Label4" << "$30.43"
-                                      << QStringList{"Text5=1.5E308", "Text10=-1.5E308"} << "Text5";
+            << ElectricBill::form << Worked + QStringList{typed(ElectricBill::rate, "0.085")} << ElectricBill::cost
+            << "$30.43" << QStringList{typed(ElectricBill::currentDigits[4], "1E308"), typed(ElectricBill::rate, "10")}
+            << ElectricBill::currentDigits[4];
+        QTest::newRow("meter, usage") << ElectricBill::form << Worked + QStringList{typed(ElectricBill::rate, "0.085")}
+                                      << ElectricBill::cost << "$30.43"
+                                      << QStringList{typed(ElectricBill::currentDigits[4], "1.5E308"),
+                                                     typed(ElectricBill::previousDigits[4], "-1.5E308")}
+                                      << ElectricBill::currentDigits[4];
         QTest::newRow("appliance, energy charge")
-            << "Form12" << QStringList{"Text1=900", "Text2=1566", "Text3=0.1", "Text4=200"} << "Label1"
-            << "$36.32" << QStringList{"Text3=1E306"} << "Text3";
+            << ApplianceCost::form
+            << QStringList{typed(ApplianceCost::price, "900"), typed(ApplianceCost::wattage, "1566"),
+                           typed(ApplianceCost::energyCharge, "0.1"), typed(ApplianceCost::hoursPerMonth, "200")}
+            << ApplianceCost::cost << "$36.32" << QStringList{typed(ApplianceCost::energyCharge, "1E306")}
+            << ApplianceCost::energyCharge;
         QTest::newRow("appliance, wattage")
-            << "Form12" << QStringList{"Text1=900", "Text2=1566", "Text3=0.1", "Text4=200"} << "Label1"
-            << "$36.32" << QStringList{"Text2=1E308", "Text4=10000"} << "Text2";
+            << ApplianceCost::form
+            << QStringList{typed(ApplianceCost::price, "900"), typed(ApplianceCost::wattage, "1566"),
+                           typed(ApplianceCost::energyCharge, "0.1"), typed(ApplianceCost::hoursPerMonth, "200")}
+            << ApplianceCost::cost << "$36.32"
+            << QStringList{typed(ApplianceCost::wattage, "1E308"), typed(ApplianceCost::hoursPerMonth, "10000")}
+            << ApplianceCost::wattage;
         QTest::newRow("appliance, the largest entry")
-            << "Form12" << QStringList{"Text1=900", "Text2=1566", "Text3=0.1", "Text4=200"} << "Label1"
-            << "$36.32" << QStringList{"Text1=1.8E308", "Text2=1.79E308", "Text4=1000", "Text3=1"} << "Text1";
-        QTest::newRow("heat, normal setting") << "heat" << QStringList{"Text1=70", "Text2=65", "Text3=30"}
-                                              << "Label7" << "14.5%" << QStringList{"Text1=1.7E308"} << "Text1";
-        QTest::newRow("heat, lower setting") << "heat" << QStringList{"Text1=70", "Text2=65", "Text3=30"}
-                                             << "Label7" << "14.5%" << QStringList{"Text2=-1.7E308"} << "Text2";
-        QTest::newRow("air, size of a huge floor") << "air" << QStringList{"Text1=20", "Text2=30"} << "Label5"
-                                                   << "14,400 b.t.u." << QStringList{"Text1=1E300", "Text2=1E8"}
-                                                   << "Text1";
+            << ApplianceCost::form
+            << QStringList{typed(ApplianceCost::price, "900"), typed(ApplianceCost::wattage, "1566"),
+                           typed(ApplianceCost::energyCharge, "0.1"), typed(ApplianceCost::hoursPerMonth, "200")}
+            << ApplianceCost::cost << "$36.32"
+            << QStringList{typed(ApplianceCost::price, "1.8E308"), typed(ApplianceCost::wattage, "1.79E308"),
+                           typed(ApplianceCost::hoursPerMonth, "1000"), typed(ApplianceCost::energyCharge, "1")}
+            << ApplianceCost::price;
+        QTest::newRow("heat, normal setting")
+            << HeatSavings::form
+            << QStringList{typed(HeatSavings::normalSetting, "70"), typed(HeatSavings::lowerSetting, "65"),
+                           typed(HeatSavings::outsideTemperature, "30")}
+            << HeatSavings::saving << "14.5%" << QStringList{typed(HeatSavings::normalSetting, "1.7E308")}
+            << HeatSavings::normalSetting;
+        QTest::newRow("heat, lower setting")
+            << HeatSavings::form
+            << QStringList{typed(HeatSavings::normalSetting, "70"), typed(HeatSavings::lowerSetting, "65"),
+                           typed(HeatSavings::outsideTemperature, "30")}
+            << HeatSavings::saving << "14.5%" << QStringList{typed(HeatSavings::lowerSetting, "-1.7E308")}
+            << HeatSavings::lowerSetting;
+        QTest::newRow("air, size of a huge floor")
+            << AirConditioner::form
+            << QStringList{typed(AirConditioner::width, "20"), typed(AirConditioner::length, "30")}
+            << AirConditioner::size << "14,400 b.t.u."
+            << QStringList{typed(AirConditioner::width, "1E300"), typed(AirConditioner::length, "1E8")}
+            << AirConditioner::width;
     }
     void failure_clears_the_result_and_marks_the_box()
     {
@@ -197,7 +277,7 @@ private slots:
         QWidget* w = p.open(form);
         QVERIFY(w);
         QVERIFY(fillShown(w, entries));
-        auto* find = get<QPushButton>(w, "Command1");
+        auto* find = get<QPushButton>(w, EnergyWindow::find);
         click(find);
         QCOMPARE(text(get<QLabel>(w, result)), shown);
 
@@ -220,14 +300,27 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QStringList>("results");
-        QStringList meterBoxes = Worked + QStringList{"Text11=0.085"};
-        QTest::newRow("meter") << "Meter" << meterBoxes << QStringList{"Label4"};
-        QTest::newRow("appliance") << "Form12" << QStringList{"Text1=900", "Text2=1566", "Text3=0.1", "Text4=200"}
-                                   << QStringList{"Label1"};
-        QTest::newRow("heat") << "heat" << QStringList{"Text1=70", "Text2=65", "Text3=30"} << QStringList{"Label7"};
-        QTest::newRow("heat cost") << "HeatCost" << QStringList{"Text1=0.1", "Text2=1.5", "Text3=2.1", "Text4=0.012"}
-                                   << QStringList{"Label12", "Label13", "Label14", "Label15"};
-        QTest::newRow("air") << "air" << QStringList{"Text1=20", "Text2=30"} << QStringList{"Label5"};
+        QStringList meterBoxes = Worked + QStringList{typed(ElectricBill::rate, "0.085")};
+        QTest::newRow("meter") << ElectricBill::form << meterBoxes << QStringList{ElectricBill::cost};
+        QTest::newRow("appliance") << ApplianceCost::form
+                                   << QStringList{typed(ApplianceCost::price, "900"),
+                                                  typed(ApplianceCost::wattage, "1566"),
+                                                  typed(ApplianceCost::energyCharge, "0.1"),
+                                                  typed(ApplianceCost::hoursPerMonth, "200")}
+                                   << QStringList{ApplianceCost::cost};
+        QTest::newRow("heat") << HeatSavings::form
+                              << QStringList{typed(HeatSavings::normalSetting, "70"),
+                                             typed(HeatSavings::lowerSetting, "65"),
+                                             typed(HeatSavings::outsideTemperature, "30")}
+                              << QStringList{HeatSavings::saving};
+        QTest::newRow("heat cost") << HeatCost::form
+                                   << QStringList{typed(HeatCost::electric, "0.1"), typed(HeatCost::oil, "1.5"),
+                                                  typed(HeatCost::propane, "2.1"), typed(HeatCost::naturalGas, "0.012")}
+                                   << QStringList{HeatCost::electricCost, HeatCost::oilCost, HeatCost::propaneCost,
+                                                  HeatCost::naturalGasCost};
+        QTest::newRow("air") << AirConditioner::form
+                             << QStringList{typed(AirConditioner::width, "20"), typed(AirConditioner::length, "30")}
+                             << QStringList{AirConditioner::size};
     }
     void editing_an_input_clears_the_results()
     {
@@ -238,7 +331,7 @@ private slots:
         QWidget* w = p.open(form);
         QVERIFY(w);
         QVERIFY(fillShown(w, entries));
-        auto* find = get<QPushButton>(w, "Command1");
+        auto* find = get<QPushButton>(w, EnergyWindow::find);
         for (const QString& entry : entries) {
             const QString name = entry.section(u'=', 0, 0);
             auto* box = get<QLineEdit>(w, name);

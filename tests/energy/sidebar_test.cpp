@@ -1,4 +1,6 @@
 #include "support/harness.h"
+#include "energy/forms.h"
+#include "shell/forms.h"
 #include "support/testmain.h"
 
 #include <QPushButton>
@@ -16,12 +18,17 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Heat Costs") << "Engin" << "Heat Costs" << "HeatCost" << "Heat Cost";
-        QTest::newRow("Electric Bill") << "Engin" << "Electric Bill" << "Meter" << "Calculate Electric Bill";
-        QTest::newRow("Heat Savings") << "Engin" << "Heat Savings" << "heat" << "Energy Savings - Heat";
-        QTest::newRow("Attic Insulation") << "Engin" << "Attic Insulation" << "attic" << "Attic Insulation";
-        QTest::newRow("Air Conditioner") << "Engin" << "Air Conditioner" << "air" << "Air Conditioner Size";
-        QTest::newRow("Appliance Cost") << "home" << "Appliance Cost" << "Form12" << "What an Appliance Will Cost You";
+        QTest::newRow("Heat Costs") << SideBars::energy << "Heat Costs" << HeatCost::form << "Heat Cost";
+        QTest::newRow("Electric Bill") << SideBars::energy << "Electric Bill" << ElectricBill::form
+                                       << "Calculate Electric Bill";
+        QTest::newRow("Heat Savings") << SideBars::energy << "Heat Savings" << HeatSavings::form
+                                      << "Energy Savings - Heat";
+        QTest::newRow("Attic Insulation")
+            << SideBars::energy << "Attic Insulation" << AtticInsulation::form << "Attic Insulation";
+        QTest::newRow("Air Conditioner") << SideBars::energy << "Air Conditioner" << AirConditioner::form
+                                         << "Air Conditioner Size";
+        QTest::newRow("Appliance Cost") << SideBars::home << "Appliance Cost" << ApplianceCost::form
+                                        << "What an Appliance Will Cost You";
     }
     void entry_opens_the_calculator()
     {

@@ -1,4 +1,5 @@
 #include "support/harness.h"
+#include "evaluator/forms.h"
 #include "support/testmain.h"
 
 #include "common/ui.h"
@@ -55,19 +56,19 @@ private slots:
     void opensFoldedFromTheMenu()
     {
         Program p;
-        QWidget* w = p.choose("mnuEquat");
+        QWidget* w = p.choose(Equations::menuItem);
         QVERIFY(w);
-        QCOMPARE(w->objectName(), QStringLiteral("frmEvalTest"));
+        QCOMPARE(w->objectName(), QString(Equations::form));
         QCOMPARE(w->windowTitle(), QStringLiteral("Equations                   by Orvandel"));
         QCOMPARE(host(w)->size(), QSize(ui::px(4530), ui::px(2715)));
         QCOMPARE(host(w)->x(), ui::px(4700));
-        QVERIFY(shows(w, "Text1"));
-        QVERIFY(shows(w, "Label3"));
-        QVERIFY(shows(w, "cmdExec"));
-        QVERIFY(shows(w, "cmdClose"));
+        QVERIFY(shows(w, Equations::expression));
+        QVERIFY(shows(w, Equations::sum));
+        QVERIFY(shows(w, Equations::calculate));
+        QVERIFY(shows(w, Equations::close));
         // The table of valid entries starts below the lower edge.
-        QVERIFY(get<QWidget>(w, "Label5")->y() >= w->height());
-        QVERIFY(text(get<QLabel>(w, "Label3")).isEmpty());
+        QVERIFY(get<QWidget>(w, Equations::entriesFrame)->y() >= w->height());
+        QVERIFY(text(get<QLabel>(w, Equations::sum)).isEmpty());
     }
 
     void calculate_data()
@@ -88,12 +89,12 @@ private slots:
         QFETCH(QString, expression);
         QFETCH(QString, shown);
         Program p;
-        QWidget* w = p.open(QStringLiteral("frmEvalTest"));
+        QWidget* w = p.open(QString(Equations::form));
         QVERIFY(w);
-        type(get<QLineEdit>(w, "Text1"), expression);
-        click(get<QPushButton>(w, "cmdExec"));
-        QCOMPARE(text(get<QLabel>(w, "Label3")), shown);
-        QCOMPARE(text(get<QLineEdit>(w, "Text1")), expression); // kept as typed
+        type(get<QLineEdit>(w, Equations::expression), expression);
+        click(get<QPushButton>(w, Equations::calculate));
+        QCOMPARE(text(get<QLabel>(w, Equations::sum)), shown);
+        QCOMPARE(text(get<QLineEdit>(w, Equations::expression)), expression); // kept as typed
     }
 
     // The sum belongs to the expression shown: an edit clears it; the language keeps "." as
@@ -102,28 +103,28 @@ private slots:
     {
         LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
         Program p;
-        QWidget* w = p.open(QStringLiteral("frmEvalTest"));
-        auto* t = get<QLineEdit>(w, "Text1");
+        QWidget* w = p.open(QString(Equations::form));
+        auto* t = get<QLineEdit>(w, Equations::expression);
         type(t, QStringLiteral("1.5*2"));
-        click(get<QPushButton>(w, "cmdExec"));
-        QCOMPARE(text(get<QLabel>(w, "Label3")), QStringLiteral("3"));
+        click(get<QPushButton>(w, Equations::calculate));
+        QCOMPARE(text(get<QLabel>(w, Equations::sum)), QStringLiteral("3"));
         QTest::keyClick(t, Qt::Key_Backspace);
-        QVERIFY(text(get<QLabel>(w, "Label3")).isEmpty());
+        QVERIFY(text(get<QLabel>(w, Equations::sum)).isEmpty());
         type(t, QStringLiteral("2^10"));
-        click(get<QPushButton>(w, "cmdExec"));
-        QCOMPARE(text(get<QLabel>(w, "Label3")), QStringLiteral("1024"));
+        click(get<QPushButton>(w, Equations::calculate));
+        QCOMPARE(text(get<QLabel>(w, Equations::sum)), QStringLiteral("1024"));
     }
 
     void enterCalculates()
     {
         Program p;
-        QWidget* w = p.open(QStringLiteral("frmEvalTest"));
-        auto* t = get<QLineEdit>(w, "Text1");
+        QWidget* w = p.open(QString(Equations::form));
+        auto* t = get<QLineEdit>(w, Equations::expression);
         type(t, QStringLiteral("2^3^2"));
         QTest::keyClick(t, Qt::Key_Return);
         settle();
-        QCOMPARE(text(get<QLabel>(w, "Label3")), QStringLiteral("64"));
-        QVERIFY(get<QPushButton>(w, "cmdExec")->isDefault());
+        QCOMPARE(text(get<QLabel>(w, Equations::sum)), QStringLiteral("64"));
+        QVERIFY(get<QPushButton>(w, Equations::calculate)->isDefault());
     }
 
     // The entry is a white text box; each button holds its picture and caption side by side
@@ -131,13 +132,13 @@ private slots:
     void entryAndButtonsAreDrawnWhole()
     {
         Program p;
-        QWidget* w = p.open(QStringLiteral("frmEvalTest"));
-        auto* entry = get<QLineEdit>(w, "Text1");
+        QWidget* w = p.open(QString(Equations::form));
+        auto* entry = get<QLineEdit>(w, Equations::expression);
         QCOMPARE(entry->palette().color(QPalette::Base), QColor(Qt::white));
         const QImage shown = w->grab().toImage();
         const QPoint inside(entry->geometry().left() + 4, entry->geometry().center().y());
         QCOMPARE(QColor(shown.pixel(inside * shown.devicePixelRatio())), QColor(Qt::white));
-        for (const char* name : {"cmdExec", "Command1", "cmdClose"}) {
+        for (const char* name : {Equations::calculate, Equations::clear, Equations::close}) {
             auto* b = get<QPushButton>(w, name);
             QVERIFY2(!b->icon().isNull(), name);
             QVERIFY2(b->width() >= b->sizeHint().width() && b->height() >= b->sizeHint().height(), name);
@@ -148,20 +149,21 @@ private slots:
     void validEntriesUnfoldsForGood()
     {
         Program p;
-        QWidget* w = p.open(QStringLiteral("frmEvalTest"));
-        click(get<QLabel>(w, "Label8"));
+        QWidget* w = p.open(QString(Equations::form));
+        click(get<QLabel>(w, Equations::validEntries));
         const QSize unfolded(ui::px(4530), ui::px(4980));
         QCOMPARE(host(w)->size(), unfolded);
-        for (const char* row : {"Label5", "Label6", "Label7", "Label9", "Label10", "Label11",
-                                "Label12", "Label13"})
+        for (const char* row :
+             {Equations::entriesFrame, Equations::tableHeading, Equations::additionRow, Equations::subtractionRow,
+              Equations::multiplyRow, Equations::divideRow, Equations::exponentRow, Equations::squareRootRow})
             QVERIFY2(shows(w, row), row);
-        QCOMPARE(text(get<QLabel>(w, "Label11")),
+        QCOMPARE(text(get<QLabel>(w, Equations::divideRow)),
                  QStringLiteral("Divide                        /                  4 \\ 7"));
 
         // The sub-window holds the grown form, and the screen shows what the form draws down
         // to its new lower edge, the table included.
         QVERIFY(host(w)->contentsRect().contains(w->geometry()));
-        QVERIFY(get<QWidget>(w, "Label5")->isVisible());
+        QVERIFY(get<QWidget>(w, Equations::entriesFrame)->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(p.main()));
         const int folded = ui::px(2715) - (host(w)->height() - w->height());
         const QRect grown(0, folded, w->width(), w->height() - folded);
@@ -177,21 +179,21 @@ private slots:
             QTRY_VERIFY2(shareOnScreen(w, onScreen) > 0.99, "the unfolded part is not on the screen");
         }
 
-        click(get<QLabel>(w, "Label8")); // again: no change
+        click(get<QLabel>(w, Equations::validEntries)); // again: no change
         QCOMPARE(host(w)->size(), unfolded);
 
         // Clear empties the entry and the result and keeps the height.
-        type(get<QLineEdit>(w, "Text1"), QStringLiteral("4/7"));
-        click(get<QPushButton>(w, "cmdExec"));
-        click(get<QPushButton>(w, "Command1"));
-        QVERIFY(text(get<QLineEdit>(w, "Text1")).isEmpty());
-        QVERIFY(text(get<QLabel>(w, "Label3")).isEmpty());
+        type(get<QLineEdit>(w, Equations::expression), QStringLiteral("4/7"));
+        click(get<QPushButton>(w, Equations::calculate));
+        click(get<QPushButton>(w, Equations::clear));
+        QVERIFY(text(get<QLineEdit>(w, Equations::expression)).isEmpty());
+        QVERIFY(text(get<QLabel>(w, Equations::sum)).isEmpty());
         QCOMPARE(host(w)->size(), unfolded);
 
         // Closing and opening again starts folded.
-        click(get<QPushButton>(w, "cmdClose"));
-        QVERIFY(!p.find(QStringLiteral("frmEvalTest")));
-        w = p.open(QStringLiteral("frmEvalTest"));
+        click(get<QPushButton>(w, Equations::close));
+        QVERIFY(!p.find(QString(Equations::form)));
+        w = p.open(QString(Equations::form));
         QVERIFY(w);
         QCOMPARE(host(w)->size(), QSize(ui::px(4530), ui::px(2715)));
     }

@@ -1,5 +1,6 @@
 // The cost of driving a car and its years-owned help dialog.
 #include "support/harness.h"
+#include "finance/forms.h"
 #include "support/testmain.h"
 #include "entry.h"
 
@@ -13,7 +14,8 @@ using namespace testsupport;
 namespace {
 QStringList results(QWidget* w)
 {
-    return {text(get<QLabel>(w, "Label14")), text(get<QLabel>(w, "Label12")), text(get<QLabel>(w, "Label13"))};
+    return {text(get<QLabel>(w, AutoCosts::costPerMile)), text(get<QLabel>(w, AutoCosts::fuelCost)),
+            text(get<QLabel>(w, AutoCosts::actualCost))};
 }
 
 QDialog* helpDialog()
@@ -32,7 +34,7 @@ private slots:
 
     void costs_data()
     {
-        // Text1 .. Text7: price, trade-in, miles, maintenance, years, fuel, mpg.
+        // The boxes in the order of AutoCosts::boxes: price, trade-in, miles, maintenance, years, fuel, mpg.
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QStringList>("expected"); // per mile, fuel, actual
         QTest::newRow("typical") << QStringList{"25000", "5000", "12000", "600", "5", "3", "25"}
@@ -48,11 +50,11 @@ private slots:
         QFETCH(QStringList, boxes);
         QFETCH(QStringList, expected);
         Program p;
-        QWidget* w = p.choose("mnuAuto");
+        QWidget* w = p.choose(AutoCosts::menuItem);
         QVERIFY(w);
-        QCOMPARE(w->objectName(), QString("Form5"));
-        fillBoxes(w, boxes);
-        click(get<QPushButton>(w, "Command1"));
+        QCOMPARE(w->objectName(), QString(AutoCosts::form));
+        fillBoxes(w, AutoCosts::boxes, boxes);
+        click(get<QPushButton>(w, AutoCosts::find));
         QCOMPARE(results(w), expected);
     }
 
@@ -64,12 +66,13 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("reason");
         const QString mpg = QStringLiteral("the miles per gallon must be more than 0");
-        QTest::newRow("all empty") << QStringList{"", "", "", "", "", "", ""} << "Text7" << mpg;
-        QTest::newRow("no mpg") << QStringList{"25000", "5000", "12000", "600", "5", "3", "0"} << "Text7" << mpg;
-        QTest::newRow("no mpg, no fuel") << QStringList{"25000", "5000", "12000", "600", "5", "", ""} << "Text7" << mpg;
-        QTest::newRow("no miles") << QStringList{"25000", "5000", "", "600", "5", "3", "25"} << "Text3"
+        QTest::newRow("all empty") << QStringList{"", "", "", "", "", "", ""} << AutoCosts::mpg << mpg;
+        QTest::newRow("no mpg") << QStringList{"25000", "5000", "12000", "600", "5", "3", "0"} << AutoCosts::mpg << mpg;
+        QTest::newRow("no mpg, no fuel") << QStringList{"25000", "5000", "12000", "600", "5", "", ""} << AutoCosts::mpg
+                                         << mpg;
+        QTest::newRow("no miles") << QStringList{"25000", "5000", "", "600", "5", "3", "25"} << AutoCosts::miles
                                   << "the miles per year must be more than 0";
-        QTest::newRow("no years") << QStringList{"25000", "5000", "12000", "600", "0", "3", "25"} << "Text5"
+        QTest::newRow("no years") << QStringList{"25000", "5000", "12000", "600", "0", "3", "25"} << AutoCosts::years
                                   << "the number of years owned must be more than 0";
     }
     void zero_divisor_marks_its_box()
@@ -78,36 +81,34 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, reason);
         Program p;
-        QWidget* w = p.open("Form5");
-        fillBoxes(w, {"25000", "5000", "12000", "600", "5", "3", "25"});
-        click(get<QPushButton>(w, "Command1"));
-        fillBoxes(w, boxes);
-        click(get<QPushButton>(w, "Command1"));
+        QWidget* w = p.open(AutoCosts::form);
+        fillBoxes(w, AutoCosts::boxes, {"25000", "5000", "12000", "600", "5", "3", "25"});
+        click(get<QPushButton>(w, AutoCosts::find));
+        fillBoxes(w, AutoCosts::boxes, boxes);
+        click(get<QPushButton>(w, AutoCosts::find));
         QCOMPARE(results(w), (QStringList{"", "", ""}));
-        for (int i = 1; i <= 7; ++i) {
-            const QString name = QStringLiteral("Text%1").arg(i);
+        for (const char* name : AutoCosts::boxes)
             QCOMPARE(fault(w, name), name == box ? reason : QString());
-        }
     }
 
     void clear_empties_everything()
     {
         Program p;
-        QWidget* w = p.open("Form5");
-        fillBoxes(w, {"25000", "5000", "12000", "600", "5", "3", "25"});
-        click(get<QPushButton>(w, "Command1"));
-        click(get<QPushButton>(w, "Command3"));
-        for (int i = 1; i <= 7; ++i)
-            QCOMPARE(text(get<QLineEdit>(w, QStringLiteral("Text%1").arg(i))), QString());
+        QWidget* w = p.open(AutoCosts::form);
+        fillBoxes(w, AutoCosts::boxes, {"25000", "5000", "12000", "600", "5", "3", "25"});
+        click(get<QPushButton>(w, AutoCosts::find));
+        click(get<QPushButton>(w, AutoCosts::clear));
+        for (const char* name : AutoCosts::boxes)
+            QCOMPARE(text(get<QLineEdit>(w, name)), QString());
         QCOMPARE(results(w), (QStringList{"", "", ""}));
     }
 
     void years_help_is_one_top_level_dialog()
     {
         Program p;
-        QWidget* w = p.open("Form5");
+        QWidget* w = p.open(AutoCosts::form);
         const int children = p.main()->workArea()->subWindowList().size();
-        click(get<QLabel>(w, "Label11"));
+        click(get<QLabel>(w, AutoCosts::yearsHelp));
         QDialog* d = helpDialog();
         QVERIFY(d);
         QVERIFY(d->isWindow());
@@ -116,11 +117,11 @@ private slots:
         QCOMPARE(p.main()->workArea()->subWindowList().size(), children); // not in the work area
         QVERIFY(d->findChild<QLabel*>()->text() == QString("Enter the number of years you expect to own this vehicle."));
 
-        click(get<QLabel>(w, "Label11")); // again: the same dialog
+        click(get<QLabel>(w, AutoCosts::yearsHelp)); // again: the same dialog
         QCOMPARE(helpDialog(), d);
         QPointer<QDialog> guard(d);
-        click(get<QPushButton>(w, "Command2")); // closing the calculator leaves the dialog
-        QVERIFY(!p.find("Form5"));
+        click(get<QPushButton>(w, AutoCosts::close)); // closing the calculator leaves the dialog
+        QVERIFY(!p.find(AutoCosts::form));
         QVERIFY(guard && guard->isVisible());
 
         click(get<QPushButton>(d, "OKButton"));

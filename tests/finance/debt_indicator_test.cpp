@@ -1,5 +1,6 @@
 // The debt indicator's gauge and help message.
 #include "support/harness.h"
+#include "finance/forms.h"
 #include "support/testmain.h"
 
 #include <QApplication>
@@ -14,10 +15,10 @@ namespace {
 int segments(QWidget* w)
 {
     int n = 0;
-    while (n < 10 && get<QWidget>(w, QStringLiteral("Shape%1").arg(n + 1))->isVisibleTo(w))
+    while (n < 10 && get<QWidget>(w, DebtIndicator::segments[n])->isVisibleTo(w))
         ++n;
     for (int k = n + 1; k <= 10; ++k)
-        if (get<QWidget>(w, QStringLiteral("Shape%1").arg(k))->isVisibleTo(w))
+        if (get<QWidget>(w, DebtIndicator::segments[k - 1])->isVisibleTo(w))
             return -1;
     return n;
 }
@@ -26,20 +27,20 @@ int segments(QWidget* w)
 QString ratings(QWidget* w)
 {
     QString out;
-    if (get<QLabel>(w, "Label3")->isVisibleTo(w))
+    if (get<QLabel>(w, DebtIndicator::safe)->isVisibleTo(w))
         out += u'S';
-    if (get<QLabel>(w, "Label4")->isVisibleTo(w))
+    if (get<QLabel>(w, DebtIndicator::moderate)->isVisibleTo(w))
         out += u'M';
-    if (get<QLabel>(w, "Label5")->isVisibleTo(w))
+    if (get<QLabel>(w, DebtIndicator::danger)->isVisibleTo(w))
         out += u'D';
     return out;
 }
 
 void find(QWidget* w, const QString& payments, const QString& income)
 {
-    type(get<QLineEdit>(w, "Text1"), payments);
-    type(get<QLineEdit>(w, "Text2"), income);
-    click(get<QPushButton>(w, "Command1"));
+    type(get<QLineEdit>(w, DebtIndicator::payments), payments);
+    type(get<QLineEdit>(w, DebtIndicator::income), income);
+    click(get<QPushButton>(w, DebtIndicator::find));
 }
 } // namespace
 
@@ -73,23 +74,23 @@ private slots:
         QFETCH(int, shown);
         QFETCH(QString, rating);
         Program p;
-        QWidget* w = p.choose("mnuDebt");
+        QWidget* w = p.choose(DebtIndicator::menuItem);
         QVERIFY(w);
-        QCOMPARE(w->objectName(), QString("danger"));
+        QCOMPARE(w->objectName(), QString(DebtIndicator::form));
         QCOMPARE(segments(w), 0);
         QCOMPARE(ratings(w), QString());
         find(w, payments, income);
         QCOMPARE(segments(w), shown);
         QCOMPARE(ratings(w), rating);
-        for (int k = 11; k <= 20; ++k) // the outlines always show
-            QVERIFY(get<QWidget>(w, QStringLiteral("Shape%1").arg(k))->isVisibleTo(w));
+        for (const char* outline : DebtIndicator::outlines) // the outlines always show
+            QVERIFY(get<QWidget>(w, outline)->isVisibleTo(w));
     }
 
     // Each Find shows its own result: a lower one after a higher one shows the lower gauge.
     void lower_result_replaces_higher()
     {
         Program p;
-        QWidget* w = p.open("danger");
+        QWidget* w = p.open(DebtIndicator::form);
         find(w, "600", "2000");
         QCOMPARE(segments(w), 10);
         find(w, "100", "2000");
@@ -113,33 +114,33 @@ private slots:
         QFETCH(QString, payments);
         QFETCH(QString, income);
         Program p;
-        QWidget* w = p.open("danger");
+        QWidget* w = p.open(DebtIndicator::form);
         find(w, "300", "2000");
         QCOMPARE(segments(w), 5);
-        get<QLineEdit>(w, "Text1")->setText(payments); // not edits: only the failed Find hides
-        get<QLineEdit>(w, "Text2")->setText(income);
-        click(get<QPushButton>(w, "Command1"));
+        get<QLineEdit>(w, DebtIndicator::payments)->setText(payments); // not edits: only the failed Find hides
+        get<QLineEdit>(w, DebtIndicator::income)->setText(income);
+        click(get<QPushButton>(w, DebtIndicator::find));
         QCOMPARE(segments(w), 0);
         QCOMPARE(ratings(w), QString());
-        QCOMPARE(fault(w, "Text2"), QString("the monthly income must be more than 0"));
-        QCOMPARE(fault(w, "Text1"), QString());
+        QCOMPARE(fault(w, DebtIndicator::income), QString("the monthly income must be more than 0"));
+        QCOMPARE(fault(w, DebtIndicator::payments), QString());
         find(w, "300", "2000");
         QCOMPARE(segments(w), 5);
-        QCOMPARE(fault(w, "Text2"), QString());
+        QCOMPARE(fault(w, DebtIndicator::income), QString());
     }
 
     // The gauge belongs to the amounts it was found from: an edit of either hides it.
     void edit_hides_the_gauge_data()
     {
         QTest::addColumn<QString>("box");
-        QTest::newRow("payments") << "Text1";
-        QTest::newRow("income") << "Text2";
+        QTest::newRow("payments") << DebtIndicator::payments;
+        QTest::newRow("income") << DebtIndicator::income;
     }
     void edit_hides_the_gauge()
     {
         QFETCH(QString, box);
         Program p;
-        QWidget* w = p.open("danger");
+        QWidget* w = p.open(DebtIndicator::form);
         find(w, "430", "2000");
         QCOMPARE(segments(w), 8);
         QTest::keyClick(get<QLineEdit>(w, box), Qt::Key_0);
@@ -151,10 +152,10 @@ private slots:
     void grouped_and_pasted_amounts()
     {
         Program p;
-        QWidget* w = p.open("danger");
-        paste(get<QLineEdit>(w, "Text1"), "$310.00");
-        type(get<QLineEdit>(w, "Text2"), "2,000");
-        click(get<QPushButton>(w, "Command1"));
+        QWidget* w = p.open(DebtIndicator::form);
+        paste(get<QLineEdit>(w, DebtIndicator::payments), "$310.00");
+        type(get<QLineEdit>(w, DebtIndicator::income), "2,000");
+        click(get<QPushButton>(w, DebtIndicator::find));
         QCOMPARE(segments(w), 6); // 15.5 %
         QCOMPARE(ratings(w), QString("M"));
     }
@@ -162,11 +163,11 @@ private slots:
     void clear_hides_the_gauge()
     {
         Program p;
-        QWidget* w = p.open("danger");
+        QWidget* w = p.open(DebtIndicator::form);
         find(w, "430", "2000");
-        click(get<QPushButton>(w, "Command3"));
-        QCOMPARE(text(get<QLineEdit>(w, "Text1")), QString());
-        QCOMPARE(text(get<QLineEdit>(w, "Text2")), QString());
+        click(get<QPushButton>(w, DebtIndicator::clear));
+        QCOMPARE(text(get<QLineEdit>(w, DebtIndicator::payments)), QString());
+        QCOMPARE(text(get<QLineEdit>(w, DebtIndicator::income)), QString());
         QCOMPARE(segments(w), 0);
         QCOMPARE(ratings(w), QString());
     }
@@ -174,7 +175,7 @@ private slots:
     void help_message()
     {
         Program p;
-        QWidget* w = p.open("danger");
+        QWidget* w = p.open(DebtIndicator::form);
         QString seen;
         QMessageBox::StandardButtons buttons;
         QTimer::singleShot(0, [&] {
@@ -184,7 +185,7 @@ private slots:
                 box->accept();
             }
         });
-        click(get<QPushButton>(w, "Command4"));
+        click(get<QPushButton>(w, DebtIndicator::help));
         QCOMPARE(seen, QString("Total credit card and loans."));
         QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }

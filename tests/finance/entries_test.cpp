@@ -2,6 +2,7 @@
 // in currency form), results that go when an input is edited, and failures that leave no earlier
 // answer standing and mark the box at fault.
 #include "support/harness.h"
+#include "finance/forms.h"
 #include "support/testmain.h"
 #include "entry.h"
 
@@ -44,35 +45,54 @@ private slots:
         QTest::addColumn<QStringList>("results");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("home loan, pasted principal")
-            << "Amour" << QStringList{"txtYear=30"} << QStringList{"txtPrinciple=$100,000.00"} << "cmdCalculate"
-            << QStringList{"lblMonthlyPay", "lblTotalDue"} << QStringList{"$733.76", "$264,155.25"};
-        QTest::newRow("auto loan")
-            << "Aloan" << QStringList{"txtYear=5", "txtPrinciple=20,000", "Text1=1,200"}
-            << QStringList{"Text2=$2,000.00", "Text3=$3,000.00", "Text4=$500.00"} << "cmdCalculate"
-            << QStringList{"lblMonthlyPay", "lblTotalInterest"} << QStringList{"$318.34", "$3,400.36"};
-        QTest::newRow("wage statistics")
-            << "Pay" << QStringList{"Text1=1,000", "Text2=150"} << QStringList{"Text4=$76.50"} << "Calc1"
-            << QStringList{"Label8", "Label13", "Label10"} << QStringList{"15.000%", "7.650%", "22.650%"};
-        QTest::newRow("actual pay")
-            << "Form17" << QStringList{"Text2=2,600", "Text6=40"} << QStringList{"Text1=$800.00"} << "Command1"
-            << QStringList{"Label11"} << QStringList{"$21.25"};
-        QTest::newRow("sales tax")
-            << "Form1" << QStringList{"Text2=6"} << QStringList{"Text1=$1,580.17"} << "Command1"
-            << QStringList{"Label5", "Label6"} << QStringList{"$94.81", "$1,674.98"};
-        QTest::newRow("mark-down")
-            << "Form2" << QStringList{"Text1=32,749", "Text2=10"} << QStringList{} << "Command1"
-            << QStringList{"Label3"} << QStringList{"$29,474.10"};
+            << HomeLoan::form << QStringList{typed(HomeLoan::years, "30")}
+            << QStringList{typed(HomeLoan::principal, "$100,000.00")} << HomeLoan::find
+            << QStringList{HomeLoan::payment, HomeLoan::totalDue} << QStringList{"$733.76", "$264,155.25"};
+        QTest::newRow("auto loan") << AutoLoan::form
+                                   << QStringList{typed(AutoLoan::years, "5"), typed(AutoLoan::price, "20,000"),
+                                                  typed(AutoLoan::salesTax, "1,200")}
+                                   << QStringList{typed(AutoLoan::downPayment, "$2,000.00"),
+                                                  typed(AutoLoan::tradeIn, "$3,000.00"),
+                                                  typed(AutoLoan::rebates, "$500.00")}
+                                   << AutoLoan::find << QStringList{AutoLoan::payment, AutoLoan::interest}
+                                   << QStringList{"$318.34", "$3,400.36"};
+        QTest::newRow("wage statistics") << WageStats::form
+                                         << QStringList{typed(WageStats::gross, "1,000"),
+                                                        typed(WageStats::federal, "150")}
+                                         << QStringList{typed(WageStats::socialSecurity, "$76.50")} << WageStats::find
+                                         << QStringList{WageStats::federalShare, WageStats::socialSecurityShare,
+                                                        WageStats::totalShare}
+                                         << QStringList{"15.000%", "7.650%", "22.650%"};
+        QTest::newRow("actual pay") << HourlyPay::form
+                                    << QStringList{typed(HourlyPay::bonus, "2,600"),
+                                                   typed(HourlyPay::hoursPerWeek, "40")}
+                                    << QStringList{typed(HourlyPay::grossWeeklyIncome, "$800.00")} << HourlyPay::find
+                                    << QStringList{HourlyPay::pay} << QStringList{"$21.25"};
+        QTest::newRow("sales tax") << SalesTax::form << QStringList{typed(SalesTax::rate, "6")}
+                                   << QStringList{typed(SalesTax::price, "$1,580.17")} << SalesTax::find
+                                   << QStringList{SalesTax::tax, SalesTax::total} << QStringList{"$94.81", "$1,674.98"};
+        QTest::newRow("mark-down") << MarkDown::form
+                                   << QStringList{typed(MarkDown::price, "32,749"), typed(MarkDown::percent, "10")}
+                                   << QStringList{} << MarkDown::find << QStringList{MarkDown::finalCost}
+                                   << QStringList{"$29,474.10"};
         QTest::newRow("remodeling value")
-            << "Form3" << QStringList{"Text1=150,000"} << QStringList{"Text2=$20,000.00"} << "Option1"
-            << QStringList{"Label1"} << QStringList{"$167,400.00"};
-        QTest::newRow("auto costs")
-            << "Form5" << QStringList{"Text1=25,000", "Text3=12,000", "Text4=600", "Text5=5", "Text7=25"}
-            << QStringList{"Text2=$5,000.00", "Text6=$3.00"} << "Command1"
-            << QStringList{"Label14", "Label12", "Label13"} << QStringList{"$0.50", "$7,200.00", "$30,200.00"};
+            << RemodelingValue::form << QStringList{typed(RemodelingValue::presentValue, "150,000")}
+            << QStringList{typed(RemodelingValue::cost, "$20,000.00")} << RemodelingValue::majorKitchen
+            << QStringList{RemodelingValue::value} << QStringList{"$167,400.00"};
+        QTest::newRow("auto costs") << AutoCosts::form
+                                    << QStringList{typed(AutoCosts::price, "25,000"), typed(AutoCosts::miles, "12,000"),
+                                                   typed(AutoCosts::upkeep, "600"), typed(AutoCosts::years, "5"),
+                                                   typed(AutoCosts::mpg, "25")}
+                                    << QStringList{typed(AutoCosts::tradeIn, "$5,000.00"),
+                                                   typed(AutoCosts::fuelPrice, "$3.00")}
+                                    << AutoCosts::find
+                                    << QStringList{AutoCosts::costPerMile, AutoCosts::fuelCost, AutoCosts::actualCost}
+                                    << QStringList{"$0.50", "$7,200.00", "$30,200.00"};
         // 17,466 seconds: 291 minutes and 6 seconds.
-        QTest::newRow("download time")
-            << "DLtime" << QStringList{"Text1=32,749"} << QStringList{} << "Option1"
-            << QStringList{"Text3", "Text2"} << QStringList{"291", "6"};
+        QTest::newRow("download time") << DownloadTime::form << QStringList{typed(DownloadTime::size, "32,749")}
+                                       << QStringList{} << DownloadTime::mbps15
+                                       << QStringList{DownloadTime::minutes, DownloadTime::seconds}
+                                       << QStringList{"291", "6"};
     }
     void grouped_and_pasted_numbers()
     {
@@ -105,17 +125,17 @@ private slots:
         QFETCH(QLocale, locale);
         LocaleScope guard(locale);
         Program p;
-        QWidget* loan = p.open("Amour");
-        fill(loan, {"txtYear=30", "txtPrinciple=100000"});
-        press(loan, "cmdCalculate");
-        const QString due = text(get<QLabel>(loan, "lblTotalDue"));
+        QWidget* loan = p.open(HomeLoan::form);
+        fill(loan, {typed(HomeLoan::years, "30"), typed(HomeLoan::principal, "100000")});
+        press(loan, HomeLoan::find);
+        const QString due = text(get<QLabel>(loan, HomeLoan::totalDue));
         QCOMPARE(due, calc::formatCurrency(264155.25));
 
-        QWidget* tax = p.open("Form1");
-        paste(get<QLineEdit>(tax, "Text1"), due);
-        type(get<QLineEdit>(tax, "Text2"), "0");
-        press(tax, "Command1");
-        QCOMPARE(text(get<QLabel>(tax, "Label6")), QLatin1Char('$') + calc::formatGrouped(264155.25, 2));
+        QWidget* tax = p.open(SalesTax::form);
+        paste(get<QLineEdit>(tax, SalesTax::price), due);
+        type(get<QLineEdit>(tax, SalesTax::rate), "0");
+        press(tax, SalesTax::find);
+        QCOMPARE(text(get<QLabel>(tax, SalesTax::total)), QLatin1Char('$') + calc::formatGrouped(264155.25, 2));
     }
 
     // An edit of any input takes away the results computed from the inputs as they were.
@@ -126,23 +146,40 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QStringList>("results");
         QTest::addColumn<QString>("edit"); // "name=text"
-        const QStringList loan{"lblNumPay2", "lblMonthlyPay", "lblTotalDue", "lblTotalInterest"};
-        const QStringList car{"Text1=25000", "Text2=5000", "Text3=12000", "Text4=600", "Text5=5", "Text6=3", "Text7=25"};
-        QTest::newRow("home loan") << "Amour" << QStringList{"txtYear=30", "txtPrinciple=100000"} << "cmdCalculate"
-                                   << loan << "txtMonth=26";
-        QTest::newRow("auto loan") << "Aloan" << QStringList{"txtYear=5", "txtPrinciple=20000"} << "cmdCalculate"
-                                   << loan << "Text4=500";
-        QTest::newRow("wage statistics")
-            << "Pay" << QStringList{"Text1=1000", "Text2=150"} << "Calc1"
-            << QStringList{"Label8", "Label12", "Label13", "Label14", "Label15", "Label10"} << "Text6=10";
-        QTest::newRow("actual pay") << "Form17" << QStringList{"Text1=800", "Text6=40"} << "Command1"
-                                    << QStringList{"Label11"} << "Text3=40";
-        QTest::newRow("sales tax") << "Form1" << QStringList{"Text1=19.99", "Text2=6"} << "Command1"
-                                   << QStringList{"Label5", "Label6"} << "Text2=7";
-        QTest::newRow("mark-down") << "Form2" << QStringList{"Text1=80", "Text2=25"} << "Command1"
-                                   << QStringList{"Label3"} << "Text1=";
-        QTest::newRow("auto costs") << "Form5" << car << "Command1" << QStringList{"Label14", "Label12", "Label13"}
-                                    << "Text4=700";
+        const QStringList loan{Loan::paymentCount, Loan::payment, Loan::totalDue, Loan::interest};
+        const QStringList car{typed(AutoCosts::price, "25000"), typed(AutoCosts::tradeIn, "5000"),
+                              typed(AutoCosts::miles, "12000"), typed(AutoCosts::upkeep, "600"),
+                              typed(AutoCosts::years, "5"),     typed(AutoCosts::fuelPrice, "3"),
+                              typed(AutoCosts::mpg, "25")};
+        QTest::newRow("home loan") << HomeLoan::form
+                                   << QStringList{typed(HomeLoan::years, "30"), typed(HomeLoan::principal, "100000")}
+                                   << HomeLoan::find << loan << typed(HomeLoan::paymentsPerYear, "26");
+        QTest::newRow("auto loan") << AutoLoan::form
+                                   << QStringList{typed(AutoLoan::years, "5"), typed(AutoLoan::price, "20000")}
+                                   << AutoLoan::find << loan << typed(AutoLoan::rebates, "500");
+        QTest::newRow("wage statistics") << WageStats::form
+                                         << QStringList{typed(WageStats::gross, "1000"),
+                                                        typed(WageStats::federal, "150")}
+                                         << WageStats::find
+                                         << QStringList{WageStats::federalShare,        WageStats::stateShare,
+                                                        WageStats::socialSecurityShare, WageStats::insuranceShare,
+                                                        WageStats::otherShare,          WageStats::totalShare}
+                                         << typed(WageStats::other, "10");
+        QTest::newRow("actual pay") << HourlyPay::form
+                                    << QStringList{typed(HourlyPay::grossWeeklyIncome, "800"),
+                                                   typed(HourlyPay::hoursPerWeek, "40")}
+                                    << HourlyPay::find << QStringList{HourlyPay::pay}
+                                    << typed(HourlyPay::employer401k, "40");
+        QTest::newRow("sales tax") << SalesTax::form
+                                   << QStringList{typed(SalesTax::price, "19.99"), typed(SalesTax::rate, "6")}
+                                   << SalesTax::find << QStringList{SalesTax::tax, SalesTax::total}
+                                   << typed(SalesTax::rate, "7");
+        QTest::newRow("mark-down") << MarkDown::form
+                                   << QStringList{typed(MarkDown::price, "80"), typed(MarkDown::percent, "25")}
+                                   << MarkDown::find << QStringList{MarkDown::finalCost} << typed(MarkDown::price, "");
+        QTest::newRow("auto costs") << AutoCosts::form << car << AutoCosts::find
+                                    << QStringList{AutoCosts::costPerMile, AutoCosts::fuelCost, AutoCosts::actualCost}
+                                    << typed(AutoCosts::upkeep, "700");
     }
     void edits_clear_results()
     {
@@ -172,27 +209,41 @@ private slots:
         QTest::addColumn<QString>("fix");  // "name=text"
         QTest::addColumn<QStringList>("results");
         QTest::addColumn<QStringList>("shownAfter");
-        const QStringList loan{"lblNumPay2", "lblMonthlyPay", "lblTotalDue", "lblTotalInterest"};
-        const QStringList car{"Text1=25000", "Text2=5000", "Text3=12000", "Text4=600", "Text5=5", "Text6=3", "Text7=25"};
+        const QStringList loan{Loan::paymentCount, Loan::payment, Loan::totalDue, Loan::interest};
+        const QStringList car{typed(AutoCosts::price, "25000"), typed(AutoCosts::tradeIn, "5000"),
+                              typed(AutoCosts::miles, "12000"), typed(AutoCosts::upkeep, "600"),
+                              typed(AutoCosts::years, "5"),     typed(AutoCosts::fuelPrice, "3"),
+                              typed(AutoCosts::mpg, "25")};
         QTest::newRow("home loan, text rate")
-            << "Amour" << QStringList{"txtYear=30", "txtPrinciple=100000"} << "cmdCalculate" << "txtInterest=abc"
-            << "txtInterest: not a number" << "txtInterest=8.0" << loan << QStringList{"360", "", "", ""};
+            << HomeLoan::form << QStringList{typed(HomeLoan::years, "30"), typed(HomeLoan::principal, "100000")}
+            << HomeLoan::find << typed(HomeLoan::rate, "abc") << "txtInterest: not a number"
+            << typed(HomeLoan::rate, "8.0") << loan << QStringList{"360", "", "", ""};
         QTest::newRow("auto loan, text cost")
-            << "Aloan" << QStringList{"txtYear=5", "txtPrinciple=20000"} << "cmdCalculate" << "txtPrinciple=car"
-            << "txtPrinciple: not a number" << "txtPrinciple=20000" << loan << QStringList{"", "", "", ""};
+            << AutoLoan::form << QStringList{typed(AutoLoan::years, "5"), typed(AutoLoan::price, "20000")}
+            << AutoLoan::find << typed(AutoLoan::price, "car") << "txtPrinciple: not a number"
+            << typed(AutoLoan::price, "20000") << loan << QStringList{"", "", "", ""};
         QTest::newRow("wage statistics, no gross")
-            << "Pay" << QStringList{"Text1=1000", "Text2=150"} << "Calc1" << "Text1=0"
-            << "Text1: the gross pay must be more than 0" << "Text1=1000"
-            << QStringList{"Label8", "Label12", "Label13", "Label14", "Label15", "Label10"} << QStringList(6, QString());
+            << WageStats::form << QStringList{typed(WageStats::gross, "1000"), typed(WageStats::federal, "150")}
+            << WageStats::find << typed(WageStats::gross, "0") << "Text1: the gross pay must be more than 0"
+            << typed(WageStats::gross, "1000")
+            << QStringList{WageStats::federalShare,   WageStats::stateShare, WageStats::socialSecurityShare,
+                           WageStats::insuranceShare, WageStats::otherShare, WageStats::totalShare}
+            << QStringList(6, QString());
         QTest::newRow("actual pay, no hours")
-            << "Form17" << QStringList{"Text1=800", "Text6=40"} << "Command1" << "Text6=0"
-            << "Text6: the hours per week must be more than 0" << "Text6=40" << QStringList{"Label11"} << QStringList{""};
+            << HourlyPay::form
+            << QStringList{typed(HourlyPay::grossWeeklyIncome, "800"), typed(HourlyPay::hoursPerWeek, "40")}
+            << HourlyPay::find << typed(HourlyPay::hoursPerWeek, "0") << "Text6: the hours per week must be more than 0"
+            << typed(HourlyPay::hoursPerWeek, "40") << QStringList{HourlyPay::pay} << QStringList{""};
         QTest::newRow("auto costs, no mpg")
-            << "Form5" << car << "Command1" << "Text7=0" << "Text7: the miles per gallon must be more than 0" << "Text7=25"
-            << QStringList{"Label14", "Label12", "Label13"} << QStringList{"", "", ""};
+            << AutoCosts::form << car << AutoCosts::find << typed(AutoCosts::mpg, "0")
+            << "Text7: the miles per gallon must be more than 0" << typed(AutoCosts::mpg, "25")
+            << QStringList{AutoCosts::costPerMile, AutoCosts::fuelCost, AutoCosts::actualCost}
+            << QStringList{"", "", ""};
         QTest::newRow("sales tax beyond a double")
-            << "Form1" << QStringList{"Text1=19.99", "Text2=6"} << "Command1" << "Text1=1.7E+308" << "Text1: too big for this calculator" << "Text1=19.99"
-            << QStringList{"Label5", "Label6"} << QStringList{"", ""};
+            << SalesTax::form << QStringList{typed(SalesTax::price, "19.99"), typed(SalesTax::rate, "6")}
+            << SalesTax::find << typed(SalesTax::price, "1.7E+308")
+            << QString(SalesTax::price) + ": too big for this calculator" << typed(SalesTax::price, "19.99")
+            << QStringList{SalesTax::tax, SalesTax::total} << QStringList{"", ""};
     }
     void failures_clear_and_mark()
     {

@@ -2,13 +2,18 @@
 // What the finance tests share beyond the common support: filling and reading named boxes.
 #include "support/harness.h"
 
+#include <cstddef>
+
 namespace testsupport {
 
-// Types the values into the boxes Text1, Text2, ... in order.
-inline void fillBoxes(QWidget* w, const QStringList& values)
+// Types the values into the named boxes, in order.
+template <std::size_t N>
+void fillBoxes(QWidget* w, const char* const (&boxes)[N], const QStringList& values)
 {
-    for (int i = 0; i < values.size(); ++i)
-        type(get<QLineEdit>(w, QStringLiteral("Text%1").arg(i + 1)), values[i]);
+    if (values.size() > qsizetype(N))
+        stopTest(QStringLiteral("%1 values for %2 boxes").arg(values.size()).arg(N));
+    for (qsizetype i = 0; i < values.size(); ++i)
+        type(get<QLineEdit>(w, boxes[i]), values[i]);
 }
 
 // The texts that named outputs show.

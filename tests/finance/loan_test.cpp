@@ -1,5 +1,7 @@
 // Home loan and auto loan: both windows, driven as a user does.
 #include "support/harness.h"
+#include "finance/forms.h"
+#include "shell/forms.h"
 #include "support/testmain.h"
 
 #include "common/ui.h"
@@ -14,14 +16,14 @@ namespace {
 
 struct LoanView {
     QWidget* w;
-    QString pay() const { return text(get<QLabel>(w, "lblNumPay2")); }
-    QString monthly() const { return text(get<QLabel>(w, "lblMonthlyPay")); }
-    QString due() const { return text(get<QLabel>(w, "lblTotalDue")); }
-    QString interest() const { return text(get<QLabel>(w, "lblTotalInterest")); }
-    QString principal() const { return text(get<QLineEdit>(w, "txtPrinciple")); }
+    QString pay() const { return text(get<QLabel>(w, Loan::paymentCount)); }
+    QString monthly() const { return text(get<QLabel>(w, Loan::payment)); }
+    QString due() const { return text(get<QLabel>(w, Loan::totalDue)); }
+    QString interest() const { return text(get<QLabel>(w, Loan::interest)); }
+    QString principal() const { return text(get<QLineEdit>(w, Loan::amount)); }
     QStringList all() const { return {pay(), monthly(), due(), interest(), principal()}; }
     void set(const char* box, const QString& t) const { type(get<QLineEdit>(w, box), t); }
-    void find() const { click(get<QPushButton>(w, "cmdCalculate")); }
+    void find() const { click(get<QPushButton>(w, Loan::find)); }
 };
 
 } // namespace
@@ -34,12 +36,12 @@ private slots:
     void worked_example_and_second_find()
     {
         Program p;
-        LoanView v{p.choose("mnuAmour")};
+        LoanView v{p.choose(HomeLoan::menuItem)};
         QVERIFY(v.w);
-        QCOMPARE(v.w->objectName(), QString("Amour"));
+        QCOMPARE(v.w->objectName(), QString(HomeLoan::form));
         QCOMPARE(v.w->windowTitle(), QString("Home Loan"));
-        v.set("txtYear", "30");
-        v.set("txtPrinciple", "100000");
+        v.set(HomeLoan::years, "30");
+        v.set(HomeLoan::principal, "100000");
         v.find();
         QCOMPARE(v.all(), (QStringList{"360", "$733.76", "$264,155.25", "$164,155.25", "$100,000.00"}));
         v.find(); // reads the principal back from its currency form
@@ -57,10 +59,10 @@ private slots:
         QFETCH(QLocale, locale);
         LocaleScope guard(locale);
         Program p;
-        LoanView v{p.open("Amour")};
-        v.set("txtYear", "30");
-        v.set("txtInterest", "8");
-        v.set("txtPrinciple", "100000");
+        LoanView v{p.open(HomeLoan::form)};
+        v.set(HomeLoan::years, "30");
+        v.set(HomeLoan::rate, "8");
+        v.set(HomeLoan::principal, "100000");
         v.find();
         const QStringList first = v.all();
         QVERIFY2(first[4].contains(QChar(0x20AC)), qPrintable(first[4]));
@@ -83,18 +85,48 @@ private slots:
         QTest::addColumn<QString>("payments");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("no years") << "12" << "0" << "8.0" << "100000" << "0" << "txtYear" << "the number of years must be more than 0";
+        QTest::newRow("no years") << "12"
+                                  << "0"
+                                  << "8.0"
+                                  << "100000"
+                                  << "0" << HomeLoan::years << "the number of years must be more than 0";
         QTest::newRow("no payments per year")
-            << "0" << "30" << "8.0" << "100000" << "0" << "txtMonth" << "the number of payments per year must be more than 0";
+            << "0"
+            << "30"
+            << "8.0"
+            << "100000"
+            << "0" << HomeLoan::paymentsPerYear << "the number of payments per year must be more than 0";
         QTest::newRow("rate 0, no straight-line fallback")
-            << "12" << "30" << "0" << "100000" << "360" << "txtInterest" << "the rate must be more than 0 %";
-        QTest::newRow("empty rate") << "12" << "30" << "" << "100000" << "360" << "txtInterest" << "not a number";
-        QTest::newRow("text rate") << "12" << "30" << "abc" << "100000" << "360" << "txtInterest" << "not a number";
-        QTest::newRow("rate grouped the wrong way")
-            << "12" << "30" << "8,0" << "100000" << "360" << "txtInterest" << "not a number";
-        QTest::newRow("empty principal") << "12" << "15" << "8.0" << "" << "180" << "txtPrinciple" << "not a number";
-        QTest::newRow("huge number of payments")
-            << "12" << "1E+300" << "8.0" << "100000" << "1.2E+301" << "txtYear" << "too big for this calculator";
+            << "12"
+            << "30"
+            << "0"
+            << "100000"
+            << "360" << HomeLoan::rate << "the rate must be more than 0 %";
+        QTest::newRow("empty rate") << "12"
+                                    << "30"
+                                    << ""
+                                    << "100000"
+                                    << "360" << HomeLoan::rate << "not a number";
+        QTest::newRow("text rate") << "12"
+                                   << "30"
+                                   << "abc"
+                                   << "100000"
+                                   << "360" << HomeLoan::rate << "not a number";
+        QTest::newRow("rate grouped the wrong way") << "12"
+                                                    << "30"
+                                                    << "8,0"
+                                                    << "100000"
+                                                    << "360" << HomeLoan::rate << "not a number";
+        QTest::newRow("empty principal") << "12"
+                                         << "15"
+                                         << "8.0"
+                                         << ""
+                                         << "180" << HomeLoan::principal << "not a number";
+        QTest::newRow("huge number of payments") << "12"
+                                                 << "1E+300"
+                                                 << "8.0"
+                                                 << "100000"
+                                                 << "1.2E+301" << HomeLoan::years << "too big for this calculator";
     }
     void failed_find_clears_what_it_did_not_write()
     {
@@ -106,17 +138,17 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, reason);
         Program p;
-        LoanView v{p.open("Amour")};
-        v.set("txtYear", "30");
-        v.set("txtPrinciple", "100000");
+        LoanView v{p.open(HomeLoan::form)};
+        v.set(HomeLoan::years, "30");
+        v.set(HomeLoan::principal, "100000");
         v.find();
-        v.set("txtMonth", perYear);
-        v.set("txtYear", years);
-        v.set("txtInterest", rate);
-        v.set("txtPrinciple", principal);
+        v.set(HomeLoan::paymentsPerYear, perYear);
+        v.set(HomeLoan::years, years);
+        v.set(HomeLoan::rate, rate);
+        v.set(HomeLoan::principal, principal);
         v.find();
         QCOMPARE(v.all(), (QStringList{payments, "", "", "", principal}));
-        for (const char* input : {"txtMonth", "txtYear", "txtInterest", "txtPrinciple"})
+        for (const char* input : {HomeLoan::paymentsPerYear, HomeLoan::years, HomeLoan::rate, HomeLoan::principal})
             QCOMPARE(fault(v.w, input), QLatin1String(input) == box ? reason : QString());
         if (!box.isEmpty())
             QCOMPARE(get<QLineEdit>(v.w, box)->toolTip(), reason);
@@ -129,18 +161,18 @@ private slots:
     void failed_find_after_program_writes()
     {
         Program p;
-        LoanView v{p.open("Amour")};
-        v.set("txtYear", "30");
-        v.set("txtPrinciple", "100000");
+        LoanView v{p.open(HomeLoan::form)};
+        v.set(HomeLoan::years, "30");
+        v.set(HomeLoan::principal, "100000");
         v.find();
-        get<QLineEdit>(v.w, "txtYear")->setText("15");
-        get<QLineEdit>(v.w, "txtInterest")->setText("abc");
+        get<QLineEdit>(v.w, HomeLoan::years)->setText("15");
+        get<QLineEdit>(v.w, HomeLoan::rate)->setText("abc");
         QCOMPARE(v.monthly(), QString("$733.76"));
         v.find();
         QCOMPARE(v.all(), (QStringList{"180", "", "", "", "$100,000.00"}));
-        QCOMPARE(fault(v.w, "txtInterest"), QString("not a number"));
-        v.set("txtInterest", "8");
-        QCOMPARE(fault(v.w, "txtInterest"), QString());
+        QCOMPARE(fault(v.w, HomeLoan::rate), QString("not a number"));
+        v.set(HomeLoan::rate, "8");
+        QCOMPARE(fault(v.w, HomeLoan::rate), QString());
     }
 
     // Typing clears the results at once; the Find that rewrites the principal in currency form
@@ -148,12 +180,12 @@ private slots:
     void edit_clears_results_rewrite_does_not()
     {
         Program p;
-        LoanView v{p.open("Amour")};
-        v.set("txtYear", "30");
-        v.set("txtPrinciple", "100000");
+        LoanView v{p.open(HomeLoan::form)};
+        v.set(HomeLoan::years, "30");
+        v.set(HomeLoan::principal, "100000");
         v.find();
         QCOMPARE(v.all(), (QStringList{"360", "$733.76", "$264,155.25", "$164,155.25", "$100,000.00"}));
-        for (const char* box : {"txtMonth", "txtYear", "txtInterest", "txtPrinciple"}) {
+        for (const char* box : {HomeLoan::paymentsPerYear, HomeLoan::years, HomeLoan::rate, HomeLoan::principal}) {
             v.find();
             QCOMPARE(v.monthly(), QString("$733.76"));
             const QString was = text(get<QLineEdit>(v.w, box));
@@ -171,10 +203,10 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("rate");
         QTest::addColumn<double>("payment");
-        QTest::newRow("home loan 6,5") << "Amour" << "6,5" << 632.07;
-        QTest::newRow("home loan 6.5") << "Amour" << "6.5" << 632.07;
-        QTest::newRow("auto loan 6,5") << "Aloan" << "6,5" << 632.07;
-        QTest::newRow("auto loan 6.5") << "Aloan" << "6.5" << 632.07;
+        QTest::newRow("home loan 6,5") << HomeLoan::form << "6,5" << 632.07;
+        QTest::newRow("home loan 6.5") << HomeLoan::form << "6.5" << 632.07;
+        QTest::newRow("auto loan 6,5") << AutoLoan::form << "6,5" << 632.07;
+        QTest::newRow("auto loan 6.5") << AutoLoan::form << "6.5" << 632.07;
     }
     void rates_in_german()
     {
@@ -184,14 +216,14 @@ private slots:
         LocaleScope guard(QLocale(QLocale::German, QLocale::Germany));
         Program p;
         LoanView v{p.open(form)};
-        QCOMPARE(text(get<QLineEdit>(v.w, "txtInterest")), QString("8,0"));
-        v.set("txtInterest", rate);
-        v.set("txtYear", "30");
-        v.set("txtPrinciple", "100.000");
+        QCOMPARE(text(get<QLineEdit>(v.w, Loan::rate)), QString("8,0"));
+        v.set(Loan::rate, rate);
+        v.set(Loan::years, "30");
+        v.set(Loan::amount, "100.000");
         v.find();
         QCOMPARE(v.pay(), QString("360"));
         QCOMPARE(v.monthly(), calc::formatCurrency(payment));
-        QCOMPARE(fault(v.w, "txtInterest"), QString());
+        QCOMPARE(fault(v.w, Loan::rate), QString());
         const QStringList first = v.all();
         v.find();
         QCOMPARE(v.all(), first);
@@ -206,10 +238,14 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("notice");
         const QString nnbsp(QChar(0x202F));
-        QTest::newRow("home loan rate 6.875") << "Amour" << "txtInterest" << "6.875" << "read as 6" + nnbsp + "875 %";
-        QTest::newRow("auto loan rate 6.875") << "Aloan" << "txtInterest" << "6.875" << "read as 6" + nnbsp + "875 %";
-        QTest::newRow("years 1.500") << "Amour" << "txtYear" << "1.500" << "read as 1" + nnbsp + "500";
-        QTest::newRow("rate 6,875") << "Amour" << "txtInterest" << "6,875" << "";
+        QTest::newRow("home loan rate 6.875") << HomeLoan::form << HomeLoan::rate << "6.875"
+                                              << "read as 6" + nnbsp + "875 %";
+        QTest::newRow("auto loan rate 6.875") << AutoLoan::form << AutoLoan::rate << "6.875"
+                                              << "read as 6" + nnbsp + "875 %";
+        QTest::newRow("years 1.500") << HomeLoan::form << HomeLoan::years << "1.500"
+                                     << "read as 1" + nnbsp + "500";
+        QTest::newRow("rate 6,875") << HomeLoan::form << HomeLoan::rate << "6,875"
+                                    << "";
     }
     void implausible_reading_is_told()
     {
@@ -220,8 +256,8 @@ private slots:
         LocaleScope guard(QLocale(QLocale::German, QLocale::Germany));
         Program p;
         LoanView v{p.open(form)};
-        v.set("txtYear", "30");
-        v.set("txtPrinciple", "100.000");
+        v.set(Loan::years, "30");
+        v.set(Loan::amount, "100.000");
         v.set(qPrintable(box), typed);
         v.find();
         QVERIFY(!v.monthly().isEmpty()); // the computation ran
@@ -245,13 +281,13 @@ private slots:
     {
         LocaleScope guard(QLocale(QLocale::German, QLocale::Germany));
         Program p;
-        LoanView v{p.open(QStringLiteral("Amour"))};
-        v.set("txtInterest", "12");
-        v.set("txtYear", "6.875"); // 82,500 monthly payments: the growth is beyond a double
-        v.set("txtPrinciple", "100.000");
+        LoanView v{p.open(QString(HomeLoan::form))};
+        v.set(HomeLoan::rate, "12");
+        v.set(HomeLoan::years, "6.875"); // 82,500 monthly payments: the growth is beyond a double
+        v.set(HomeLoan::principal, "100.000");
         v.find();
         QVERIFY(v.monthly().isEmpty());
-        auto* years = get<QLineEdit>(v.w, QStringLiteral("txtYear"));
+        auto* years = get<QLineEdit>(v.w, QString(HomeLoan::years));
         const QString reason = QStringLiteral("too big for this calculator (read as 6") + QChar(0x202F)
             + QStringLiteral("875)");
         QCOMPARE(fault(years), reason);
@@ -264,7 +300,7 @@ private slots:
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QLocale>("locale");
-        for (const char* form : {"Amour", "Aloan"})
+        for (const char* form : {HomeLoan::form, AutoLoan::form})
             for (const char* name : {"en_US", "de_DE", "fr_FR", "de_CH", "hi_IN", "ar_EG"})
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(form, name))) << form << QLocale(name);
     }
@@ -275,9 +311,9 @@ private slots:
         LocaleScope guard(locale);
         Program p;
         LoanView v{p.open(form)};
-        QCOMPARE(text(get<QLineEdit>(v.w, "txtInterest")), calc::formatGrouped(8.0, 1));
-        v.set("txtYear", calc::formatShortest(30));
-        v.set("txtPrinciple", calc::formatShortest(100000));
+        QCOMPARE(text(get<QLineEdit>(v.w, Loan::rate)), calc::formatGrouped(8.0, 1));
+        v.set(Loan::years, calc::formatShortest(30));
+        v.set(Loan::amount, calc::formatShortest(100000));
         v.find();
         QCOMPARE(v.pay(), calc::formatShortest(360));
         QCOMPARE(v.monthly(), calc::formatCurrency(733.76));
@@ -286,7 +322,7 @@ private slots:
     void initial_texts_show_zero_payments_only()
     {
         Program p;
-        LoanView v{p.open("Amour")};
+        LoanView v{p.open(HomeLoan::form)};
         v.find();
         QCOMPARE(v.all(), (QStringList{"0", "", "", "", "0"}));
     }
@@ -307,10 +343,10 @@ private slots:
         QFETCH(QString, years);
         QFETCH(QStringList, shown);
         Program p;
-        LoanView v{p.open("Amour")};
-        v.set("txtMonth", perYear);
-        v.set("txtYear", years);
-        v.set("txtPrinciple", "100000");
+        LoanView v{p.open(HomeLoan::form)};
+        v.set(HomeLoan::paymentsPerYear, perYear);
+        v.set(HomeLoan::years, years);
+        v.set(HomeLoan::principal, "100000");
         v.find();
         QCOMPARE((QStringList{v.pay(), v.monthly(), v.due(), v.interest()}), shown);
     }
@@ -318,9 +354,9 @@ private slots:
     void negative_principal_in_negative_currency_form()
     {
         Program p;
-        LoanView v{p.open("Amour")};
-        v.set("txtYear", "30");
-        v.set("txtPrinciple", "-100000");
+        LoanView v{p.open(HomeLoan::form)};
+        v.set(HomeLoan::years, "30");
+        v.set(HomeLoan::principal, "-100000");
         v.find();
         const QStringList first = v.all();
         QCOMPARE(calc::parseStrict(v.monthly()), -733.76);
@@ -335,9 +371,9 @@ private slots:
     void principal_rounded_by_currency_form()
     {
         Program p;
-        LoanView v{p.open("Amour")};
-        v.set("txtYear", "30");
-        v.set("txtPrinciple", "100000.555");
+        LoanView v{p.open(HomeLoan::form)};
+        v.set(HomeLoan::years, "30");
+        v.set(HomeLoan::principal, "100000.555");
         v.find();
         QCOMPARE(v.principal(), QString("$100,000.56"));
         QCOMPARE(v.interest(), QString("$164,156.16"));
@@ -349,33 +385,33 @@ private slots:
     void clear_then_close_and_reopen()
     {
         Program p;
-        LoanView v{p.open("Amour")};
-        v.set("txtYear", "30");
-        v.set("txtPrinciple", "100000");
+        LoanView v{p.open(HomeLoan::form)};
+        v.set(HomeLoan::years, "30");
+        v.set(HomeLoan::principal, "100000");
         v.find();
-        click(get<QPushButton>(v.w, "cmdClear"));
-        for (const char* box : {"txtMonth", "txtYear", "txtInterest", "txtPrinciple"})
+        click(get<QPushButton>(v.w, HomeLoan::clear));
+        for (const char* box : {HomeLoan::paymentsPerYear, HomeLoan::years, HomeLoan::rate, HomeLoan::principal})
             QCOMPARE(text(get<QLineEdit>(v.w, box)), QString());
         QCOMPARE(v.all(), (QStringList{"", "", "", "", ""}));
-        QCOMPARE(QApplication::focusWidget(), get<QLineEdit>(v.w, "txtPrinciple"));
+        QCOMPARE(QApplication::focusWidget(), get<QLineEdit>(v.w, HomeLoan::principal));
         v.find(); // the empty rate fails: only the number of payments shows
         QCOMPARE(v.all(), (QStringList{"0", "", "", "", ""}));
 
-        click(get<QPushButton>(v.w, "cmdExit"));
-        QVERIFY(!p.find("Amour"));
-        LoanView again{p.open("Amour")};
-        QCOMPARE(text(get<QLineEdit>(again.w, "txtMonth")), QString("12"));
-        QCOMPARE(text(get<QLineEdit>(again.w, "txtYear")), QString("0"));
-        QCOMPARE(text(get<QLineEdit>(again.w, "txtInterest")), QString("8.0"));
+        click(get<QPushButton>(v.w, HomeLoan::close));
+        QVERIFY(!p.find(HomeLoan::form));
+        LoanView again{p.open(HomeLoan::form)};
+        QCOMPARE(text(get<QLineEdit>(again.w, HomeLoan::paymentsPerYear)), QString("12"));
+        QCOMPARE(text(get<QLineEdit>(again.w, HomeLoan::years)), QString("0"));
+        QCOMPARE(text(get<QLineEdit>(again.w, HomeLoan::rate)), QString("8.0"));
         QCOMPARE(again.all(), (QStringList{"", "", "", "", "0"}));
     }
 
     void shopping_side_bar_opens_it_beside_the_bar()
     {
         Program p;
-        QWidget* bar = p.open("Shop");
+        QWidget* bar = p.open(SideBars::shopping);
         click(sideBarLabel(bar, " Home Loan   "));
-        QWidget* w = p.find("Amour");
+        QWidget* w = p.find(HomeLoan::form);
         QVERIFY(w);
         QCOMPARE(w->parentWidget()->x(), 160); // 2,400 twips
     }
@@ -389,21 +425,24 @@ private slots:
     void worked_example_and_second_find()
     {
         Program p;
-        LoanView v{p.choose("mnuAloan")};
+        LoanView v{p.choose(AutoLoan::menuItem)};
         QVERIFY(v.w);
-        QCOMPARE(v.w->objectName(), QString("Aloan"));
-        v.set("txtYear", "5");
-        v.set("txtPrinciple", "20000");
-        v.set("Text1", "1200");
-        v.set("Text2", "2000");
-        v.set("Text3", "3000");
-        v.set("Text4", "500");
+        QCOMPARE(v.w->objectName(), QString(AutoLoan::form));
+        v.set(AutoLoan::years, "5");
+        v.set(AutoLoan::price, "20000");
+        v.set(AutoLoan::salesTax, "1200");
+        v.set(AutoLoan::downPayment, "2000");
+        v.set(AutoLoan::tradeIn, "3000");
+        v.set(AutoLoan::rebates, "500");
         v.find();
         const QStringList expected{"60", "$318.34", "$19,100.36", "$3,400.36", "$20,000.00"};
         QCOMPARE(v.all(), expected);
         v.find();
         QCOMPARE(v.all(), expected);
-        for (const auto& [box, typed] : {std::pair{"Text1", "1200"}, {"Text2", "2000"}, {"Text3", "3000"}, {"Text4", "500"}})
+        for (const auto& [box, typed] : {std::pair{AutoLoan::salesTax, "1200"},
+                                         {AutoLoan::downPayment, "2000"},
+                                         {AutoLoan::tradeIn, "3000"},
+                                         {AutoLoan::rebates, "500"}})
             QCOMPARE(text(get<QLineEdit>(v.w, box)), QString(typed));
     }
 
@@ -411,11 +450,11 @@ private slots:
     void adjustments_read_as_money()
     {
         Program p;
-        LoanView v{p.open("Aloan")};
-        v.set("txtYear", "5");
-        v.set("txtPrinciple", "17700");
-        v.set("Text2", "$500");
-        v.set("Text3", "1,500");
+        LoanView v{p.open(AutoLoan::form)};
+        v.set(AutoLoan::years, "5");
+        v.set(AutoLoan::price, "17700");
+        v.set(AutoLoan::downPayment, "$500");
+        v.set(AutoLoan::tradeIn, "1,500");
         v.find(); // financed 15,700 as in the worked example
         QCOMPARE(v.monthly(), QString("$318.34"));
         QCOMPARE(v.interest(), QString("$3,400.36"));
@@ -431,11 +470,26 @@ private slots:
         QTest::addColumn<QString>("payments");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("empty cost: nothing shown") << "" << "3" << "8.0" << "" << "txtPrinciple" << "not a number";
-        QTest::newRow("text cost: nothing shown") << "car" << "3" << "8.0" << "" << "txtPrinciple" << "not a number";
-        QTest::newRow("no years") << "20000" << "0" << "8.0" << "0" << "txtYear" << "the number of years must be more than 0";
-        QTest::newRow("rate 0") << "20000" << "3" << "0" << "36" << "txtInterest" << "the rate must be more than 0 %";
-        QTest::newRow("empty rate") << "20000" << "3" << "" << "36" << "txtInterest" << "not a number";
+        QTest::newRow("empty cost: nothing shown") << ""
+                                                   << "3"
+                                                   << "8.0"
+                                                   << "" << AutoLoan::price << "not a number";
+        QTest::newRow("text cost: nothing shown") << "car"
+                                                  << "3"
+                                                  << "8.0"
+                                                  << "" << AutoLoan::price << "not a number";
+        QTest::newRow("no years") << "20000"
+                                  << "0"
+                                  << "8.0"
+                                  << "0" << AutoLoan::years << "the number of years must be more than 0";
+        QTest::newRow("rate 0") << "20000"
+                                << "3"
+                                << "0"
+                                << "36" << AutoLoan::rate << "the rate must be more than 0 %";
+        QTest::newRow("empty rate") << "20000"
+                                    << "3"
+                                    << ""
+                                    << "36" << AutoLoan::rate << "not a number";
     }
     void failed_find()
     {
@@ -446,13 +500,13 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, reason);
         Program p;
-        LoanView v{p.open("Aloan")};
-        v.set("txtYear", "5");
-        v.set("txtPrinciple", "15700");
+        LoanView v{p.open(AutoLoan::form)};
+        v.set(AutoLoan::years, "5");
+        v.set(AutoLoan::price, "15700");
         v.find();
-        v.set("txtPrinciple", cost);
-        v.set("txtYear", years);
-        v.set("txtInterest", rate);
+        v.set(AutoLoan::price, cost);
+        v.set(AutoLoan::years, years);
+        v.set(AutoLoan::rate, rate);
         v.find();
         QCOMPARE(v.all(), (QStringList{payments, "", "", "", cost}));
         QCOMPARE(fault(v.w, box), reason);
@@ -461,7 +515,7 @@ private slots:
     void initial_texts_show_zero_payments_only()
     {
         Program p;
-        LoanView v{p.open("Aloan")};
+        LoanView v{p.open(AutoLoan::form)};
         v.find();
         QCOMPARE(v.all(), (QStringList{"0", "", "", "", "0"}));
     }
@@ -469,10 +523,10 @@ private slots:
     void credits_above_cost_give_negative_amounts()
     {
         Program p;
-        LoanView v{p.open("Aloan")};
-        v.set("txtYear", "5");
-        v.set("txtPrinciple", "5000");
-        v.set("Text3", "20700");
+        LoanView v{p.open(AutoLoan::form)};
+        v.set(AutoLoan::years, "5");
+        v.set(AutoLoan::price, "5000");
+        v.set(AutoLoan::tradeIn, "20700");
         v.find(); // financed -15,700
         QCOMPARE(calc::parseStrict(v.monthly()), -318.34);
         QCOMPARE(calc::parseStrict(v.due()), -19100.36);
@@ -482,18 +536,18 @@ private slots:
     void clear_puts_zero_adjustments_back()
     {
         Program p;
-        LoanView v{p.open("Aloan")};
-        v.set("txtYear", "5");
-        v.set("txtPrinciple", "20000");
-        v.set("Text1", "1200");
+        LoanView v{p.open(AutoLoan::form)};
+        v.set(AutoLoan::years, "5");
+        v.set(AutoLoan::price, "20000");
+        v.set(AutoLoan::salesTax, "1200");
         v.find();
-        click(get<QPushButton>(v.w, "cmdClear"));
-        for (const char* box : {"Text1", "Text2", "Text3", "Text4"})
+        click(get<QPushButton>(v.w, AutoLoan::clear));
+        for (const char* box : {AutoLoan::salesTax, AutoLoan::downPayment, AutoLoan::tradeIn, AutoLoan::rebates})
             QCOMPARE(text(get<QLineEdit>(v.w, box)), QString("0"));
-        for (const char* box : {"txtMonth", "txtYear", "txtInterest"})
+        for (const char* box : {AutoLoan::paymentsPerYear, AutoLoan::years, AutoLoan::rate})
             QCOMPARE(text(get<QLineEdit>(v.w, box)), QString());
         QCOMPARE(v.all(), (QStringList{"", "", "", "", ""}));
-        QCOMPARE(QApplication::focusWidget(), get<QLineEdit>(v.w, "txtPrinciple"));
+        QCOMPARE(QApplication::focusWidget(), get<QLineEdit>(v.w, AutoLoan::price));
         v.find(); // the empty cost fails first: nothing changes
         QCOMPARE(v.all(), (QStringList{"", "", "", "", ""}));
     }

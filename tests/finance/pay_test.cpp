@@ -1,5 +1,6 @@
 // Wage statistics, actual hourly pay and its help page.
 #include "support/harness.h"
+#include "finance/forms.h"
 #include "support/testmain.h"
 #include "entry.h"
 
@@ -9,7 +10,8 @@
 using namespace testsupport;
 
 namespace {
-const char* const shareLabels[] = {"Label8", "Label12", "Label13", "Label14", "Label15", "Label10"};
+const char* const shareLabels[] = {WageStats::federalShare,   WageStats::stateShare, WageStats::socialSecurityShare,
+                                   WageStats::insuranceShare, WageStats::otherShare, WageStats::totalShare};
 
 QStringList shares(QWidget* w)
 {
@@ -41,11 +43,11 @@ private slots:
         QFETCH(QStringList, boxes);
         QFETCH(QStringList, expected);
         Program p;
-        QWidget* w = p.choose("mnuWage");
+        QWidget* w = p.choose(WageStats::menuItem);
         QVERIFY(w);
-        QCOMPARE(w->objectName(), QString("Pay"));
-        fillBoxes(w, boxes);
-        click(get<QPushButton>(w, "Calc1"));
+        QCOMPARE(w->objectName(), QString(WageStats::form));
+        fillBoxes(w, WageStats::boxes, boxes);
+        click(get<QPushButton>(w, WageStats::find));
         QCOMPARE(::shares(w), expected);
     }
 
@@ -54,32 +56,33 @@ private slots:
     void no_gross_marks_the_gross()
     {
         Program p;
-        QWidget* w = p.open("Pay");
-        click(get<QPushButton>(w, "Calc1")); // the initial zeros
+        QWidget* w = p.open(WageStats::form);
+        click(get<QPushButton>(w, WageStats::find)); // the initial zeros
         QCOMPARE(::shares(w), QStringList(6, QString()));
-        QCOMPARE(fault(w, "Text1"), QString("the gross pay must be more than 0"));
-        fillBoxes(w, {"1000", "150", "50", "76.5", "30", "10"});
-        QCOMPARE(fault(w, "Text1"), QString());
-        click(get<QPushButton>(w, "Calc1"));
+        QCOMPARE(fault(w, WageStats::gross), QString("the gross pay must be more than 0"));
+        fillBoxes(w, WageStats::boxes, {"1000", "150", "50", "76.5", "30", "10"});
+        QCOMPARE(fault(w, WageStats::gross), QString());
+        click(get<QPushButton>(w, WageStats::find));
         QCOMPARE(::shares(w), (QStringList{"15.000%", "5.000%", "7.650%", "3.000%", "1.000%", "31.650%"}));
-        get<QLineEdit>(w, "Text1")->setText(""); // not an edit: only the failed Find clears
-        click(get<QPushButton>(w, "Calc1"));
+        get<QLineEdit>(w, WageStats::gross)->setText(""); // not an edit: only the failed Find clears
+        click(get<QPushButton>(w, WageStats::find));
         QCOMPARE(::shares(w), QStringList(6, QString()));
-        QCOMPARE(fault(w, "Text1"), QString("the gross pay must be more than 0"));
-        for (const char* other : {"Text2", "Text3", "Text4", "Text5", "Text6"})
+        QCOMPARE(fault(w, WageStats::gross), QString("the gross pay must be more than 0"));
+        for (const char* other :
+             {WageStats::federal, WageStats::state, WageStats::socialSecurity, WageStats::insurance, WageStats::other})
             QCOMPARE(fault(w, other), QString());
     }
 
     void clear_restores_zeros_and_placement()
     {
         Program p;
-        QWidget* w = p.open("Pay");
+        QWidget* w = p.open(WageStats::form);
         QCOMPARE(w->parentWidget()->x(), 163); // 2,450 twips
-        fillBoxes(w, {"1000", "150", "50", "76.5", "30", "10"});
-        click(get<QPushButton>(w, "Calc1"));
-        click(get<QPushButton>(w, "Command1"));
-        for (int i = 1; i <= 6; ++i)
-            QCOMPARE(text(get<QLineEdit>(w, QStringLiteral("Text%1").arg(i))), QString("0"));
+        fillBoxes(w, WageStats::boxes, {"1000", "150", "50", "76.5", "30", "10"});
+        click(get<QPushButton>(w, WageStats::find));
+        click(get<QPushButton>(w, WageStats::clear));
+        for (const char* box : WageStats::boxes)
+            QCOMPARE(text(get<QLineEdit>(w, box)), QString("0"));
         QCOMPARE(::shares(w), QStringList(6, QString()));
     }
 };
@@ -105,12 +108,12 @@ private slots:
         QFETCH(QStringList, boxes);
         QFETCH(QString, expected);
         Program p;
-        QWidget* w = p.choose("mnuSluff");
+        QWidget* w = p.choose(HourlyPay::menuItem);
         QVERIFY(w);
-        QCOMPARE(w->objectName(), QString("Form17"));
-        fillBoxes(w, boxes);
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label11")), expected);
+        QCOMPARE(w->objectName(), QString(HourlyPay::form));
+        fillBoxes(w, HourlyPay::boxes, boxes);
+        click(get<QPushButton>(w, HourlyPay::find));
+        QCOMPARE(text(get<QLabel>(w, HourlyPay::pay)), expected);
     }
 
     // No hours worked: no rate to show, none of the earlier ones stays, and the hours box is
@@ -118,44 +121,45 @@ private slots:
     void no_hours_worked_marks_the_hours()
     {
         Program p;
-        QWidget* w = p.open("Form17");
-        click(get<QPushButton>(w, "Command1")); // the initial zeros: 0 / 0
-        QCOMPARE(text(get<QLabel>(w, "Label11")), QString());
-        QCOMPARE(fault(w, "Text6"), QString("the hours per week must be more than 0"));
-        fillBoxes(w, {"800", "0", "0", "0", "0", "40", "0", "0"});
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label11")), QString("$20.00"));
-        QCOMPARE(fault(w, "Text6"), QString());
-        get<QLineEdit>(w, "Text8")->setText("40"); // not an edit: only the failed Find clears
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label11")), QString());
-        QCOMPARE(fault(w, "Text6"),
+        QWidget* w = p.open(HourlyPay::form);
+        click(get<QPushButton>(w, HourlyPay::find)); // the initial zeros: 0 / 0
+        QCOMPARE(text(get<QLabel>(w, HourlyPay::pay)), QString());
+        QCOMPARE(fault(w, HourlyPay::hoursPerWeek), QString("the hours per week must be more than 0"));
+        fillBoxes(w, HourlyPay::boxes, {"800", "0", "0", "0", "0", "40", "0", "0"});
+        click(get<QPushButton>(w, HourlyPay::find));
+        QCOMPARE(text(get<QLabel>(w, HourlyPay::pay)), QString("$20.00"));
+        QCOMPARE(fault(w, HourlyPay::hoursPerWeek), QString());
+        get<QLineEdit>(w, HourlyPay::sluffOffHours)->setText("40"); // not an edit: only the failed Find clears
+        click(get<QPushButton>(w, HourlyPay::find));
+        QCOMPARE(text(get<QLabel>(w, HourlyPay::pay)), QString());
+        QCOMPARE(fault(w, HourlyPay::hoursPerWeek),
                  QString("the hours per week must be more than the hours of breaks, vacation and sluff-off"));
 
-        click(get<QPushButton>(w, "Command4"));
-        for (int i = 1; i <= 8; ++i)
-            QCOMPARE(text(get<QLineEdit>(w, QStringLiteral("Text%1").arg(i))), QString("0"));
-        QCOMPARE(text(get<QLabel>(w, "Label11")), QString());
+        click(get<QPushButton>(w, HourlyPay::clear));
+        for (const char* box : HourlyPay::boxes)
+            QCOMPARE(text(get<QLineEdit>(w, box)), QString("0"));
+        QCOMPARE(text(get<QLabel>(w, HourlyPay::pay)), QString());
     }
 
     void help_page_opens_beside_and_outlives_the_calculator()
     {
         Program p;
-        QWidget* w = p.open("Form17");
-        click(get<QPushButton>(w, "Command3"));
-        QWidget* help = p.find("Form18");
+        QWidget* w = p.open(HourlyPay::form);
+        click(get<QPushButton>(w, HourlyPay::help));
+        QWidget* help = p.find(HourlyPayHelp::form);
         QVERIFY(help);
         QCOMPARE(help->windowTitle(), QString("Hourly Pay Help"));
-        QVERIFY(p.find("Form17")); // the calculator stays open and usable
+        QVERIFY(p.find(HourlyPay::form)); // the calculator stays open and usable
         QVERIFY(help->parentWidget()->windowFlags() & Qt::WindowCloseButtonHint);
-        QCOMPARE(text(get<QLabel>(help, "Label1")), QString("Gross Weekly Income"));
-        QCOMPARE(text(get<QLabel>(help, "Label9")), QString("Enter your gross weekly income."));
-        QCOMPARE(text(get<QLabel>(help, "Label16")), QString("How many hours per week do you sluff-off at work?"));
-        QVERIFY(get<QLineEdit>(help, "Text3")->isReadOnly());
+        QCOMPARE(text(get<QLabel>(help, WageStats::grossCaption)), QString("Gross Weekly Income"));
+        QCOMPARE(text(get<QLabel>(help, HourlyPay::payCaption)), QString("Enter your gross weekly income."));
+        QCOMPARE(text(get<QLabel>(help, WageStats::frame)),
+                 QString("How many hours per week do you sluff-off at work?"));
+        QVERIFY(get<QLineEdit>(help, HourlyPay::employer401k)->isReadOnly());
 
-        click(get<QPushButton>(w, "Command2"));
-        QVERIFY(!p.find("Form17"));
-        QVERIFY(p.find("Form18"));
+        click(get<QPushButton>(w, HourlyPay::close));
+        QVERIFY(!p.find(HourlyPay::form));
+        QVERIFY(p.find(HourlyPayHelp::form));
     }
 };
 

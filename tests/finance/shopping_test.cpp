@@ -1,5 +1,7 @@
 // Sales tax, price mark-down and remodeling value.
 #include "support/harness.h"
+#include "finance/forms.h"
+#include "shell/forms.h"
 #include "support/testmain.h"
 
 #include <QPushButton>
@@ -31,19 +33,19 @@ private slots:
         QFETCH(QString, tax);
         QFETCH(QString, total);
         Program p;
-        QWidget* w = p.choose("mnuLotus");
+        QWidget* w = p.choose(SalesTax::menuItem);
         QVERIFY(w);
-        QCOMPARE(w->objectName(), QString("Form1"));
-        type(get<QLineEdit>(w, "Text1"), price);
-        type(get<QLineEdit>(w, "Text2"), rate);
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label5")), tax);
-        QCOMPARE(text(get<QLabel>(w, "Label6")), total);
+        QCOMPARE(w->objectName(), QString(SalesTax::form));
+        type(get<QLineEdit>(w, SalesTax::price), price);
+        type(get<QLineEdit>(w, SalesTax::rate), rate);
+        click(get<QPushButton>(w, SalesTax::find));
+        QCOMPARE(text(get<QLabel>(w, SalesTax::tax)), tax);
+        QCOMPARE(text(get<QLabel>(w, SalesTax::total)), total);
 
-        click(get<QPushButton>(w, "Command3"));
-        for (const char* name : {"Text1", "Text2"})
+        click(get<QPushButton>(w, SalesTax::clear));
+        for (const char* name : {SalesTax::price, SalesTax::rate})
             QCOMPARE(text(get<QLineEdit>(w, name)), QString());
-        for (const char* name : {"Label5", "Label6"})
+        for (const char* name : {SalesTax::tax, SalesTax::total})
             QCOMPARE(text(get<QLabel>(w, name)), QString());
     }
 };
@@ -69,39 +71,39 @@ private slots:
         QFETCH(QString, percent);
         QFETCH(QString, final);
         Program p;
-        QWidget* w = p.open("Form2");
-        type(get<QLineEdit>(w, "Text1"), price);
-        type(get<QLineEdit>(w, "Text2"), percent);
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label3")), final);
-        click(get<QPushButton>(w, "Command3"));
-        QCOMPARE(text(get<QLineEdit>(w, "Text1")), QString());
-        QCOMPARE(text(get<QLineEdit>(w, "Text2")), QString());
-        QCOMPARE(text(get<QLabel>(w, "Label3")), QString());
+        QWidget* w = p.open(MarkDown::form);
+        type(get<QLineEdit>(w, MarkDown::price), price);
+        type(get<QLineEdit>(w, MarkDown::percent), percent);
+        click(get<QPushButton>(w, MarkDown::find));
+        QCOMPARE(text(get<QLabel>(w, MarkDown::finalCost)), final);
+        click(get<QPushButton>(w, MarkDown::clear));
+        QCOMPARE(text(get<QLineEdit>(w, MarkDown::price)), QString());
+        QCOMPARE(text(get<QLineEdit>(w, MarkDown::percent)), QString());
+        QCOMPARE(text(get<QLabel>(w, MarkDown::finalCost)), QString());
     }
 
     // The menu makes a further window each time, each with its own fields; the side bar has one.
     void menu_makes_new_windows()
     {
         Program p;
-        QWidget* first = p.choose("mnuViewViewer");
-        QWidget* second = p.choose("mnuViewViewer");
+        QWidget* first = p.choose(MarkDown::menuItem);
+        QWidget* second = p.choose(MarkDown::menuItem);
         QVERIFY(first && second && first != second);
         QCOMPARE(p.childCaptions().count("Price Mark-Down"), 2);
-        type(get<QLineEdit>(first, "Text1"), "80");
-        type(get<QLineEdit>(first, "Text2"), "25");
-        click(get<QPushButton>(first, "Command1"));
-        QCOMPARE(text(get<QLabel>(first, "Label3")), QString("$60.00"));
-        QCOMPARE(text(get<QLabel>(second, "Label3")), QString());
-        click(get<QPushButton>(second, "Command2"));
+        type(get<QLineEdit>(first, MarkDown::price), "80");
+        type(get<QLineEdit>(first, MarkDown::percent), "25");
+        click(get<QPushButton>(first, MarkDown::find));
+        QCOMPARE(text(get<QLabel>(first, MarkDown::finalCost)), QString("$60.00"));
+        QCOMPARE(text(get<QLabel>(second, MarkDown::finalCost)), QString());
+        click(get<QPushButton>(second, MarkDown::close));
         QCOMPARE(p.childCaptions().count("Price Mark-Down"), 1);
 
-        QWidget* bar = p.open("Shop");
+        QWidget* bar = p.open(SideBars::shopping);
         click(sideBarLabel(bar, " Price Mark-Down   "));
-        QWidget* shared = p.find("Form2");
+        QWidget* shared = p.find(MarkDown::form);
         QVERIFY(shared);
         click(sideBarLabel(bar, " Price Mark-Down   "));
-        QCOMPARE(p.find("Form2"), shared);
+        QCOMPARE(p.find(MarkDown::form), shared);
         QCOMPARE(p.childCaptions().count("Price Mark-Down"), 2);
     }
 };
@@ -118,13 +120,27 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("value");
-        QTest::newRow("major kitchen") << "150000" << "20000" << "Option1" << "Major Kitchen" << "$167,400.00";
-        QTest::newRow("minor kitchen") << "150000" << "20000" << "Option2" << "Minor Kitchen" << "$168,820.00";
-        QTest::newRow("bathroom") << "150000" << "20000" << "Option3" << "Bathroom" << "$164,800.00";
-        QTest::newRow("siding") << "150000" << "20000" << "Option4" << "Replace Siding" << "$164,200.00";
-        QTest::newRow("deck") << "150000" << "20000" << "Option5" << "Deck Addition" << "$164,000.00";
-        QTest::newRow("windows") << "150000" << "20000" << "Option6" << "Replace Windows" << "$163,600.00";
-        QTest::newRow("empty boxes") << "" << "" << "Option4" << "Replace Siding" << "$0.00";
+        QTest::newRow("major kitchen") << "150000"
+                                       << "20000" << RemodelingValue::majorKitchen << "Major Kitchen"
+                                       << "$167,400.00";
+        QTest::newRow("minor kitchen") << "150000"
+                                       << "20000" << RemodelingValue::minorKitchen << "Minor Kitchen"
+                                       << "$168,820.00";
+        QTest::newRow("bathroom") << "150000"
+                                  << "20000" << RemodelingValue::bathroom << "Bathroom"
+                                  << "$164,800.00";
+        QTest::newRow("siding") << "150000"
+                                << "20000" << RemodelingValue::replaceSiding << "Replace Siding"
+                                << "$164,200.00";
+        QTest::newRow("deck") << "150000"
+                              << "20000" << RemodelingValue::deckAddition << "Deck Addition"
+                              << "$164,000.00";
+        QTest::newRow("windows") << "150000"
+                                 << "20000" << RemodelingValue::replaceWindows << "Replace Windows"
+                                 << "$163,600.00";
+        QTest::newRow("empty boxes") << ""
+                                     << "" << RemodelingValue::replaceSiding << "Replace Siding"
+                                     << "$0.00";
     }
     void value()
     {
@@ -134,15 +150,15 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, value);
         Program p;
-        QWidget* w = p.choose("mnuValue");
+        QWidget* w = p.choose(RemodelingValue::menuItem);
         QVERIFY(w);
-        QCOMPARE(w->objectName(), QString("Form3"));
-        type(get<QLineEdit>(w, "Text1"), present);
-        type(get<QLineEdit>(w, "Text2"), cost);
+        QCOMPARE(w->objectName(), QString(RemodelingValue::form));
+        type(get<QLineEdit>(w, RemodelingValue::presentValue), present);
+        type(get<QLineEdit>(w, RemodelingValue::cost), cost);
         auto* o = get<QRadioButton>(w, option);
         QCOMPARE(o->text(), caption);
         click(o);
-        QCOMPARE(text(get<QLabel>(w, "Label1")), value);
+        QCOMPARE(text(get<QLabel>(w, RemodelingValue::value)), value);
     }
 
     // While a project is chosen the value follows the amounts as they are typed; with none
@@ -150,32 +166,32 @@ private slots:
     void result_follows_amounts_while_a_project_is_chosen()
     {
         Program p;
-        QWidget* w = p.open("Form3");
-        for (int i = 1; i <= 6; ++i) // nothing chosen at load
-            QVERIFY(!get<QRadioButton>(w, QStringLiteral("Option%1").arg(i))->isChecked());
-        type(get<QLineEdit>(w, "Text1"), "150000");
-        type(get<QLineEdit>(w, "Text2"), "20000");
-        QCOMPARE(text(get<QLabel>(w, "Label1")), QString());
-        click(get<QRadioButton>(w, "Option1"));
-        QCOMPARE(text(get<QLabel>(w, "Label1")), QString("$167,400.00"));
-        type(get<QLineEdit>(w, "Text2"), "40000");
-        QCOMPARE(text(get<QLabel>(w, "Label1")), QString("$184,800.00"));
-        QTest::keyClick(get<QLineEdit>(w, "Text1"), Qt::Key_Backspace); // 15000
-        QCOMPARE(text(get<QLabel>(w, "Label1")), QString("$49,800.00"));
-        click(get<QRadioButton>(w, "Option2"));
-        QCOMPARE(text(get<QLabel>(w, "Label1")), QString("$52,640.00"));
+        QWidget* w = p.open(RemodelingValue::form);
+        for (const char* project : RemodelingValue::projects) // nothing chosen at load
+            QVERIFY(!get<QRadioButton>(w, project)->isChecked());
+        type(get<QLineEdit>(w, RemodelingValue::presentValue), "150000");
+        type(get<QLineEdit>(w, RemodelingValue::cost), "20000");
+        QCOMPARE(text(get<QLabel>(w, RemodelingValue::value)), QString());
+        click(get<QRadioButton>(w, RemodelingValue::majorKitchen));
+        QCOMPARE(text(get<QLabel>(w, RemodelingValue::value)), QString("$167,400.00"));
+        type(get<QLineEdit>(w, RemodelingValue::cost), "40000");
+        QCOMPARE(text(get<QLabel>(w, RemodelingValue::value)), QString("$184,800.00"));
+        QTest::keyClick(get<QLineEdit>(w, RemodelingValue::presentValue), Qt::Key_Backspace); // 15000
+        QCOMPARE(text(get<QLabel>(w, RemodelingValue::value)), QString("$49,800.00"));
+        click(get<QRadioButton>(w, RemodelingValue::minorKitchen));
+        QCOMPARE(text(get<QLabel>(w, RemodelingValue::value)), QString("$52,640.00"));
 
-        click(get<QPushButton>(w, "Command2"));
-        QCOMPARE(text(get<QLineEdit>(w, "Text1")), QString());
-        QCOMPARE(text(get<QLineEdit>(w, "Text2")), QString());
-        QCOMPARE(text(get<QLabel>(w, "Label1")), QString());
-        for (int i = 1; i <= 6; ++i)
-            QVERIFY(!get<QRadioButton>(w, QStringLiteral("Option%1").arg(i))->isChecked());
-        type(get<QLineEdit>(w, "Text1"), "150000");
-        QCOMPARE(text(get<QLabel>(w, "Label1")), QString());
-        click(get<QRadioButton>(w, "Option2"));
-        QVERIFY(get<QRadioButton>(w, "Option2")->isChecked());
-        QCOMPARE(text(get<QLabel>(w, "Label1")), QString("$150,000.00"));
+        click(get<QPushButton>(w, RemodelingValue::clear));
+        QCOMPARE(text(get<QLineEdit>(w, RemodelingValue::presentValue)), QString());
+        QCOMPARE(text(get<QLineEdit>(w, RemodelingValue::cost)), QString());
+        QCOMPARE(text(get<QLabel>(w, RemodelingValue::value)), QString());
+        for (const char* project : RemodelingValue::projects)
+            QVERIFY(!get<QRadioButton>(w, project)->isChecked());
+        type(get<QLineEdit>(w, RemodelingValue::presentValue), "150000");
+        QCOMPARE(text(get<QLabel>(w, RemodelingValue::value)), QString());
+        click(get<QRadioButton>(w, RemodelingValue::minorKitchen));
+        QVERIFY(get<QRadioButton>(w, RemodelingValue::minorKitchen)->isChecked());
+        QCOMPARE(text(get<QLabel>(w, RemodelingValue::value)), QString("$150,000.00"));
     }
 };
 

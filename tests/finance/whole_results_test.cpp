@@ -3,6 +3,7 @@
 #include "common/result_fit.h"
 #include "core/number_text.h"
 #include "support/harness.h"
+#include "finance/forms.h"
 #include "support/testmain.h"
 
 #include <QCheckBox>
@@ -28,11 +29,11 @@ private slots:
         QFETCH(QString, locale);
         LocaleScope scope(locale);
         Program p;
-        QWidget* w = p.open("DLtime");
-        type(get<QLineEdit>(w, "Text1"), "500");
-        click(get<QCheckBox>(w, "Check1"));
-        click(get<QRadioButton>(w, "Option1"));
-        auto* seconds = get<QLineEdit>(w, "Text2");
+        QWidget* w = p.open(DownloadTime::form);
+        type(get<QLineEdit>(w, DownloadTime::size), "500");
+        click(get<QCheckBox>(w, DownloadTime::kilobytes));
+        click(get<QRadioButton>(w, DownloadTime::mbps15));
+        auto* seconds = get<QLineEdit>(w, DownloadTime::seconds);
         QCOMPARE(seconds->text(), QLocale().toString(0.260416666666667, 'f', 15));
         QCOMPARE(drawnFault(seconds), QString());
         QVERIFY(ui::drawnText(seconds).startsWith(QLocale().toString(0.26, 'f', 2)));
@@ -53,17 +54,17 @@ private slots:
         QFETCH(QString, principal);
         LocaleScope scope(locale);
         Program p;
-        QWidget* w = p.open("Amour");
-        type(get<QLineEdit>(w, "txtYear"), "30");
-        type(get<QLineEdit>(w, "txtPrinciple"), principal);
-        click(get<QPushButton>(w, "cmdCalculate"));
-        for (const char* name : {"lblMonthlyPay", "lblTotalInterest", "lblTotalDue"}) {
+        QWidget* w = p.open(HomeLoan::form);
+        type(get<QLineEdit>(w, HomeLoan::years), "30");
+        type(get<QLineEdit>(w, HomeLoan::principal), principal);
+        click(get<QPushButton>(w, HomeLoan::find));
+        for (const char* name : {HomeLoan::payment, HomeLoan::interest, HomeLoan::totalDue}) {
             auto* total = get<QLabel>(w, name);
             QVERIFY2(total->text().size() > 12, qPrintable(total->text()));
             QCOMPARE(drawnFault(total), QString());
             QCOMPARE(ui::drawnText(total), total->text());
         }
-        auto* box = get<QLineEdit>(w, "txtPrinciple");
+        auto* box = get<QLineEdit>(w, HomeLoan::principal);
         QCOMPARE(box->text(), calc::formatCurrency(1234567890.12));
         QCOMPARE(drawnFault(box), QString());
     }

@@ -2,6 +2,8 @@
 #include "common/row_tab_widget.h"
 #include "common/ui.h"
 #include "support/harness.h"
+#include "geometry/forms.h"
+#include "support/forms.h"
 #include "support/testmain.h"
 
 #include <QAccessible>
@@ -14,7 +16,7 @@ namespace {
 // Brings a page to the front by clicking its tab.
 void choosePage(QWidget* w, const QString& caption)
 {
-    auto* tabs = get<ui::RowTabWidget>(w, "SSTab1");
+    auto* tabs = get<ui::RowTabWidget>(w, TabbedWindow::tabs);
     for (int i = 0; i < tabs->count(); ++i)
         if (tabs->tabText(i) == caption) {
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
@@ -27,7 +29,7 @@ void choosePage(QWidget* w, const QString& caption)
 
 QStringList tabCaptions(QWidget* w)
 {
-    auto* tabs = get<QTabWidget>(w, "SSTab1");
+    auto* tabs = get<QTabWidget>(w, TabbedWindow::tabs);
     QStringList out;
     for (int i = 0; i < tabs->count(); ++i)
         out << tabs->tabText(i);
@@ -69,12 +71,12 @@ private slots:
         QTest::addColumn<QStringList>("pages");
         QTest::addColumn<QString>("front");
         QTest::addColumn<QString>("closeButton");
-        QTest::newRow("area") << "Form6"
+        QTest::newRow("area") << Area::form
                               << QStringList{"Rectangle", "Triangle", "Circle", "Cone", "Sphere", "Cylinder"}
-                              << "Circle" << "Command7";
-        QTest::newRow("volume")
-            << "Form8" << QStringList{"Cube", "Cone", "Pyramid", "Cylinder", "Sphere", "Hollow Cylinder"}
-            << "Hollow Cylinder" << "Command6";
+                              << "Circle" << Area::close;
+        QTest::newRow("volume") << Volume::form
+                                << QStringList{"Cube", "Cone", "Pyramid", "Cylinder", "Sphere", "Hollow Cylinder"}
+                                << "Hollow Cylinder" << Volume::close;
     }
     void pages_and_the_page_in_front()
     {
@@ -85,10 +87,10 @@ private slots:
         Program p;
         QWidget* w = p.open(form);
         QCOMPARE(tabCaptions(w), pages);
-        auto* tabs = get<QTabWidget>(w, "SSTab1");
+        auto* tabs = get<QTabWidget>(w, TabbedWindow::tabs);
         QCOMPARE(tabs->tabText(tabs->currentIndex()), front);
         // Three to a row, every caption can be read in full.
-        auto* rows = get<ui::RowTabWidget>(w, "SSTab1");
+        auto* rows = get<ui::RowTabWidget>(w, TabbedWindow::tabs);
         QCOMPARE(rows->rowCount(), 2);
         for (int i = 0; i < tabs->count(); ++i) {
             QCOMPARE(rows->tabRect(i).top(), rows->tabRect(i / 3 * 3).top());
@@ -103,7 +105,7 @@ private slots:
         click(close);
         QVERIFY(!p.find(form));
         w = p.open(form);
-        tabs = get<QTabWidget>(w, "SSTab1");
+        tabs = get<QTabWidget>(w, TabbedWindow::tabs);
         QCOMPARE(tabs->tabText(tabs->currentIndex()), front);
     }
 
@@ -113,8 +115,8 @@ private slots:
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("measure");
-        QTest::newRow("area") << "Form6" << "area";
-        QTest::newRow("volume") << "Form8" << "volume";
+        QTest::newRow("area") << Area::form << "area";
+        QTest::newRow("volume") << Volume::form << "volume";
     }
     void inputs_and_results_are_named()
     {
@@ -122,7 +124,7 @@ private slots:
         QFETCH(QString, measure);
         Program p;
         QWidget* w = p.open(form);
-        auto* tabs = get<ui::RowTabWidget>(w, "SSTab1");
+        auto* tabs = get<ui::RowTabWidget>(w, TabbedWindow::tabs);
         QStringList resultNames;
         for (int i = 0; i < tabs->count(); ++i) {
             for (QLineEdit* box : tabs->widget(i)->findChildren<QLineEdit*>()) {
@@ -152,23 +154,31 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("circle") << "Circle" << QStringList{"Text19=2"} << "Command5" << "Text20" << "12.566";
-        QTest::newRow("cone") << "Cone" << QStringList{"Text23=3", "Text21=5"} << "Command6" << "Text24"
-                              << "75.398";
-        QTest::newRow("rectangle") << "Rectangle" << QStringList{"Text1=1234", "Text2=10"} << "Command1"
-                                   << "Text3" << "12,340.000";
-        QTest::newRow("triangle") << "Triangle" << QStringList{"Text4=3", "Text5=5"} << "Command2"
-                                  << "Text6" << "7.500";
-        QTest::newRow("sphere") << "Sphere" << QStringList{"Text11=2"} << "Command3" << "Text13" << "50.266";
-        QTest::newRow("cylinder") << "Cylinder" << QStringList{"Text14=1", "Text15=2"} << "Command4"
-                                  << "Text16" << "18.850";
-        QTest::newRow("empty") << "Cone" << QStringList{} << "Command6" << "Text24" << "0.000";
-        QTest::newRow("not a number") << "Circle" << QStringList{"Text19=r"} << "Command5" << "Text20"
-                                      << "0.000";
-        QTest::newRow("negative radius") << "Sphere" << QStringList{"Text11=-2"} << "Command3" << "Text13"
-                                         << "50.266";
-        QTest::newRow("negative length") << "Rectangle" << QStringList{"Text1=-2", "Text2=3"} << "Command1"
-                                         << "Text3" << "-6.000";
+        QTest::newRow("circle") << "Circle" << QStringList{typed(Area::circleRadius, "2")} << Area::circleFind
+                                << Area::circleArea << "12.566";
+        QTest::newRow("cone") << "Cone" << QStringList{typed(Area::coneRadius, "3"), typed(Area::coneSlant, "5")}
+                              << Area::coneFind << Area::coneArea << "75.398";
+        QTest::newRow("rectangle") << "Rectangle"
+                                   << QStringList{typed(Area::rectangleLength, "1234"),
+                                                  typed(Area::rectangleWidth, "10")}
+                                   << Area::rectangleFind << Area::rectangleArea << "12,340.000";
+        QTest::newRow("triangle") << "Triangle"
+                                  << QStringList{typed(Area::triangleHeight, "3"), typed(Area::triangleBase, "5")}
+                                  << Area::triangleFind << Area::triangleArea << "7.500";
+        QTest::newRow("sphere") << "Sphere" << QStringList{typed(Area::sphereRadius, "2")} << Area::sphereFind
+                                << Area::sphereArea << "50.266";
+        QTest::newRow("cylinder") << "Cylinder"
+                                  << QStringList{typed(Area::cylinderRadius, "1"), typed(Area::cylinderHeight, "2")}
+                                  << Area::cylinderFind << Area::cylinderArea << "18.850";
+        QTest::newRow("empty") << "Cone" << QStringList{} << Area::coneFind << Area::coneArea << "0.000";
+        QTest::newRow("not a number") << "Circle" << QStringList{typed(Area::circleRadius, "r")} << Area::circleFind
+                                      << Area::circleArea << "0.000";
+        QTest::newRow("negative radius") << "Sphere" << QStringList{typed(Area::sphereRadius, "-2")} << Area::sphereFind
+                                         << Area::sphereArea << "50.266";
+        QTest::newRow("negative length") << "Rectangle"
+                                         << QStringList{typed(Area::rectangleLength, "-2"),
+                                                        typed(Area::rectangleWidth, "3")}
+                                         << Area::rectangleFind << Area::rectangleArea << "-6.000";
     }
     void area()
     {
@@ -178,8 +188,8 @@ private slots:
         QFETCH(QString, result);
         QFETCH(QString, shown);
         Program p;
-        QWidget* w = p.choose("mnuArea");
-        QCOMPARE(w->objectName(), QString("Form6"));
+        QWidget* w = p.choose(Area::menuItem);
+        QCOMPARE(w->objectName(), QString(Area::form));
         QCOMPARE(compute(w, page, inputs, button, result), shown);
         QVERIFY(get<QLineEdit>(w, result)->isReadOnly());
         QVERIFY(get<QLineEdit>(w, result)->isEnabled());
@@ -192,27 +202,40 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("sphere") << "Sphere" << QStringList{"Text6=3"} << "Command2" << "Text7" << "113.098";
-        QTest::newRow("cone") << "Cone" << QStringList{"Text16=3", "Text17=2"} << "Command4" << "Text18"
-                              << "12.566";
-        QTest::newRow("tube") << "Hollow Cylinder" << QStringList{"Text28=100", "Text29=10", "Text30=1"}
-                              << "Command7" << "Text33" << "2,827.44";
-        QTest::newRow("cube") << "Cube" << QStringList{"Text21=2", "Text22=3", "Text23=4"} << "Command5"
-                              << "Text24" << "24.000";
-        QTest::newRow("pyramid") << "Pyramid" << QStringList{"Text9=3", "Text10=4", "Text11=5"}
-                                 << "Command3" << "Text12" << "20.000";
-        QTest::newRow("cylinder") << "Cylinder" << QStringList{"Text1=1", "Text2=1"} << "Command1"
-                                  << "Text3" << "3.142";
-        QTest::newRow("empty cube") << "Cube" << QStringList{} << "Command5" << "Text24" << "0.000";
-        QTest::newRow("empty tube") << "Hollow Cylinder" << QStringList{} << "Command7" << "Text33" << "0.00";
-        QTest::newRow("wall as thick as the tube") << "Hollow Cylinder"
-                                                   << QStringList{"Text28=5", "Text29=2", "Text30=2"}
-                                                   << "Command7" << "Text33" << "0.00";
-        QTest::newRow("wall thicker than the tube") << "Hollow Cylinder"
-                                                    << QStringList{"Text28=1", "Text29=1", "Text30=2"}
-                                                    << "Command7" << "Text33" << "-6.28";
-        QTest::newRow("negative radius") << "Sphere" << QStringList{"Text6=-3"} << "Command2" << "Text7"
-                                         << "-113.098";
+        QTest::newRow("sphere") << "Sphere" << QStringList{typed(Volume::sphereRadius, "3")} << Volume::sphereFind
+                                << Volume::sphereVolume << "113.098";
+        QTest::newRow("cone") << "Cone" << QStringList{typed(Volume::coneHeight, "3"), typed(Volume::coneRadius, "2")}
+                              << Volume::coneFind << Volume::coneVolume << "12.566";
+        QTest::newRow("tube") << "Hollow Cylinder"
+                              << QStringList{typed(Volume::tubeHeight, "100"), typed(Volume::tubeDiameter, "10"),
+                                             typed(Volume::tubeThickness, "1")}
+                              << Volume::tubeFind << Volume::tubeVolume << "2,827.44";
+        QTest::newRow("cube") << "Cube"
+                              << QStringList{typed(Volume::boxLength, "2"), typed(Volume::boxHeight, "3"),
+                                             typed(Volume::boxWidth, "4")}
+                              << Volume::boxFind << Volume::boxVolume << "24.000";
+        QTest::newRow("pyramid") << "Pyramid"
+                                 << QStringList{typed(Volume::pyramidHeight, "3"), typed(Volume::pyramidLength, "4"),
+                                                typed(Volume::pyramidWidth, "5")}
+                                 << Volume::pyramidFind << Volume::pyramidVolume << "20.000";
+        QTest::newRow("cylinder") << "Cylinder"
+                                  << QStringList{typed(Volume::cylinderRadius, "1"), typed(Volume::cylinderHeight, "1")}
+                                  << Volume::cylinderFind << Volume::cylinderVolume << "3.142";
+        QTest::newRow("empty cube") << "Cube" << QStringList{} << Volume::boxFind << Volume::boxVolume << "0.000";
+        QTest::newRow("empty tube") << "Hollow Cylinder" << QStringList{} << Volume::tubeFind << Volume::tubeVolume
+                                    << "0.00";
+        QTest::newRow("wall as thick as the tube")
+            << "Hollow Cylinder"
+            << QStringList{typed(Volume::tubeHeight, "5"), typed(Volume::tubeDiameter, "2"),
+                           typed(Volume::tubeThickness, "2")}
+            << Volume::tubeFind << Volume::tubeVolume << "0.00";
+        QTest::newRow("wall thicker than the tube")
+            << "Hollow Cylinder"
+            << QStringList{typed(Volume::tubeHeight, "1"), typed(Volume::tubeDiameter, "1"),
+                           typed(Volume::tubeThickness, "2")}
+            << Volume::tubeFind << Volume::tubeVolume << "-6.28";
+        QTest::newRow("negative radius") << "Sphere" << QStringList{typed(Volume::sphereRadius, "-3")}
+                                         << Volume::sphereFind << Volume::sphereVolume << "-113.098";
     }
     void volume()
     {
@@ -222,22 +245,22 @@ private slots:
         QFETCH(QString, result);
         QFETCH(QString, shown);
         Program p;
-        QWidget* w = p.choose("mnuVol");
-        QCOMPARE(w->objectName(), QString("Form8"));
+        QWidget* w = p.choose(Volume::menuItem);
+        QCOMPARE(w->objectName(), QString(Volume::form));
         QCOMPARE(compute(w, page, inputs, button, result), shown);
     }
 
     void enter_computes_on_its_page()
     {
         Program p;
-        QWidget* w = p.open("Form8");
+        QWidget* w = p.open(Volume::form);
         choosePage(w, "Cylinder");
-        type(get<QLineEdit>(w, "Text1"), "2");
-        type(get<QLineEdit>(w, "Text2"), "1");
-        QTest::keyClick(get<QLineEdit>(w, "Text2"), Qt::Key_Return);
+        type(get<QLineEdit>(w, Volume::cylinderRadius), "2");
+        type(get<QLineEdit>(w, Volume::cylinderHeight), "1");
+        QTest::keyClick(get<QLineEdit>(w, Volume::cylinderHeight), Qt::Key_Return);
         settle();
-        QCOMPARE(text(get<QLineEdit>(w, "Text3")), QString("12.566"));
-        QCOMPARE(text(get<QLineEdit>(w, "Text33")), QString());
+        QCOMPARE(text(get<QLineEdit>(w, Volume::cylinderVolume)), QString("12.566"));
+        QCOMPARE(text(get<QLineEdit>(w, Volume::tubeVolume)), QString());
     }
 };
 
@@ -263,12 +286,12 @@ private slots:
         QFETCH(QString, width);
         QFETCH(QString, shown);
         Program p;
-        QWidget* w = p.choose("mnuPerim");
-        QCOMPARE(w->objectName(), QString("Form20"));
-        type(get<QLineEdit>(w, "Text1"), length);
-        type(get<QLineEdit>(w, "Text2"), width);
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label3")), shown);
+        QWidget* w = p.choose(Perimeter::menuItem);
+        QCOMPARE(w->objectName(), QString(Perimeter::form));
+        type(get<QLineEdit>(w, Perimeter::length), length);
+        type(get<QLineEdit>(w, Perimeter::width), width);
+        click(get<QPushButton>(w, Perimeter::find));
+        QCOMPARE(text(get<QLabel>(w, Perimeter::perimeter)), shown);
     }
 
     void circumference_data()
@@ -285,37 +308,37 @@ private slots:
         QFETCH(QString, radius);
         QFETCH(QString, shown);
         Program p;
-        QWidget* w = p.choose("mnuCircum");
-        QCOMPARE(w->objectName(), QString("Form19"));
-        type(get<QLineEdit>(w, "Text1"), radius);
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label2")), shown);
+        QWidget* w = p.choose(Circumference::menuItem);
+        QCOMPARE(w->objectName(), QString(Circumference::form));
+        type(get<QLineEdit>(w, Circumference::radius), radius);
+        click(get<QPushButton>(w, Circumference::find));
+        QCOMPARE(text(get<QLabel>(w, Circumference::circumference)), shown);
     }
 
     void find_again_and_clear()
     {
         Program p;
-        QWidget* per = p.open("Form20");
-        type(get<QLineEdit>(per, "Text1"), "12");
-        type(get<QLineEdit>(per, "Text2"), "5.5");
-        click(get<QPushButton>(per, "Command1"));
-        QCOMPARE(text(get<QLabel>(per, "Label3")), QString("35.000"));
-        click(get<QPushButton>(per, "Command3"));
-        QCOMPARE(text(get<QLineEdit>(per, "Text1")), QString());
-        QCOMPARE(text(get<QLineEdit>(per, "Text2")), QString());
-        QCOMPARE(text(get<QLabel>(per, "Label3")), QString());
+        QWidget* per = p.open(Perimeter::form);
+        type(get<QLineEdit>(per, Perimeter::length), "12");
+        type(get<QLineEdit>(per, Perimeter::width), "5.5");
+        click(get<QPushButton>(per, Perimeter::find));
+        QCOMPARE(text(get<QLabel>(per, Perimeter::perimeter)), QString("35.000"));
+        click(get<QPushButton>(per, Perimeter::clear));
+        QCOMPARE(text(get<QLineEdit>(per, Perimeter::length)), QString());
+        QCOMPARE(text(get<QLineEdit>(per, Perimeter::width)), QString());
+        QCOMPARE(text(get<QLabel>(per, Perimeter::perimeter)), QString());
 
-        QWidget* cir = p.open("Form19");
-        type(get<QLineEdit>(cir, "Text1"), "10");
-        click(get<QPushButton>(cir, "Command1"));
-        type(get<QLineEdit>(cir, "Text1"), "1");
-        click(get<QPushButton>(cir, "Command1"));
-        QCOMPARE(text(get<QLabel>(cir, "Label2")), QString("6.283"));
-        click(get<QPushButton>(cir, "Command3"));
-        QCOMPARE(text(get<QLineEdit>(cir, "Text1")), QString());
-        QCOMPARE(text(get<QLabel>(cir, "Label2")), QString());
-        click(get<QPushButton>(cir, "Command2"));
-        QVERIFY(!p.find("Form19"));
+        QWidget* cir = p.open(Circumference::form);
+        type(get<QLineEdit>(cir, Circumference::radius), "10");
+        click(get<QPushButton>(cir, Circumference::find));
+        type(get<QLineEdit>(cir, Circumference::radius), "1");
+        click(get<QPushButton>(cir, Circumference::find));
+        QCOMPARE(text(get<QLabel>(cir, Circumference::circumference)), QString("6.283"));
+        click(get<QPushButton>(cir, Circumference::clear));
+        QCOMPARE(text(get<QLineEdit>(cir, Circumference::radius)), QString());
+        QCOMPARE(text(get<QLabel>(cir, Circumference::circumference)), QString());
+        click(get<QPushButton>(cir, Circumference::close));
+        QVERIFY(!p.find(Circumference::form));
     }
 };
 
@@ -338,30 +361,39 @@ private slots:
             QTest::newRow(name) << form << page << inputs << button << result << locale << pasted
                                 << shown;
         };
-        row("area, grouped", "Form6", "Rectangle", {"Text1=1,000", "Text2=2.5"}, "Command1", "Text3",
-            "en_US", false, "2,500.000");
-        row("area, pasted amount", "Form6", "Circle", {"Text19=$1,580.17"}, "Command5", "Text20",
-            "en_US", true, "7,844,377.998");
-        row("area, German", "Form6", "Triangle", {"Text4=2,5", "Text5=1.000"}, "Command2", "Text6",
-            "de_DE", false, "1.250,000");
-        row("volume, grouped", "Form8", "Cube", {"Text21=1,000", "Text22=1,000", "Text23=2.5"},
-            "Command5", "Text24", "en_US", false, "2,500,000.000");
-        row("volume, pasted amounts", "Form8", "Cylinder", {"Text1=$1.00", "Text2=$1,000.00"},
-            "Command1", "Text3", "en_US", true, "3,141.600");
-        row("volume, German", "Form8", "Hollow Cylinder", {"Text28=1.000", "Text29=10,5", "Text30=0,5"},
-            "Command7", "Text33", "de_DE", false, "15.708,00");
-        row("perimeter, grouped", "Form20", "", {"Text1=1,000", "Text2=2.5"}, "Command1", "Label3",
+        row("area, grouped", Area::form, "Rectangle",
+            {typed(Area::rectangleLength, "1,000"), typed(Area::rectangleWidth, "2.5")}, Area::rectangleFind,
+            Area::rectangleArea, "en_US", false, "2,500.000");
+        row("area, pasted amount", Area::form, "Circle", {typed(Area::circleRadius, "$1,580.17")}, Area::circleFind,
+            Area::circleArea, "en_US", true, "7,844,377.998");
+        row("area, German", Area::form, "Triangle",
+            {typed(Area::triangleHeight, "2,5"), typed(Area::triangleBase, "1.000")}, Area::triangleFind,
+            Area::triangleArea, "de_DE", false, "1.250,000");
+        row("volume, grouped", Volume::form, "Cube",
+            {typed(Volume::boxLength, "1,000"), typed(Volume::boxHeight, "1,000"), typed(Volume::boxWidth, "2.5")},
+            Volume::boxFind, Volume::boxVolume, "en_US", false, "2,500,000.000");
+        row("volume, pasted amounts", Volume::form, "Cylinder",
+            {typed(Volume::cylinderRadius, "$1.00"), typed(Volume::cylinderHeight, "$1,000.00")}, Volume::cylinderFind,
+            Volume::cylinderVolume, "en_US", true, "3,141.600");
+        row("volume, German", Volume::form, "Hollow Cylinder",
+            {typed(Volume::tubeHeight, "1.000"), typed(Volume::tubeDiameter, "10,5"),
+             typed(Volume::tubeThickness, "0,5")},
+            Volume::tubeFind, Volume::tubeVolume, "de_DE", false, "15.708,00");
+        row("perimeter, grouped", Perimeter::form, "",
+            {typed(Perimeter::length, "1,000"), typed(Perimeter::width, "2.5")}, Perimeter::find, Perimeter::perimeter,
             "en_US", false, "2,005.000");
-        row("perimeter, pasted amounts", "Form20", "", {"Text1=$1,580.17", "Text2=$19.83"},
-            "Command1", "Label3", "en_US", true, "3,200.000");
-        row("perimeter, German", "Form20", "", {"Text1=12,5", "Text2=5"}, "Command1", "Label3",
-            "de_DE", false, "35,000");
-        row("circumference, grouped", "Form19", "", {"Text1=1,000"}, "Command1", "Label2", "en_US",
-            false, "6,283.200");
-        row("circumference, pasted amount", "Form19", "", {"Text1=$1,000.00"}, "Command1", "Label2",
-            "en_US", true, "6,283.200");
-        row("circumference, German pasted amount", "Form19", "", {"Text1=1.000,50 €"}, "Command1",
-            "Label2", "de_DE", true, "6.286,342");
+        row("perimeter, pasted amounts", Perimeter::form, "",
+            {typed(Perimeter::length, "$1,580.17"), typed(Perimeter::width, "$19.83")}, Perimeter::find,
+            Perimeter::perimeter, "en_US", true, "3,200.000");
+        row("perimeter, German", Perimeter::form, "", {typed(Perimeter::length, "12,5"), typed(Perimeter::width, "5")},
+            Perimeter::find, Perimeter::perimeter, "de_DE", false, "35,000");
+        row("circumference, grouped", Circumference::form, "", {typed(Circumference::radius, "1,000")},
+            Circumference::find, Circumference::circumference, "en_US", false, "6,283.200");
+        row("circumference, pasted amount", Circumference::form, "", {typed(Circumference::radius, "$1,000.00")},
+            Circumference::find, Circumference::circumference, "en_US", true, "6,283.200");
+        row("circumference, German pasted amount", Circumference::form, "",
+            {typed(Circumference::radius, "1.000,50 €")}, Circumference::find, Circumference::circumference, "de_DE",
+            true, "6.286,342");
     }
     void numbers_in_the_users_format()
     {
@@ -389,16 +421,26 @@ private slots:
         QTest::addColumn<QStringList>("otherInputs");
         QTest::addColumn<QString>("otherButton");
         QTest::addColumn<QString>("otherResult");
-        QTest::newRow("area") << "Form6" << "Rectangle" << QStringList{"Text1=2", "Text2=3"} << "Command1"
-                              << "Text3" << "6.000" << "Circle" << QStringList{"Text19=2"} << "Command5"
-                              << "Text20";
-        QTest::newRow("volume") << "Form8" << "Cube" << QStringList{"Text21=2", "Text22=3", "Text23=4"}
-                                << "Command5" << "Text24" << "24.000" << "Sphere"
-                                << QStringList{"Text6=3"} << "Command2" << "Text7";
-        QTest::newRow("perimeter") << "Form20" << "" << QStringList{"Text1=12", "Text2=5.5"} << "Command1"
-                                   << "Label3" << "35.000" << "" << QStringList{} << "" << "";
-        QTest::newRow("circumference") << "Form19" << "" << QStringList{"Text1=10"} << "Command1"
-                                       << "Label2" << "62.832" << "" << QStringList{} << "" << "";
+        QTest::newRow("area") << Area::form << "Rectangle"
+                              << QStringList{typed(Area::rectangleLength, "2"), typed(Area::rectangleWidth, "3")}
+                              << Area::rectangleFind << Area::rectangleArea << "6.000"
+                              << "Circle" << QStringList{typed(Area::circleRadius, "2")} << Area::circleFind
+                              << Area::circleArea;
+        QTest::newRow("volume") << Volume::form << "Cube"
+                                << QStringList{typed(Volume::boxLength, "2"), typed(Volume::boxHeight, "3"),
+                                               typed(Volume::boxWidth, "4")}
+                                << Volume::boxFind << Volume::boxVolume << "24.000"
+                                << "Sphere" << QStringList{typed(Volume::sphereRadius, "3")} << Volume::sphereFind
+                                << Volume::sphereVolume;
+        QTest::newRow("perimeter") << Perimeter::form << ""
+                                   << QStringList{typed(Perimeter::length, "12"), typed(Perimeter::width, "5.5")}
+                                   << Perimeter::find << Perimeter::perimeter << "35.000"
+                                   << "" << QStringList{} << ""
+                                   << "";
+        QTest::newRow("circumference") << Circumference::form << "" << QStringList{typed(Circumference::radius, "10")}
+                                       << Circumference::find << Circumference::circumference << "62.832"
+                                       << "" << QStringList{} << ""
+                                       << "";
     }
     void an_edit_clears_the_result()
     {
@@ -452,19 +494,28 @@ private slots:
         shapeColumns();
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("huge");
-        QTest::newRow("area: rectangle") << "Form6" << "Rectangle" << QStringList{"Text1=2", "Text2=3"}
-                                         << "Command1" << "Text3" << "6.000" << "Text2";
-        QTest::newRow("area: cone, the slant larger") << "Form6" << "Cone" << QStringList{"Text23=1", "Text21=1"}
-                                      << "Command6" << "Text24" << "6.283" << "Text21";
-        QTest::newRow("volume: sphere") << "Form8" << "Sphere" << QStringList{"Text6=3"} << "Command2"
-                                        << "Text7" << "113.098" << "Text6";
-        QTest::newRow("volume: tube") << "Form8" << "Hollow Cylinder"
-                                      << QStringList{"Text28=100", "Text29=10", "Text30=1"} << "Command7"
-                                      << "Text33" << "2,827.44" << "Text28";
-        QTest::newRow("perimeter") << "Form20" << "" << QStringList{"Text1=12", "Text2=5.5"} << "Command1"
-                                   << "Label3" << "35.000" << "Text1";
-        QTest::newRow("circumference") << "Form19" << "" << QStringList{"Text1=10"} << "Command1"
-                                       << "Label2" << "62.832" << "Text1";
+        QTest::newRow("area: rectangle") << Area::form << "Rectangle"
+                                         << QStringList{typed(Area::rectangleLength, "2"),
+                                                        typed(Area::rectangleWidth, "3")}
+                                         << Area::rectangleFind << Area::rectangleArea << "6.000"
+                                         << Area::rectangleWidth;
+        QTest::newRow("area: cone, the slant larger")
+            << Area::form << "Cone" << QStringList{typed(Area::coneRadius, "1"), typed(Area::coneSlant, "1")}
+            << Area::coneFind << Area::coneArea << "6.283" << Area::coneSlant;
+        QTest::newRow("volume: sphere") << Volume::form << "Sphere" << QStringList{typed(Volume::sphereRadius, "3")}
+                                        << Volume::sphereFind << Volume::sphereVolume << "113.098"
+                                        << Volume::sphereRadius;
+        QTest::newRow("volume: tube") << Volume::form << "Hollow Cylinder"
+                                      << QStringList{typed(Volume::tubeHeight, "100"),
+                                                     typed(Volume::tubeDiameter, "10"),
+                                                     typed(Volume::tubeThickness, "1")}
+                                      << Volume::tubeFind << Volume::tubeVolume << "2,827.44" << Volume::tubeHeight;
+        QTest::newRow("perimeter") << Perimeter::form << ""
+                                   << QStringList{typed(Perimeter::length, "12"), typed(Perimeter::width, "5.5")}
+                                   << Perimeter::find << Perimeter::perimeter << "35.000" << Perimeter::length;
+        QTest::newRow("circumference") << Circumference::form << "" << QStringList{typed(Circumference::radius, "10")}
+                                       << Circumference::find << Circumference::circumference << "62.832"
+                                       << Circumference::radius;
     }
     void too_big_clears_the_result_and_marks_the_input()
     {
@@ -499,14 +550,17 @@ private slots:
     void other_pages_keep_their_results_after_a_failure()
     {
         Program p;
-        QWidget* w = p.open("Form6");
-        QCOMPARE(compute(w, "Circle", {"Text19=2"}, "Command5", "Text20"), QString("12.566"));
-        QCOMPARE(compute(w, "Rectangle", {"Text1=1E+200", "Text2=1E+200"}, "Command1", "Text3"),
+        QWidget* w = p.open(Area::form);
+        QCOMPARE(compute(w, "Circle", {typed(Area::circleRadius, "2")}, Area::circleFind, Area::circleArea),
+                 QString("12.566"));
+        QCOMPARE(compute(w, "Rectangle",
+                         {typed(Area::rectangleLength, "1E+200"), typed(Area::rectangleWidth, "1E+200")},
+                         Area::rectangleFind, Area::rectangleArea),
                  QString());
-        QCOMPARE(fault(w, "Text1"), QString("too big for this calculator"));
+        QCOMPARE(fault(w, Area::rectangleLength), QString("too big for this calculator"));
         choosePage(w, "Circle");
-        QCOMPARE(text(get<QLineEdit>(w, "Text20")), QString("12.566"));
-        QCOMPARE(fault(w, "Text19"), QString());
+        QCOMPARE(text(get<QLineEdit>(w, Area::circleArea)), QString("12.566"));
+        QCOMPARE(fault(w, Area::circleRadius), QString());
     }
 };
 

@@ -4,6 +4,9 @@
 #include "common/ui.h"
 #include "shell/catalogue.h"
 #include "support/harness.h"
+#include "finance/forms.h"
+#include "geometry/forms.h"
+#include "shell/forms.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -305,12 +308,16 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("result");  // a result that the press fills, or empties
         QTest::addColumn<bool>("fills");
-        QTest::newRow("Find by Return") << "Form1" << QStringList{"Text1=100", "Text2=5"} << "Command1"
-                                        << int(Qt::Key_Return) << "Label6" << true;
-        QTest::newRow("Find by keypad Enter") << "Form1" << QStringList{"Text1=100", "Text2=5"}
-                                              << "Command1" << int(Qt::Key_Enter) << "Label6" << true;
-        QTest::newRow("Clear by Return") << "Amour" << QStringList{"txtYear=30", "txtPrinciple=100000"}
-                                         << "cmdClear" << int(Qt::Key_Return) << "lblMonthlyPay" << false;
+        QTest::newRow("Find by Return") << SalesTax::form
+                                        << QStringList{typed(SalesTax::price, "100"), typed(SalesTax::rate, "5")}
+                                        << SalesTax::find << int(Qt::Key_Return) << SalesTax::total << true;
+        QTest::newRow("Find by keypad Enter")
+            << SalesTax::form << QStringList{typed(SalesTax::price, "100"), typed(SalesTax::rate, "5")}
+            << SalesTax::find << int(Qt::Key_Enter) << SalesTax::total << true;
+        QTest::newRow("Clear by Return") << HomeLoan::form
+                                         << QStringList{typed(HomeLoan::years, "30"),
+                                                        typed(HomeLoan::principal, "100000")}
+                                         << HomeLoan::clear << int(Qt::Key_Return) << HomeLoan::payment << false;
     }
     void keysPressFocusedButtons()
     {
@@ -325,7 +332,7 @@ private slots:
         fill(w, fields);
         auto* shown = get<QWidget>(w, result);
         if (!fills) {
-            click(get<QAbstractButton>(w, QStringLiteral("cmdCalculate")));
+            click(get<QAbstractButton>(w, QString(HomeLoan::find)));
             QVERIFY(!text(shown).isEmpty());
         }
         tabTo(w, button);
@@ -337,10 +344,10 @@ private slots:
     void returnOnClose()
     {
         Program p;
-        QWidget* w = p.openActive(QStringLiteral("Form1"));
-        tabTo(w, QStringLiteral("Command2"));
+        QWidget* w = p.openActive(QString(SalesTax::form));
+        tabTo(w, QString(SalesTax::close));
         pressKey(Qt::Key_Return);
-        QVERIFY(!p.find(QStringLiteral("Form1")));
+        QVERIFY(!p.find(QString(SalesTax::form)));
     }
 
     // Return on the Tip of the Day's Next Tip shows the next tip; it does not close the window as
@@ -348,16 +355,16 @@ private slots:
     void returnOnNextTip()
     {
         Program p;
-        QWidget* tip = p.openActive(QStringLiteral("frmTip"));
-        const QString first = text(get<QLabel>(tip, QStringLiteral("lblTipText")));
-        tabTo(tip, QStringLiteral("cmdNextTip"));
+        QWidget* tip = p.openActive(QString(TipOfTheDay::form));
+        const QString first = text(get<QLabel>(tip, QString(TipOfTheDay::tip)));
+        tabTo(tip, QString(TipOfTheDay::nextTip));
         // The next tip is drawn at random and may be the same one again: a few presses show
         // another (twenty draws of one tip in thirty in a row would be a one-in-10^29 chance).
         bool changed = false;
         for (int i = 0; i < 20 && !changed; ++i) {
             pressKey(Qt::Key_Return);
-            QVERIFY(p.find(QStringLiteral("frmTip")));
-            changed = text(get<QLabel>(tip, QStringLiteral("lblTipText"))) != first;
+            QVERIFY(p.find(QString(TipOfTheDay::form)));
+            changed = text(get<QLabel>(tip, QString(TipOfTheDay::tip))) != first;
         }
         QVERIFY(changed);
     }
@@ -374,20 +381,20 @@ private slots:
     {
         QFETCH(int, key);
         Program p;
-        QWidget* bar = p.openActive(QStringLiteral("Shop"));
+        QWidget* bar = p.openActive(QString(SideBars::shopping));
         QLabel* entry = sideBarLabel(bar, QStringLiteral(" Sales Tax   "));
         entry->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), entry);
-        QVERIFY(!p.find(QStringLiteral("Form1")));
+        QVERIFY(!p.find(QString(SalesTax::form)));
         pressKey(Qt::Key(key));
-        QVERIFY(p.find(QStringLiteral("Form1")));
+        QVERIFY(p.find(QString(SalesTax::form)));
     }
 
     // A screen reader sees a clickable label as a button it can press.
     void clickLabelIsAButton()
     {
         Program p;
-        QWidget* bar = p.openActive(QStringLiteral("Shop"));
+        QWidget* bar = p.openActive(QString(SideBars::shopping));
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(
             sideBarLabel(bar, QStringLiteral(" Sales Tax   ")));
         QVERIFY(a);
@@ -396,7 +403,7 @@ private slots:
         QVERIFY(a->actionInterface());
         a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         settle();
-        QVERIFY(p.find(QStringLiteral("Form1")));
+        QVERIFY(p.find(QString(SalesTax::form)));
     }
 
     // A result reached by Tab is selected whole: Ctrl+C copies it. A screen reader names it by
@@ -408,12 +415,14 @@ private slots:
         QTest::addColumn<QString>("find");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("sales tax") << "Form1" << QStringList{"Text1=100", "Text2=5"} << "Command1"
-                                   << "Label6" << "Total Cost";
-        QTest::newRow("home loan") << "Amour" << QStringList{"txtYear=30", "txtPrinciple=100000"}
-                                   << "cmdCalculate" << "lblMonthlyPay" << "Monthly Payment";
-        QTest::newRow("area, a box") << "Form6" << QStringList{"Text19=2"} << "Command5" << "Text20"
-                                     << "Circle area";
+        QTest::newRow("sales tax") << SalesTax::form
+                                   << QStringList{typed(SalesTax::price, "100"), typed(SalesTax::rate, "5")}
+                                   << SalesTax::find << SalesTax::total << "Total Cost";
+        QTest::newRow("home loan") << HomeLoan::form
+                                   << QStringList{typed(HomeLoan::years, "30"), typed(HomeLoan::principal, "100000")}
+                                   << HomeLoan::find << HomeLoan::payment << "Monthly Payment";
+        QTest::newRow("area, a box") << Area::form << QStringList{typed(Area::circleRadius, "2")} << Area::circleFind
+                                     << Area::circleArea << "Circle area";
     }
     void resultCopiedByKeyboard()
     {

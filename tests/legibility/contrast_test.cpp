@@ -4,6 +4,7 @@
 #include "shell/catalogue.h"
 #include "shell/help_window.h"
 #include "support/harness.h"
+#include "finance/forms.h"
 #include "terms/terms_window.h"
 #include "terms/uninstall_notice_window.h"
 #include "support/testmain.h"
@@ -247,11 +248,11 @@ private slots:
     // The notes beside marked boxes: a fault's reason and a notice of how a number was read.
     void marksOnScreen()
     {
-        QWidget* w = program_->open(QStringLiteral("Amour"));
+        QWidget* w = program_->open(QString(HomeLoan::form));
         QVERIFY(w);
-        type(get<QLineEdit>(w, QStringLiteral("txtYear")), QStringLiteral("1,500"));
-        type(get<QLineEdit>(w, QStringLiteral("txtInterest")), QStringLiteral("0"));
-        click(get<QPushButton>(w, QStringLiteral("cmdCalculate")));
+        type(get<QLineEdit>(w, QString(HomeLoan::years)), QStringLiteral("1,500"));
+        type(get<QLineEdit>(w, QString(HomeLoan::rate)), QStringLiteral("0"));
+        click(get<QPushButton>(w, QString(HomeLoan::find)));
         settle();
         int notes = 0;
         for (QLabel* l : w->findChildren<QLabel*>())

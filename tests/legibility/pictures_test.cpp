@@ -3,6 +3,8 @@
 // 200 %); the About box's texts whole.
 #include "common/art.h"
 #include "support/harness.h"
+#include "evaluator/forms.h"
+#include "shell/forms.h"
 #include "terms/pictures.h"
 #include "support/testmain.h"
 #include "shell/catalogue.h"
@@ -75,8 +77,8 @@ private slots:
         for (int size : {16, 32, 64})
             QCOMPARE(imageOf(program_->main()->windowIcon().pixmap(QSize(size, size), 1.0)), fromSvg(size));
 
-        QWidget* about = program_->open(QStringLiteral("frmAbout"));
-        const QPixmap picture = get<QLabel>(about, QStringLiteral("Image1"))->pixmap();
+        QWidget* about = program_->open(QString(About::form));
+        const QPixmap picture = get<QLabel>(about, QString(About::icon))->pixmap();
         QCOMPARE(imageOf(picture), fromSvg(picture.width()));
         program_->main()->closeAll();
         settle();
@@ -116,7 +118,7 @@ private slots:
             program_->main()->closeAll();
             settle();
         }
-        QVERIFY2(withIcon.contains(QStringLiteral("frmAbout")), qPrintable(withIcon.join(u' ')));
+        QVERIFY2(withIcon.contains(QString(About::form)), qPrintable(withIcon.join(u' ')));
         QVERIFY2(notOurs.isEmpty(), qPrintable(QStringLiteral("the toolkit's icon in the title bar of ")
                                                + notOurs.join(QStringLiteral(", "))));
     }
@@ -127,8 +129,9 @@ private slots:
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("About icon") << QStringLiteral("frmAbout") << QStringLiteral("Image1");
-        QTest::newRow("Equations valid-entries mark") << QStringLiteral("frmEvalTest") << QStringLiteral("Image1");
+        QTest::newRow("About icon") << QString(About::form) << QString(About::icon);
+        QTest::newRow("Equations valid-entries mark")
+            << QString(Equations::form) << QString(Equations::validEntriesPicture);
     }
     void sharpAtPixelRatio()
     {
@@ -149,7 +152,7 @@ private slots:
     // fit down, and the label lies within the box.
     void aboutTextsWhole()
     {
-        QWidget* about = program_->open(QStringLiteral("frmAbout"));
+        QWidget* about = program_->open(QString(About::form));
         QVERIFY(about);
         for (QLabel* label : about->findChildren<QLabel*>()) {
             if (label->text().isEmpty())

@@ -2,6 +2,8 @@
 // places, and their help texts are shipped.
 #include "common/ui.h"
 #include "support/harness.h"
+#include "numbers/forms.h"
+#include "shell/forms.h"
 #include "support/testmain.h"
 
 #include <QCoreApplication>
@@ -20,12 +22,15 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("left");
-        QTest::newRow("Decimal to Fraction") << "mnuDFrac" << "Form10" << "Decimal to Fraction" << 2400;
-        QTest::newRow("Fraction to Decimal") << "mnuFract" << "Form11" << "Fractions to Decimal" << 2400;
-        QTest::newRow("Binary") << "mnuBinary" << "frmBinary" << "Number To Binary Conversion" << 2400;
-        QTest::newRow("Prime Numbers") << "mnuPrime" << "frmPrime" << "Prime Numbers" << 2400;
-        QTest::newRow("Fraction Arithmetic") << "mnuFract009" << "Form15" << "Fraction Arithmetic" << 2400;
-        QTest::newRow("Percentages") << "mnuDudd" << "PercX" << "Percentages" << 2550;
+        QTest::newRow("Decimal to Fraction")
+            << DecimalToFraction::menuItem << DecimalToFraction::form << "Decimal to Fraction" << 2400;
+        QTest::newRow("Fraction to Decimal")
+            << FractionToDecimal::menuItem << FractionToDecimal::form << "Fractions to Decimal" << 2400;
+        QTest::newRow("Binary") << Binary::menuItem << Binary::form << "Number To Binary Conversion" << 2400;
+        QTest::newRow("Prime Numbers") << Prime::menuItem << Prime::form << "Prime Numbers" << 2400;
+        QTest::newRow("Fraction Arithmetic")
+            << FractionArithmetic::menuItem << FractionArithmetic::form << "Fraction Arithmetic" << 2400;
+        QTest::newRow("Percentages") << Percentages::menuItem << Percentages::form << "Percentages" << 2550;
     }
     void menu_items()
     {
@@ -49,10 +54,11 @@ private slots:
         QTest::addColumn<QString>("bar");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("form");
-        QTest::newRow("Fraction to Decimal") << "Fraction" << "Fraction to Decimal" << "Form11";
-        QTest::newRow("Decimal to Fraction") << "Fraction" << "Decimal to Fraction" << "Form10";
-        QTest::newRow("Fraction Arithmetic") << "Fraction" << "Fraction Arithmetic" << "Form15";
-        QTest::newRow("Number to Binary") << "Computer" << "Number to Binary" << "frmBinary";
+        QTest::newRow("Fraction to Decimal") << SideBars::fractions << "Fraction to Decimal" << FractionToDecimal::form;
+        QTest::newRow("Decimal to Fraction") << SideBars::fractions << "Decimal to Fraction" << DecimalToFraction::form;
+        QTest::newRow("Fraction Arithmetic")
+            << SideBars::fractions << "Fraction Arithmetic" << FractionArithmetic::form;
+        QTest::newRow("Number to Binary") << SideBars::computer << "Number to Binary" << Binary::form;
     }
     // The entry opens its calculator.
     void side_bar_entries()

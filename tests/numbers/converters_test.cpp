@@ -2,6 +2,7 @@
 #include "core/number_text.h"
 #include "numbers_support.h"
 #include "support/harness.h"
+#include "numbers/forms.h"
 #include "support/testmain.h"
 
 #include <QPushButton>
@@ -83,53 +84,53 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, fraction);
         QFETCH(QString, fault);
-        QWidget* w = p->choose("mnuDFrac");
+        QWidget* w = p->choose(DecimalToFraction::menuItem);
         QVERIFY(w);
-        QCOMPARE(w->objectName(), QString("Form10"));
-        type(get<QLineEdit>(w, "Text1"), "0.75");
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label1")), QString(" 3/4"));
+        QCOMPARE(w->objectName(), QString(DecimalToFraction::form));
+        type(get<QLineEdit>(w, DecimalToFraction::decimal), "0.75");
+        click(get<QPushButton>(w, DecimalToFraction::find));
+        QCOMPARE(text(get<QLabel>(w, DecimalToFraction::fraction)), QString(" 3/4"));
 
         LocaleScope scope{locale};
-        numbertests::typeOrPaste(get<QLineEdit>(w, "Text1"), entry);
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label1")), fraction);
-        QCOMPARE(numbertests::fault(get<QLineEdit>(w, "Text1")), fault);
+        numbertests::typeOrPaste(get<QLineEdit>(w, DecimalToFraction::decimal), entry);
+        click(get<QPushButton>(w, DecimalToFraction::find));
+        QCOMPARE(text(get<QLabel>(w, DecimalToFraction::fraction)), fraction);
+        QCOMPARE(numbertests::fault(get<QLineEdit>(w, DecimalToFraction::decimal)), fault);
     }
 
     // A failed Find leaves no fraction of the entry before it, even when the entry was put
     // there by the program rather than typed; a user edit clears the fraction at once.
     void decimal_failure_and_edit_clear_the_fraction()
     {
-        QWidget* w = p->open("Form10");
-        auto* entry = get<QLineEdit>(w, "Text1");
+        QWidget* w = p->open(DecimalToFraction::form);
+        auto* entry = get<QLineEdit>(w, DecimalToFraction::decimal);
         type(entry, "0.375");
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label1")), QString(" 3/8"));
+        click(get<QPushButton>(w, DecimalToFraction::find));
+        QCOMPARE(text(get<QLabel>(w, DecimalToFraction::fraction)), QString(" 3/8"));
         entry->setText(QStringLiteral("x"));
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label1")), QString());
+        click(get<QPushButton>(w, DecimalToFraction::find));
+        QCOMPARE(text(get<QLabel>(w, DecimalToFraction::fraction)), QString());
         QCOMPARE(fault(entry), QString("not a number"));
 
         type(entry, "2.5");
         QCOMPARE(fault(entry), QString());
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label1")), QString("2 1/2"));
+        click(get<QPushButton>(w, DecimalToFraction::find));
+        QCOMPARE(text(get<QLabel>(w, DecimalToFraction::fraction)), QString("2 1/2"));
         QTest::keyClick(entry, Qt::Key_Backspace);
-        QCOMPARE(text(get<QLabel>(w, "Label1")), QString());
+        QCOMPARE(text(get<QLabel>(w, DecimalToFraction::fraction)), QString());
     }
 
     void decimal_entry_is_limited_and_cleared()
     {
-        QWidget* w = p->open("Form10");
-        auto* entry = get<QLineEdit>(w, "Text1");
+        QWidget* w = p->open(DecimalToFraction::form);
+        auto* entry = get<QLineEdit>(w, DecimalToFraction::decimal);
         type(entry, "0.123456789012345");
         QCOMPARE(entry->text(), QString("0.123456789"));
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label1")), QString(" 123456789/1000000000"));
-        click(get<QPushButton>(w, "Command2"));
+        click(get<QPushButton>(w, DecimalToFraction::find));
+        QCOMPARE(text(get<QLabel>(w, DecimalToFraction::fraction)), QString(" 123456789/1000000000"));
+        click(get<QPushButton>(w, DecimalToFraction::clear));
         QCOMPARE(entry->text(), QString());
-        QCOMPARE(text(get<QLabel>(w, "Label1")), QString());
+        QCOMPARE(text(get<QLabel>(w, DecimalToFraction::fraction)), QString());
     }
 
     // Each row starts from 1 over 4. A denominator that reads as 0 shows no decimal and is
@@ -166,60 +167,60 @@ private slots:
         QFETCH(QString, denominator);
         QFETCH(QString, decimal);
         QFETCH(QString, fault);
-        QWidget* w = p->choose("mnuFract");
+        QWidget* w = p->choose(FractionToDecimal::menuItem);
         QVERIFY(w);
-        QCOMPARE(w->objectName(), QString("Form11"));
-        type(get<QLineEdit>(w, "Text1"), "1");
-        type(get<QLineEdit>(w, "Text2"), "4");
-        click(get<QPushButton>(w, "Command2"));
-        QCOMPARE(text(get<QLabel>(w, "Label3")), QString("0.250000"));
+        QCOMPARE(w->objectName(), QString(FractionToDecimal::form));
+        type(get<QLineEdit>(w, FractionToDecimal::numerator), "1");
+        type(get<QLineEdit>(w, FractionToDecimal::denominator), "4");
+        click(get<QPushButton>(w, FractionToDecimal::find));
+        QCOMPARE(text(get<QLabel>(w, FractionToDecimal::decimal)), QString("0.250000"));
 
         LocaleScope scope{locale};
-        numbertests::typeOrPaste(get<QLineEdit>(w, "Text1"), numerator);
-        type(get<QLineEdit>(w, "Text2"), denominator);
-        click(get<QPushButton>(w, "Command2"));
-        QCOMPARE(text(get<QLabel>(w, "Label3")), decimal);
-        QCOMPARE(numbertests::fault(get<QLineEdit>(w, "Text2")), fault);
+        numbertests::typeOrPaste(get<QLineEdit>(w, FractionToDecimal::numerator), numerator);
+        type(get<QLineEdit>(w, FractionToDecimal::denominator), denominator);
+        click(get<QPushButton>(w, FractionToDecimal::find));
+        QCOMPARE(text(get<QLabel>(w, FractionToDecimal::decimal)), decimal);
+        QCOMPARE(numbertests::fault(get<QLineEdit>(w, FractionToDecimal::denominator)), fault);
     }
 
     // A failed Find leaves no decimal of the numbers before it, even when they were put there
     // by the program; a user edit of either box clears the decimal at once.
     void fraction_failure_and_edit_clear_the_decimal()
     {
-        QWidget* w = p->open("Form11");
-        auto* numerator = get<QLineEdit>(w, "Text1");
-        auto* denominator = get<QLineEdit>(w, "Text2");
+        QWidget* w = p->open(FractionToDecimal::form);
+        auto* numerator = get<QLineEdit>(w, FractionToDecimal::numerator);
+        auto* denominator = get<QLineEdit>(w, FractionToDecimal::denominator);
         type(numerator, "3");
         type(denominator, "8");
-        click(get<QPushButton>(w, "Command2"));
-        QCOMPARE(text(get<QLabel>(w, "Label3")), QString("0.375000"));
+        click(get<QPushButton>(w, FractionToDecimal::find));
+        QCOMPARE(text(get<QLabel>(w, FractionToDecimal::decimal)), QString("0.375000"));
         denominator->setText(QStringLiteral("0"));
-        click(get<QPushButton>(w, "Command2"));
-        QCOMPARE(text(get<QLabel>(w, "Label3")), QString());
+        click(get<QPushButton>(w, FractionToDecimal::find));
+        QCOMPARE(text(get<QLabel>(w, FractionToDecimal::decimal)), QString());
         QCOMPARE(fault(denominator), QString("the denominator must not be 0"));
 
         type(denominator, "4");
-        click(get<QPushButton>(w, "Command2"));
-        QCOMPARE(text(get<QLabel>(w, "Label3")), QString("0.750000"));
+        click(get<QPushButton>(w, FractionToDecimal::find));
+        QCOMPARE(text(get<QLabel>(w, FractionToDecimal::decimal)), QString("0.750000"));
         QCOMPARE(fault(denominator), QString());
         type(numerator, "5");
-        QCOMPARE(text(get<QLabel>(w, "Label3")), QString());
-        click(get<QPushButton>(w, "Command2"));
+        QCOMPARE(text(get<QLabel>(w, FractionToDecimal::decimal)), QString());
+        click(get<QPushButton>(w, FractionToDecimal::find));
         type(denominator, "3");
-        QCOMPARE(text(get<QLabel>(w, "Label3")), QString());
+        QCOMPARE(text(get<QLabel>(w, FractionToDecimal::decimal)), QString());
     }
 
     void fraction_to_decimal_clear_and_enter()
     {
-        QWidget* w = p->open("Form11");
-        type(get<QLineEdit>(w, "Text1"), "3");
-        type(get<QLineEdit>(w, "Text2"), "8");
-        QTest::keyClick(get<QLineEdit>(w, "Text2"), Qt::Key_Return);
-        QCOMPARE(text(get<QLabel>(w, "Label3")), QString("0.375000"));
-        click(get<QPushButton>(w, "Command3"));
-        QCOMPARE(text(get<QLineEdit>(w, "Text1")), QString());
-        QCOMPARE(text(get<QLineEdit>(w, "Text2")), QString());
-        QCOMPARE(text(get<QLabel>(w, "Label3")), QString());
+        QWidget* w = p->open(FractionToDecimal::form);
+        type(get<QLineEdit>(w, FractionToDecimal::numerator), "3");
+        type(get<QLineEdit>(w, FractionToDecimal::denominator), "8");
+        QTest::keyClick(get<QLineEdit>(w, FractionToDecimal::denominator), Qt::Key_Return);
+        QCOMPARE(text(get<QLabel>(w, FractionToDecimal::decimal)), QString("0.375000"));
+        click(get<QPushButton>(w, FractionToDecimal::clear));
+        QCOMPARE(text(get<QLineEdit>(w, FractionToDecimal::numerator)), QString());
+        QCOMPARE(text(get<QLineEdit>(w, FractionToDecimal::denominator)), QString());
+        QCOMPARE(text(get<QLabel>(w, FractionToDecimal::decimal)), QString());
     }
 };
 

@@ -2,6 +2,7 @@
 #include "core/number_text.h"
 #include "numbers_support.h"
 #include "support/harness.h"
+#include "numbers/forms.h"
 #include "support/testmain.h"
 
 #include <QPushButton>
@@ -85,21 +86,21 @@ private slots:
         QFETCH(QString, binary);
         QFETCH(bool, refused);
         QFETCH(QString, fault);
-        QWidget* w = p->choose("mnuBinary");
+        QWidget* w = p->choose(Binary::menuItem);
         QVERIFY(w);
-        QCOMPARE(w->objectName(), QString("frmBinary"));
-        auto* find = get<QPushButton>(w, "Command1");
-        auto* box = get<QLineEdit>(w, "Text1");
+        QCOMPARE(w->objectName(), QString(Binary::form));
+        auto* find = get<QPushButton>(w, Binary::find);
+        auto* box = get<QLineEdit>(w, Binary::number);
         type(box, "5");
         QCOMPARE(clickReadingBox(find).text, QString());
-        QCOMPARE(text(get<QLabel>(w, "Label3")), QString("00000101"));
+        QCOMPARE(text(get<QLabel>(w, Binary::binary)), QString("00000101"));
 
         type(box, entry);
         const Shown shown = clickReadingBox(find);
         QCOMPARE(shown.text, refused ? QString("Number too big!") : QString());
         if (refused)
             QCOMPARE(shown.icon, QMessageBox::Warning);
-        QCOMPARE(text(get<QLabel>(w, "Label3")), binary);
+        QCOMPARE(text(get<QLabel>(w, Binary::binary)), binary);
         QCOMPARE(text(box), entry);
         QCOMPARE(numbertests::fault(box), fault);
     }
@@ -108,32 +109,32 @@ private slots:
     // put there by the program rather than typed; the next good entry unmarks the box.
     void binary_refusal_clears_and_marks()
     {
-        QWidget* w = p->open("frmBinary");
-        auto* box = get<QLineEdit>(w, "Text1");
-        auto* find = get<QPushButton>(w, "Command1");
+        QWidget* w = p->open(Binary::form);
+        auto* box = get<QLineEdit>(w, Binary::number);
+        auto* find = get<QPushButton>(w, Binary::find);
         type(box, "9");
         clickReadingBox(find);
-        QCOMPARE(text(get<QLabel>(w, "Label3")), QString("00001001"));
+        QCOMPARE(text(get<QLabel>(w, Binary::binary)), QString("00001001"));
         box->setText(QStringLiteral("300")); // a program write: no edit clears the result
-        QCOMPARE(text(get<QLabel>(w, "Label3")), QString("00001001"));
+        QCOMPARE(text(get<QLabel>(w, Binary::binary)), QString("00001001"));
         QCOMPARE(clickReadingBox(find).text, QString("Number too big!"));
-        QCOMPARE(text(get<QLabel>(w, "Label3")), QString());
+        QCOMPARE(text(get<QLabel>(w, Binary::binary)), QString());
         QCOMPARE(fault(box), QString("too big for this calculator"));
         QCOMPARE(box->toolTip(), QString("too big for this calculator"));
         type(box, "3");
         QCOMPARE(fault(box), QString());
         clickReadingBox(find);
-        QCOMPARE(text(get<QLabel>(w, "Label3")), QString("00000011"));
+        QCOMPARE(text(get<QLabel>(w, Binary::binary)), QString("00000011"));
     }
 
     void binary_edit_clears_the_result()
     {
-        QWidget* w = p->open("frmBinary");
-        type(get<QLineEdit>(w, "Text1"), "9");
-        clickReadingBox(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label3")), QString("00001001"));
-        type(get<QLineEdit>(w, "Text1"), "10");
-        QCOMPARE(text(get<QLabel>(w, "Label3")), QString());
+        QWidget* w = p->open(Binary::form);
+        type(get<QLineEdit>(w, Binary::number), "9");
+        clickReadingBox(get<QPushButton>(w, Binary::find));
+        QCOMPARE(text(get<QLabel>(w, Binary::binary)), QString("00001001"));
+        type(get<QLineEdit>(w, Binary::number), "10");
+        QCOMPARE(text(get<QLabel>(w, Binary::binary)), QString());
     }
 
     // Grouped numbers and pasted money read as the locale writes them; what is no whole byte is
@@ -167,24 +168,24 @@ private slots:
         QFETCH(bool, refused);
         QFETCH(QString, fault);
         LocaleScope scope{locale};
-        QWidget* w = p->open("frmBinary");
-        auto* box = get<QLineEdit>(w, "Text1");
+        QWidget* w = p->open(Binary::form);
+        auto* box = get<QLineEdit>(w, Binary::number);
         numbertests::typeOrPaste(box, entry);
-        const Shown shown = clickReadingBox(get<QPushButton>(w, "Command1"));
+        const Shown shown = clickReadingBox(get<QPushButton>(w, Binary::find));
         QCOMPARE(shown.text, refused ? QString("Number too big!") : QString());
-        QCOMPARE(text(get<QLabel>(w, "Label3")), binary);
+        QCOMPARE(text(get<QLabel>(w, Binary::binary)), binary);
         QCOMPARE(numbertests::fault(box), fault);
     }
 
     void binary_clear()
     {
-        QWidget* w = p->open("frmBinary");
-        type(get<QLineEdit>(w, "Text1"), "9");
-        clickReadingBox(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label3")), QString("00001001"));
-        click(get<QPushButton>(w, "Command3"));
-        QCOMPARE(text(get<QLineEdit>(w, "Text1")), QString());
-        QCOMPARE(text(get<QLabel>(w, "Label3")), QString());
+        QWidget* w = p->open(Binary::form);
+        type(get<QLineEdit>(w, Binary::number), "9");
+        clickReadingBox(get<QPushButton>(w, Binary::find));
+        QCOMPARE(text(get<QLabel>(w, Binary::binary)), QString("00001001"));
+        click(get<QPushButton>(w, Binary::clear));
+        QCOMPARE(text(get<QLineEdit>(w, Binary::number)), QString());
+        QCOMPARE(text(get<QLabel>(w, Binary::binary)), QString());
     }
 
     void prime_data()
@@ -221,22 +222,22 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, verdict);
         QFETCH(QString, fault);
-        QWidget* w = p->choose("mnuPrime");
+        QWidget* w = p->choose(Prime::menuItem);
         QVERIFY(w);
-        QCOMPARE(w->objectName(), QString("frmPrime"));
-        auto* box = get<QLineEdit>(w, "Text1");
-        click(get<QPushButton>(w, "Command2"));
-        QCOMPARE(text(get<QLabel>(w, "Label2")), QString());
+        QCOMPARE(w->objectName(), QString(Prime::form));
+        auto* box = get<QLineEdit>(w, Prime::number);
+        click(get<QPushButton>(w, Prime::clear));
+        QCOMPARE(text(get<QLabel>(w, Prime::verdict)), QString());
         if (!before.isEmpty()) {
             type(box, before);
-            click(get<QPushButton>(w, "Command1"));
+            click(get<QPushButton>(w, Prime::find));
         }
         type(box, entry);
         QElapsedTimer clock;
         clock.start();
-        click(get<QPushButton>(w, "Command1"));
+        click(get<QPushButton>(w, Prime::find));
         QVERIFY2(clock.elapsed() < 250, "the prime test must answer at once");
-        QCOMPARE(text(get<QLabel>(w, "Label2")), verdict);
+        QCOMPARE(text(get<QLabel>(w, Prime::verdict)), verdict);
         QCOMPARE(numbertests::fault(box), fault);
     }
 
@@ -244,31 +245,31 @@ private slots:
     // by the program rather than typed; a good entry unmarks the box.
     void prime_failure_clears_and_marks()
     {
-        QWidget* w = p->open("frmPrime");
-        auto* box = get<QLineEdit>(w, "Text1");
+        QWidget* w = p->open(Prime::form);
+        auto* box = get<QLineEdit>(w, Prime::number);
         type(box, "40009");
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label2")), QString("prime"));
+        click(get<QPushButton>(w, Prime::find));
+        QCOMPARE(text(get<QLabel>(w, Prime::verdict)), QString("prime"));
         box->setText(QStringLiteral("1E30"));
-        QCOMPARE(text(get<QLabel>(w, "Label2")), QString("prime"));
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label2")), QString());
+        QCOMPARE(text(get<QLabel>(w, Prime::verdict)), QString("prime"));
+        click(get<QPushButton>(w, Prime::find));
+        QCOMPARE(text(get<QLabel>(w, Prime::verdict)), QString());
         QCOMPARE(fault(box), QString("too big for this calculator"));
         type(box, "40009");
         QCOMPARE(fault(box), QString());
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label2")), QString("prime"));
+        click(get<QPushButton>(w, Prime::find));
+        QCOMPARE(text(get<QLabel>(w, Prime::verdict)), QString("prime"));
     }
 
     void prime_edit_clears_the_verdict()
     {
-        QWidget* w = p->open("frmPrime");
-        type(get<QLineEdit>(w, "Text1"), "97");
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label2")), QString("prime"));
-        QTest::keyClick(get<QLineEdit>(w, "Text1"), Qt::Key_Backspace);
-        QCOMPARE(text(get<QLineEdit>(w, "Text1")), QString("9"));
-        QCOMPARE(text(get<QLabel>(w, "Label2")), QString());
+        QWidget* w = p->open(Prime::form);
+        type(get<QLineEdit>(w, Prime::number), "97");
+        click(get<QPushButton>(w, Prime::find));
+        QCOMPARE(text(get<QLabel>(w, Prime::verdict)), QString("prime"));
+        QTest::keyClick(get<QLineEdit>(w, Prime::number), Qt::Key_Backspace);
+        QCOMPARE(text(get<QLineEdit>(w, Prime::number)), QString("9"));
+        QCOMPARE(text(get<QLabel>(w, Prime::verdict)), QString());
     }
 
     // Grouped numbers and pasted money read as the locale writes them.
@@ -293,10 +294,10 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, verdict);
         LocaleScope scope{locale};
-        QWidget* w = p->open("frmPrime");
-        numbertests::typeOrPaste(get<QLineEdit>(w, "Text1"), entry);
-        click(get<QPushButton>(w, "Command1"));
-        QCOMPARE(text(get<QLabel>(w, "Label2")), verdict);
+        QWidget* w = p->open(Prime::form);
+        numbertests::typeOrPaste(get<QLineEdit>(w, Prime::number), entry);
+        click(get<QPushButton>(w, Prime::find));
+        QCOMPARE(text(get<QLabel>(w, Prime::verdict)), verdict);
     }
 
     void percentages_data()
@@ -321,16 +322,16 @@ private slots:
     {
         QFETCH(QStringList, given);
         QFETCH(QStringList, expected);
-        QWidget* w = p->choose("mnuDudd");
+        QWidget* w = p->choose(Percentages::menuItem);
         QVERIFY(w);
-        QCOMPARE(w->objectName(), QString("PercX"));
-        const char* boxes[] = {"Text1", "Text3", "Text2"};
+        QCOMPARE(w->objectName(), QString(Percentages::form));
+        const char* boxes[] = {Percentages::part, Percentages::percent, Percentages::whole};
         for (int i = 0; i < 3; ++i)
             type(get<QLineEdit>(w, boxes[i]), given[i]);
-        click(get<QPushButton>(w, "Command2"));
+        click(get<QPushButton>(w, Percentages::find));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(text(get<QLineEdit>(w, boxes[i])), expected[i]);
-        click(get<QPushButton>(w, "Command1"));
+        click(get<QPushButton>(w, Percentages::clear));
         for (const char* b : boxes)
             QCOMPARE(text(get<QLineEdit>(w, b)), QString());
     }
@@ -339,12 +340,12 @@ private slots:
     // so the next Find solves from what the user gave; a box the user typed into stays.
     void percentages_solve_from_what_the_user_gave()
     {
-        QWidget* w = p->open("PercX");
-        auto* part = get<QLineEdit>(w, "Text1");
-        auto* percent = get<QLineEdit>(w, "Text3");
-        auto* whole = get<QLineEdit>(w, "Text2");
-        auto* find = get<QPushButton>(w, "Command2");
-        click(get<QPushButton>(w, "Command1"));
+        QWidget* w = p->open(Percentages::form);
+        auto* part = get<QLineEdit>(w, Percentages::part);
+        auto* percent = get<QLineEdit>(w, Percentages::percent);
+        auto* whole = get<QLineEdit>(w, Percentages::whole);
+        auto* find = get<QPushButton>(w, Percentages::find);
+        click(get<QPushButton>(w, Percentages::clear));
         type(percent, "15");
         type(whole, "80");
         click(find);
@@ -372,7 +373,7 @@ private slots:
         QCOMPARE(text(whole), QString("300"));
 
         // A program write (Clear) is not an edit: nothing filled is remembered after it.
-        click(get<QPushButton>(w, "Command1"));
+        click(get<QPushButton>(w, Percentages::clear));
         type(part, "5");
         type(whole, "50");
         click(find);
@@ -399,26 +400,26 @@ private slots:
         QFETCH(QStringList, given);
         QFETCH(QStringList, expected);
         QFETCH(QStringList, faults);
-        QWidget* w = p->open("PercX");
-        const char* boxes[] = {"Text1", "Text3", "Text2"};
+        QWidget* w = p->open(Percentages::form);
+        const char* boxes[] = {Percentages::part, Percentages::percent, Percentages::whole};
         for (int i = 0; i < 3; ++i)
             type(get<QLineEdit>(w, boxes[i]), given[i]);
-        click(get<QPushButton>(w, "Command2"));
+        click(get<QPushButton>(w, Percentages::find));
         // A second click solves again from the same givens and shows the same.
         for (int click2 = 0; click2 < 2; ++click2) {
             if (click2)
-                click(get<QPushButton>(w, "Command2"));
+                click(get<QPushButton>(w, Percentages::find));
             for (int i = 0; i < 3; ++i) {
                 QCOMPARE(text(get<QLineEdit>(w, boxes[i])), expected[i]);
                 QCOMPARE(fault(get<QLineEdit>(w, boxes[i])), faults[i]);
             }
         }
         // The next good Find unmarks the boxes.
-        type(get<QLineEdit>(w, "Text1"), "1");
-        type(get<QLineEdit>(w, "Text3"), "");
-        type(get<QLineEdit>(w, "Text2"), "4");
-        click(get<QPushButton>(w, "Command2"));
-        QCOMPARE(text(get<QLineEdit>(w, "Text3")), QString("25"));
+        type(get<QLineEdit>(w, Percentages::part), "1");
+        type(get<QLineEdit>(w, Percentages::percent), "");
+        type(get<QLineEdit>(w, Percentages::whole), "4");
+        click(get<QPushButton>(w, Percentages::find));
+        QCOMPARE(text(get<QLineEdit>(w, Percentages::percent)), QString("25"));
         for (const char* b : boxes)
             QCOMPARE(fault(get<QLineEdit>(w, b)), QString());
     }
@@ -448,12 +449,12 @@ private slots:
         QFETCH(QStringList, given);
         QFETCH(QStringList, expected);
         LocaleScope scope{locale};
-        QWidget* w = p->open("PercX");
-        click(get<QPushButton>(w, "Command1"));
-        const char* boxes[] = {"Text1", "Text3", "Text2"};
+        QWidget* w = p->open(Percentages::form);
+        click(get<QPushButton>(w, Percentages::clear));
+        const char* boxes[] = {Percentages::part, Percentages::percent, Percentages::whole};
         for (int i = 0; i < 3; ++i)
             numbertests::typeOrPaste(get<QLineEdit>(w, boxes[i]), given[i]);
-        click(get<QPushButton>(w, "Command2"));
+        click(get<QPushButton>(w, Percentages::find));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(text(get<QLineEdit>(w, boxes[i])), expected[i]);
     }

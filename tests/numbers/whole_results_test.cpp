@@ -2,6 +2,7 @@
 // from their first character, never cut into another number; in both number formats.
 #include "common/result_fit.h"
 #include "support/harness.h"
+#include "numbers/forms.h"
 #include "support/testmain.h"
 
 #include <QPushButton>
@@ -28,11 +29,11 @@ private slots:
         QFETCH(QString, locale);
         LocaleScope scope(locale);
         Program p;
-        QWidget* w = p.open("PercX");
-        type(get<QLineEdit>(w, "Text1"), "1");
-        type(get<QLineEdit>(w, "Text2"), "3");
-        click(get<QPushButton>(w, "Command2"));
-        auto* percent = get<QLineEdit>(w, "Text3");
+        QWidget* w = p.open(Percentages::form);
+        type(get<QLineEdit>(w, Percentages::part), "1");
+        type(get<QLineEdit>(w, Percentages::whole), "3");
+        click(get<QPushButton>(w, Percentages::find));
+        auto* percent = get<QLineEdit>(w, Percentages::percent);
         QCOMPARE(percent->text(), QLocale().toString(33.3333333333333, 'f', 13));
         QCOMPARE(drawnFault(percent), QString());
         QVERIFY(ui::drawnText(percent).startsWith(QLocale().toString(33.33, 'f', 2)));
@@ -45,17 +46,20 @@ private slots:
         QFETCH(QString, locale);
         LocaleScope scope(locale);
         Program p;
-        QWidget* w = p.open("Form15");
-        fill(w, {"Text1=1234567", "Text2=7654321", "Text3=1", "Text4=9999991"});
-        click(get<QRadioButton>(w, "Option1"));
-        for (const char* name : {"Label3", "Label4"}) {
+        QWidget* w = p.open(FractionArithmetic::form);
+        fill(w,
+             {typed(FractionArithmetic::firstNumerator, "1234567"),
+              typed(FractionArithmetic::firstDenominator, "7654321"), typed(FractionArithmetic::secondNumerator, "1"),
+              typed(FractionArithmetic::secondDenominator, "9999991")});
+        click(get<QRadioButton>(w, FractionArithmetic::add));
+        for (const char* name : {FractionArithmetic::decimal, FractionArithmetic::fraction}) {
             auto* result = get<QLabel>(w, name);
             QVERIFY2(!result->text().isEmpty(), name);
             QCOMPARE(drawnFault(result), QString());
         }
-        const QString fraction = get<QLabel>(w, "Label4")->text().trimmed();
+        const QString fraction = get<QLabel>(w, FractionArithmetic::fraction)->text().trimmed();
         QVERIFY2(fraction.contains(u'/'), qPrintable(fraction));
-        QVERIFY(ui::drawnText(get<QLabel>(w, "Label4")).trimmed().startsWith(fraction.left(4)));
+        QVERIFY(ui::drawnText(get<QLabel>(w, FractionArithmetic::fraction)).trimmed().startsWith(fraction.left(4)));
     }
 };
 

@@ -2,6 +2,9 @@
 // windows that come back to the front or stand apart, and a menu bar whose arrow keys pass
 // over the empty spacers.
 #include "support/harness.h"
+#include "energy/forms.h"
+#include "finance/forms.h"
+#include "shell/forms.h"
 #include "support/testmain.h"
 
 #include <QApplication>
@@ -39,16 +42,17 @@ private slots:
         Program p;
         QMdiArea* area = p.main()->workArea();
         const QRect room = area->viewport()->rect();
-        QVERIFY(room.contains(hostOf(p.find("frmBar"))->geometry()));
+        QVERIFY(room.contains(hostOf(p.find(ButtonBar::form))->geometry()));
         QVERIFY(!area->verticalScrollBar()->isVisible());
         QVERIFY(!area->horizontalScrollBar()->isVisible());
-        for (const char* bar : {"home", "Shop", "Engin", "Computer", "Mass"}) {
+        for (const char* bar :
+             {SideBars::home, SideBars::shopping, SideBars::energy, SideBars::computer, SideBars::mass}) {
             QWidget* w = p.open(bar);
             QVERIFY2(room.contains(hostOf(w)->geometry()), bar);
             QVERIFY2(room.contains(w->childrenRect()), bar);
             QVERIFY2(!area->verticalScrollBar()->isVisible(), bar);
         }
-        QMdiSubWindow* tip = hostOf(p.find("frmTip"));
+        QMdiSubWindow* tip = hostOf(p.find(TipOfTheDay::form));
         tip->move(room.width() - tip->width() / 2, tip->y());
         settle();
         QVERIFY(area->horizontalScrollBar()->isVisible());
@@ -59,15 +63,15 @@ private slots:
     void closingGivesFrontBackToItsSideBar()
     {
         Program p;
-        click(sideBarLabel(p.find("frmBar"), "     Energy"));
-        QWidget* energy = p.find("Engin");
+        click(sideBarLabel(p.find(ButtonBar::form), "     Energy"));
+        QWidget* energy = p.find(SideBars::energy);
         QVERIFY(energy);
         click(sideBarLabel(energy, "Heat Costs"));
-        QWidget* heatCost = p.find("HeatCost");
+        QWidget* heatCost = p.find(HeatCost::form);
         QVERIFY(heatCost);
         QCOMPARE(frontForm(p), heatCost);
-        p.choose("mnuHelpAbout");
-        hostOf(p.find("frmAbout"))->close();
+        p.choose(MainMenu::about);
+        hostOf(p.find(About::form))->close();
         settle();
         p.main()->workArea()->setActiveSubWindow(hostOf(heatCost));
         hostOf(heatCost)->close();
@@ -75,13 +79,13 @@ private slots:
         QCOMPARE(frontForm(p), energy);
         // A side bar closed in the meantime is not brought back.
         click(sideBarLabel(energy, "Electric Bill"));
-        QWidget* meter = p.find("Meter");
+        QWidget* meter = p.find(ElectricBill::form);
         QVERIFY(meter);
         hostOf(energy)->close();
         settle();
         hostOf(meter)->close();
         settle();
-        QVERIFY(!p.find("Engin"));
+        QVERIFY(!p.find(SideBars::energy));
         QVERIFY(p.main()->isVisible());
     }
 
@@ -92,8 +96,8 @@ private slots:
         Program p;
         QList<QMdiSubWindow*> hosts;
         for (int i = 0; i < 4; ++i)
-            hosts << hostOf(p.choose("mnuViewViewer"));
-        hosts << hostOf(p.choose("mnuAmour")) << hostOf(p.choose("mnuAloan"));
+            hosts << hostOf(p.choose(MarkDown::menuItem));
+        hosts << hostOf(p.choose(HomeLoan::menuItem)) << hostOf(p.choose(AutoLoan::menuItem));
         // No two at the same place.
         const QRect room = p.main()->workArea()->viewport()->rect();
         for (int i = 0; i < hosts.size(); ++i) {
@@ -131,7 +135,7 @@ private slots:
         Program p;
         QMenuBar* bar = p.main()->menuBar();
         p.main()->activateWindow();
-        QMenu* file = p.main()->findChild<QMenu*>("mnuFile");
+        QMenu* file = p.main()->findChild<QMenu*>(MainMenu::file);
         bar->setActiveAction(file->menuAction());
         QTRY_VERIFY(file->isVisible());
         if (!menuOpen) {
@@ -147,12 +151,13 @@ private slots:
             QVERIFY2(now, qPrintable(visited.join(' ')));
             visited << now->objectName();
         }
-        const QStringList right = {"mnuView", "mnuGeom", "mnuA1Trig", "mnuWeights", "mnuconv",
-                                   "mnuOne", "mnuWindow", "mnuHelp", "mnuExit", "mnuFile",
-                                   "mnuView", "mnuGeom"};
-        const QStringList left = {"mnuExit", "mnuHelp", "mnuWindow", "mnuOne", "mnuconv",
-                                  "mnuWeights", "mnuA1Trig", "mnuGeom", "mnuView", "mnuFile",
-                                  "mnuExit", "mnuHelp"};
+        const QStringList right = {MainMenu::home,   MainMenu::geometry,    MainMenu::trigonometry,
+                                   MainMenu::mass,   MainMenu::conversions, MainMenu::misc,
+                                   MainMenu::window, MainMenu::help,        MainMenu::exit,
+                                   MainMenu::file,   MainMenu::home,        MainMenu::geometry};
+        const QStringList left = {MainMenu::exit,        MainMenu::help, MainMenu::window,       MainMenu::misc,
+                                  MainMenu::conversions, MainMenu::mass, MainMenu::trigonometry, MainMenu::geometry,
+                                  MainMenu::home,        MainMenu::file, MainMenu::exit,         MainMenu::help};
         QCOMPARE(visited, key == Qt::Key_Right ? right : left);
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();

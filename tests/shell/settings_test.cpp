@@ -4,6 +4,7 @@
 #include "shell/main_window.h"
 #include "shell/settings.h"
 #include "support/harness.h"
+#include "shell/forms.h"
 #include "support/testmain.h"
 
 #include <QDir>
@@ -52,7 +53,7 @@ QAction* action(QWidget* main, const char* name)
 }
 bool tipShown(Program& p)
 {
-    QWidget* w = p.find(QStringLiteral("frmTip"));
+    QWidget* w = p.find(QString(TipOfTheDay::form));
     return w && w->parentWidget() && w->parentWidget()->isVisible();
 }
 QRect available()
@@ -179,8 +180,8 @@ private slots:
         QVERIFY2(settingsFile().endsWith(QLatin1String("/Numbrella/Numbrella.conf")), qPrintable(settingsFile()));
         {
             Program p;
-            emit p.main()->findChild<QMenu*>("mnuFile")->aboutToShow();
-            action(p.main(), "mnuTip")->trigger();
+            emit p.main()->findChild<QMenu*>(MainMenu::file)->aboutToShow();
+            action(p.main(), MainMenu::showTips)->trigger();
         }
         const QSettings file(settingsFile(), QSettings::IniFormat);
         QCOMPARE(file.value("File/Show Tips at Startup").toString(), QString("0"));
@@ -275,8 +276,8 @@ private slots:
             if (f.width() <= a.width())
                 QVERIFY(std::abs(f.center().x() - a.center().x()) <= 1);
         }
-        emit p.main()->findChild<QMenu*>("mnuFile")->aboutToShow();
-        action(p.main(), "mnuTip")->trigger();
+        emit p.main()->findChild<QMenu*>(MainMenu::file)->aboutToShow();
+        action(p.main(), MainMenu::showTips)->trigger();
         QPointer<QWidget> main = p.main();
         p.exit();
         QVERIFY(!main);
@@ -293,8 +294,8 @@ private slots:
             Program p;
             checkOnScreen(p.main());
             QVERIFY(tipShown(p));
-            emit p.main()->findChild<QMenu*>("mnuFile")->aboutToShow();
-            action(p.main(), "mnuTip")->trigger();
+            emit p.main()->findChild<QMenu*>(MainMenu::file)->aboutToShow();
+            action(p.main(), MainMenu::showTips)->trigger();
         }
         QVERIFY(QFileInfo(settingsFile()).isDir());
         QVERIFY(QDir().rmdir(settingsFile()));
@@ -313,9 +314,9 @@ private slots:
             Program p;
             QVERIFY(!tipShown(p));
             checkOnScreen(p.main());
-            emit p.main()->findChild<QMenu*>("mnuFile")->aboutToShow();
-            QVERIFY(!action(p.main(), "mnuTip")->isChecked());
-            action(p.main(), "mnuTip")->trigger();
+            emit p.main()->findChild<QMenu*>(MainMenu::file)->aboutToShow();
+            QVERIFY(!action(p.main(), MainMenu::showTips)->isChecked());
+            action(p.main(), MainMenu::showTips)->trigger();
             QPointer<QWidget> main = p.main();
             p.exit();
             QVERIFY(!main);

@@ -6,6 +6,13 @@
 #include "shell/settings.h"
 #include "shell/tip_of_the_day_window.h"
 #include "support/harness.h"
+#include "conversions/forms.h"
+#include "energy/forms.h"
+#include "evaluator/forms.h"
+#include "finance/forms.h"
+#include "geometry/forms.h"
+#include "numbers/forms.h"
+#include "shell/forms.h"
 #include "support/testmain.h"
 
 #include <QApplication>
@@ -51,46 +58,54 @@ struct MenuItem {
     const char* windowCaption;
 };
 const MenuItem menuItems[] = {
-    {"mnuView", "mnuHeat", "Heat Savings", "heat", "Energy Savings - Heat"},
-    {"mnuView", "mnuAttic", "Attic Insulation", "attic", "Attic Insulation"},
-    {"mnuView", "mnuCost", "Heat Costs", "HeatCost", "Heat Cost"},
-    {"mnuView", "mnuMeter", "Electric Bill", "Meter", "Calculate Electric Bill"},
-    {"mnuView", "mnuAmour", "Home Loan", "Amour", "Home Loan"},
-    {"mnuView", "mnuAloan", "Auto Loan", "Aloan", "Auto Loan"},
-    {"mnuView", "mnuAir", "Air Conditioner", "air", "Air Conditioner Size"},
-    {"mnuView", "mnuSluff", "Actual Pay Rate", "Form17", "Actual Hourly Pay"},
-    {"mnuView", "mnuLotus", "Sales Tax", "Form1", "Sales Tax"},
-    {"mnuView", "mnuAuto", "Auto Costs", "Form5", "Cost of Driving Your Car"},
-    {"mnuView", "mnuViewViewer", "Price Mark-Down", "Form2", "Price Mark-Down"},
-    {"mnuView", "mnuDebt", "Debt Indicator", "danger", "Debt Indicator"},
-    {"mnuView", "mnuValue", "Remodeling Value", "Form3", "Adding to the Value of your Home"},
-    {"mnuView", "mnuAppl", "Appliance Cost", "Form12", "What an Appliance Will Cost You"},
-    {"mnuView", "mnuDownTime", "Download Time", "DLtime", "Download Times"},
-    {"mnuGeom", "mnuArea", "Area", "Form6", "Area"},
-    {"mnuGeom", "mnuVol", "Volume", "Form8", "Volume"},
-    {"mnuGeom", "mnuPerim", "Perimeter", "Form20", "Perimeter"},
-    {"mnuGeom", "mnuCircum", "Circumference", "Form19", "Circumference of a Circle"},
-    {"mnuA1Trig", "mnuTrig", "Right Triangle", "Trig", "The Right Triangle"},
-    {"mnuA1Trig", "mnuAngle", "Acute Triangle", "angle", "Acute Triangles"},
-    {"mnuA1Trig", "mnuOangle", "Obtuse Triangle", "Oangle", "Obtuse Triangles"},
-    {"mnuWeights", "mnuVbyW", "Volume by Weight", "Form9", "Find Volume of an Object by Weight"},
-    {"mnuWeights", "mnuSteel", "Weight by Volume", "Form28", "Find Weight of an Object by Volume"},
-    {"mnuWeights", "mnuFish", "Fish Weight", "Form26", "Fish Weight by Length"},
-    {"mnuconv", "mnuEngMet", "English to Metric", "Form30", "English to Metric Conversion"},
-    {"mnuconv", "mnuMetEng", "Metric to English", "Form31", "Metric to English Conversion"},
-    {"mnuconv", "mnuSquare", "Square Measurement", "Form14", "Squared Conversions"},
-    {"mnuconv", "mnuCubic", "Cubic Measurement", "Form13", "Cubic Conversions"},
-    {"mnuconv", "mnuDFrac", "Decimal to Fraction", "Form10", "Decimal to Fraction"},
-    {"mnuconv", "mnuFract", "Fraction to Decimal", "Form11", "Fractions to Decimal"},
-    {"mnuconv", "mnuJoanna", "Liquids", "Liquid", "Liquids"},
-    {"mnuconv", "mnuBinary", "Binary", "frmBinary", "Number To Binary Conversion"},
-    {"mnuconv", "mnuComputer", "Computer", "CompFrm", "Computer Conversions"},
-    {"mnuOne", "mnuWage", "Wage Stats", "Pay", "Wage Statistics"},
-    {"mnuOne", "mnuEquat", "Equations", "frmEvalTest", "Equations                   by Orvandel"},
-    {"mnuOne", "mnuPrime", "Prime Numbers", "frmPrime", "Prime Numbers"},
-    {"mnuOne", "mnuFract009", "Fraction Arithmetic", "Form15", "Fraction Arithmetic"},
-    {"mnuOne", "MnuExpand", "Expansion", "Form7", "Expansion"},
-    {"mnuOne", "mnuDudd", "Percentages", "PercX", "Percentages"},
+    {MainMenu::home, HeatSavings::menuItem, "Heat Savings", HeatSavings::form, "Energy Savings - Heat"},
+    {MainMenu::home, AtticInsulation::menuItem, "Attic Insulation", AtticInsulation::form, "Attic Insulation"},
+    {MainMenu::home, HeatCost::menuItem, "Heat Costs", HeatCost::form, "Heat Cost"},
+    {MainMenu::home, ElectricBill::menuItem, "Electric Bill", ElectricBill::form, "Calculate Electric Bill"},
+    {MainMenu::home, HomeLoan::menuItem, "Home Loan", HomeLoan::form, "Home Loan"},
+    {MainMenu::home, AutoLoan::menuItem, "Auto Loan", AutoLoan::form, "Auto Loan"},
+    {MainMenu::home, AirConditioner::menuItem, "Air Conditioner", AirConditioner::form, "Air Conditioner Size"},
+    {MainMenu::home, HourlyPay::menuItem, "Actual Pay Rate", HourlyPay::form, "Actual Hourly Pay"},
+    {MainMenu::home, SalesTax::menuItem, "Sales Tax", SalesTax::form, "Sales Tax"},
+    {MainMenu::home, AutoCosts::menuItem, "Auto Costs", AutoCosts::form, "Cost of Driving Your Car"},
+    {MainMenu::home, MarkDown::menuItem, "Price Mark-Down", MarkDown::form, "Price Mark-Down"},
+    {MainMenu::home, DebtIndicator::menuItem, "Debt Indicator", DebtIndicator::form, "Debt Indicator"},
+    {MainMenu::home, RemodelingValue::menuItem, "Remodeling Value", RemodelingValue::form,
+     "Adding to the Value of your Home"},
+    {MainMenu::home, ApplianceCost::menuItem, "Appliance Cost", ApplianceCost::form, "What an Appliance Will Cost You"},
+    {MainMenu::home, DownloadTime::menuItem, "Download Time", DownloadTime::form, "Download Times"},
+    {MainMenu::geometry, Area::menuItem, "Area", Area::form, "Area"},
+    {MainMenu::geometry, Volume::menuItem, "Volume", Volume::form, "Volume"},
+    {MainMenu::geometry, Perimeter::menuItem, "Perimeter", Perimeter::form, "Perimeter"},
+    {MainMenu::geometry, Circumference::menuItem, "Circumference", Circumference::form, "Circumference of a Circle"},
+    {MainMenu::trigonometry, RightTriangle::menuItem, "Right Triangle", RightTriangle::form, "The Right Triangle"},
+    {MainMenu::trigonometry, AcuteTriangle::menuItem, "Acute Triangle", AcuteTriangle::form, "Acute Triangles"},
+    {MainMenu::trigonometry, ObtuseTriangle::menuItem, "Obtuse Triangle", ObtuseTriangle::form, "Obtuse Triangles"},
+    {MainMenu::mass, VolumeByWeight::menuItem, "Volume by Weight", VolumeByWeight::form,
+     "Find Volume of an Object by Weight"},
+    {MainMenu::mass, WeightByVolume::menuItem, "Weight by Volume", WeightByVolume::form,
+     "Find Weight of an Object by Volume"},
+    {MainMenu::mass, FishWeight::menuItem, "Fish Weight", FishWeight::form, "Fish Weight by Length"},
+    {MainMenu::conversions, EnglishToMetric::menuItem, "English to Metric", EnglishToMetric::form,
+     "English to Metric Conversion"},
+    {MainMenu::conversions, MetricToEnglish::menuItem, "Metric to English", MetricToEnglish::form,
+     "Metric to English Conversion"},
+    {MainMenu::conversions, SquareMeasure::menuItem, "Square Measurement", SquareMeasure::form, "Squared Conversions"},
+    {MainMenu::conversions, CubicMeasure::menuItem, "Cubic Measurement", CubicMeasure::form, "Cubic Conversions"},
+    {MainMenu::conversions, DecimalToFraction::menuItem, "Decimal to Fraction", DecimalToFraction::form,
+     "Decimal to Fraction"},
+    {MainMenu::conversions, FractionToDecimal::menuItem, "Fraction to Decimal", FractionToDecimal::form,
+     "Fractions to Decimal"},
+    {MainMenu::conversions, Liquids::menuItem, "Liquids", Liquids::form, "Liquids"},
+    {MainMenu::conversions, Binary::menuItem, "Binary", Binary::form, "Number To Binary Conversion"},
+    {MainMenu::conversions, ComputerUnits::menuItem, "Computer", ComputerUnits::form, "Computer Conversions"},
+    {MainMenu::misc, WageStats::menuItem, "Wage Stats", WageStats::form, "Wage Statistics"},
+    {MainMenu::misc, Equations::menuItem, "Equations", Equations::form, "Equations                   by Orvandel"},
+    {MainMenu::misc, Prime::menuItem, "Prime Numbers", Prime::form, "Prime Numbers"},
+    {MainMenu::misc, FractionArithmetic::menuItem, "Fraction Arithmetic", FractionArithmetic::form,
+     "Fraction Arithmetic"},
+    {MainMenu::misc, Expansion::menuItem, "Expansion", Expansion::form, "Expansion"},
+    {MainMenu::misc, Percentages::menuItem, "Percentages", Percentages::form, "Percentages"},
 };
 
 // The side-bar entries, in their order on each bar, with the help text each shows in Knowledge
@@ -104,42 +119,47 @@ struct SideBarEntry {
     const char* example;
 };
 const SideBarEntry sideBarEntries[] = {
-    {"home", "Auto Costs", "Form5", "AutoCosts.ajs", "Auto Costs", "$30,200.00"},
-    {"home", "Appliance Cost", "Form12", "appliance.ajs", "Appliance Cost", "326 watts"},
-    {"home", "Actual Pay Rate", "Form17", "hour.ajs", "Actual Pay Rate", "$27.97"},
-    {"home", "Wage Statistics", "Pay", "pay.ajs", "Wage Statistics", "31.650%"},
-    {"home", "Home Value", "Form3", "remodel.ajs", "Home Value", "$167,400.00"},
-    {"Shop", " Sales Tax   ", "Form1", "tax.ajs", "Sales Tax", "$21.19"},
-    {"Shop", " Price Mark-Down   ", "Form2", "downPrice.ajs", "Price Mark-Down", "$60.00"},
-    {"Shop", " Home Loan   ", "Amour", "HomeLoanY.ajs", "Home Loan", "$733.76"},
-    {"Shop", " Auto Loan   ", "Aloan", "AutoLoanY.ajs", "Auto Loan", "$318.34"},
-    {"Shop", " Debt Indicator   ", "danger", "debtAJS.ajs", "Debt Indicator", "Moderate"},
-    {"Engin", "Heat Costs", "HeatCost", "heatCC.ajs", "Heat Cost", "$2.64"},
-    {"Engin", "Electric Bill", "Meter", "eLecMR.ajs", "Electric Bill", "$30.43"},
-    {"Engin", "Heat Savings", "heat", "THErmo.ajs", "Heat Savings", "14.5%"},
-    {"Engin", "Attic Insulation", "attic", "atticTS.ajs", "Attic Insulation", "5.8 times"},
-    {"Engin", "Air Conditioner", "air", "AIR.ajs", "Air Conditioner", "12,000 b.t.u."},
-    {"Meas", "Squared Measurement  ", "Form14", "sq2unit.ajs", "Squared Measurement", "360.000"},
-    {"Meas", "Cubic Measurement", "Form13", "cu3bk.ajs", "Cubic Measurement", "0.999931"},
-    {"Meas", "Liquids", "Liquid", "LQ300.ajs", "Liquids", "0.375"},
-    {"English", "English to Metric", "Form30", "englishM.ajs", "English to Metric", "6.6241"},
-    {"English", "Metric to English", "Form31", "metricE.ajs", "Metric to English", "2,204.5855"},
-    {"Computer", "Conversions", "CompFrm", "computer.ajs", "Computer Conversions", "2,861.023"},
-    {"Computer", "Number to Binary", "frmBinary", "Binary.ajs", "Number to Binary", "01100100"},
-    {"Computer", "Download Time", "DLtime", "download.ajs", "Download Time", "88 minutes 53 seconds"},
-    {"Geometry", "Area", "Form6", "GEOarea.ajs", "Area", "12.566"},
-    {"Geometry", "Volume", "Form8", "GEOvol.ajs", "Volume", "113.098"},
-    {"Geometry", "Perimeter", "Form20", "GEOper.ajs", "Perimeter", "35.000"},
-    {"Geometry", "Circumference", "Form19", "GEOcir.ajs", "Circumference", "62.832"},
-    {"TrigFunc", "The Right Triangle", "Trig", "Right.ajs", "Right Triangle", "36.87"},
-    {"TrigFunc", "Acute Triangle", "angle", "Acute.ajs", "Acute Triangle", "73.4"},
-    {"TrigFunc", "Obtuse Triangle", "Oangle", "Obtuse.ajs", "Obtuse Triangle", "115.84"},
-    {"Fraction", "Fraction to Decimal", "Form11", "fracDec.ajs", "Fraction to Decimal", "3.142857"},
-    {"Fraction", "Decimal to Fraction", "Form10", "Decf.ajs", "Decimal to Fraction", "0.0625 gives 1/16"},
-    {"Fraction", "Fraction Arithmetic", "Form15", "Arith.ajs", "Fraction Arithmetic", "7/12"},
-    {"Mass", "Weight by Volume", "Form28", "Mweight.ajs", "Weight by Volume", "124.800"},
-    {"Mass", "Volume by Weight", "Form9", "Mvolume.ajs", "Volume by Weight", "2769.2928"},
-    {"Mass", "Fish Weight", "Form26", "fish21.ajs", "Fish Weight", "4.67"},
+    {SideBars::home, "Auto Costs", AutoCosts::form, "AutoCosts.ajs", "Auto Costs", "$30,200.00"},
+    {SideBars::home, "Appliance Cost", ApplianceCost::form, "appliance.ajs", "Appliance Cost", "326 watts"},
+    {SideBars::home, "Actual Pay Rate", HourlyPay::form, "hour.ajs", "Actual Pay Rate", "$27.97"},
+    {SideBars::home, "Wage Statistics", WageStats::form, "pay.ajs", "Wage Statistics", "31.650%"},
+    {SideBars::home, "Home Value", RemodelingValue::form, "remodel.ajs", "Home Value", "$167,400.00"},
+    {SideBars::shopping, " Sales Tax   ", SalesTax::form, "tax.ajs", "Sales Tax", "$21.19"},
+    {SideBars::shopping, " Price Mark-Down   ", MarkDown::form, "downPrice.ajs", "Price Mark-Down", "$60.00"},
+    {SideBars::shopping, " Home Loan   ", HomeLoan::form, "HomeLoanY.ajs", "Home Loan", "$733.76"},
+    {SideBars::shopping, " Auto Loan   ", AutoLoan::form, "AutoLoanY.ajs", "Auto Loan", "$318.34"},
+    {SideBars::shopping, " Debt Indicator   ", DebtIndicator::form, "debtAJS.ajs", "Debt Indicator", "Moderate"},
+    {SideBars::energy, "Heat Costs", HeatCost::form, "heatCC.ajs", "Heat Cost", "$2.64"},
+    {SideBars::energy, "Electric Bill", ElectricBill::form, "eLecMR.ajs", "Electric Bill", "$30.43"},
+    {SideBars::energy, "Heat Savings", HeatSavings::form, "THErmo.ajs", "Heat Savings", "14.5%"},
+    {SideBars::energy, "Attic Insulation", AtticInsulation::form, "atticTS.ajs", "Attic Insulation", "5.8 times"},
+    {SideBars::energy, "Air Conditioner", AirConditioner::form, "AIR.ajs", "Air Conditioner", "12,000 b.t.u."},
+    {SideBars::measurement, "Squared Measurement  ", SquareMeasure::form, "sq2unit.ajs", "Squared Measurement",
+     "360.000"},
+    {SideBars::measurement, "Cubic Measurement", CubicMeasure::form, "cu3bk.ajs", "Cubic Measurement", "0.999931"},
+    {SideBars::measurement, "Liquids", Liquids::form, "LQ300.ajs", "Liquids", "0.375"},
+    {SideBars::englishMetric, "English to Metric", EnglishToMetric::form, "englishM.ajs", "English to Metric",
+     "6.6241"},
+    {SideBars::englishMetric, "Metric to English", MetricToEnglish::form, "metricE.ajs", "Metric to English",
+     "2,204.5855"},
+    {SideBars::computer, "Conversions", ComputerUnits::form, "computer.ajs", "Computer Conversions", "2,861.023"},
+    {SideBars::computer, "Number to Binary", Binary::form, "Binary.ajs", "Number to Binary", "01100100"},
+    {SideBars::computer, "Download Time", DownloadTime::form, "download.ajs", "Download Time", "88 minutes 53 seconds"},
+    {SideBars::geometry, "Area", Area::form, "GEOarea.ajs", "Area", "12.566"},
+    {SideBars::geometry, "Volume", Volume::form, "GEOvol.ajs", "Volume", "113.098"},
+    {SideBars::geometry, "Perimeter", Perimeter::form, "GEOper.ajs", "Perimeter", "35.000"},
+    {SideBars::geometry, "Circumference", Circumference::form, "GEOcir.ajs", "Circumference", "62.832"},
+    {SideBars::trigonometry, "The Right Triangle", RightTriangle::form, "Right.ajs", "Right Triangle", "36.87"},
+    {SideBars::trigonometry, "Acute Triangle", AcuteTriangle::form, "Acute.ajs", "Acute Triangle", "73.4"},
+    {SideBars::trigonometry, "Obtuse Triangle", ObtuseTriangle::form, "Obtuse.ajs", "Obtuse Triangle", "115.84"},
+    {SideBars::fractions, "Fraction to Decimal", FractionToDecimal::form, "fracDec.ajs", "Fraction to Decimal",
+     "3.142857"},
+    {SideBars::fractions, "Decimal to Fraction", DecimalToFraction::form, "Decf.ajs", "Decimal to Fraction",
+     "0.0625 gives 1/16"},
+    {SideBars::fractions, "Fraction Arithmetic", FractionArithmetic::form, "Arith.ajs", "Fraction Arithmetic", "7/12"},
+    {SideBars::mass, "Weight by Volume", WeightByVolume::form, "Mweight.ajs", "Weight by Volume", "124.800"},
+    {SideBars::mass, "Volume by Weight", VolumeByWeight::form, "Mvolume.ajs", "Volume by Weight", "2769.2928"},
+    {SideBars::mass, "Fish Weight", FishWeight::form, "fish21.ajs", "Fish Weight", "4.67"},
 };
 
 // The ten category labels of every side bar, in order.
@@ -203,9 +223,9 @@ private slots:
             QVERIFY(std::abs(frame.center().y() - avail.center().y()) <= 1);
         else
             QCOMPARE(frame.top(), avail.top());
-        auto* file = p.main()->findChild<QMenu*>("mnuFile");
+        auto* file = p.main()->findChild<QMenu*>(MainMenu::file);
         emit file->aboutToShow();
-        QVERIFY(action(p.main(), "mnuTip")->isChecked());
+        QVERIFY(action(p.main(), MainMenu::showTips)->isChecked());
     }
 
     void menuBarOrder()
@@ -216,11 +236,33 @@ private slots:
             names << a->objectName();
             captions << a->text();
         }
-        QCOMPARE(names, QStringList({"mnuFile", "mnuTwo", "mnuThree", "mnuView", "mnuGeom",
-                                     "mnuA1Trig", "mnuWeights", "mnuconv", "mnuOne", "mnuWindow",
-                                     "mnuFour", "mnuHelp", "mnud", "mnuk", "mnuaa", "mnubb",
-                                     "mnucc", "mnudd", "mnuee", "mnufff", "mnull", "mnummm",
-                                     "mnunn", "mnuitu", "mnuvzas", "mnuExit"}));
+        QCOMPARE(names,
+                 QStringList({MainMenu::file,
+                              MainMenu::spacerTwo,
+                              MainMenu::spacerThree,
+                              MainMenu::home,
+                              MainMenu::geometry,
+                              MainMenu::trigonometry,
+                              MainMenu::mass,
+                              MainMenu::conversions,
+                              MainMenu::misc,
+                              MainMenu::window,
+                              MainMenu::spacerFour,
+                              MainMenu::help,
+                              MainMenu::trailingSpacers[0],
+                              MainMenu::trailingSpacers[1],
+                              MainMenu::trailingSpacers[2],
+                              MainMenu::trailingSpacers[3],
+                              MainMenu::trailingSpacers[4],
+                              MainMenu::trailingSpacers[5],
+                              MainMenu::trailingSpacers[6],
+                              MainMenu::trailingSpacers[7],
+                              MainMenu::trailingSpacers[8],
+                              MainMenu::trailingSpacers[9],
+                              MainMenu::trailingSpacers[10],
+                              MainMenu::trailingSpacers[11],
+                              MainMenu::trailingSpacers[12],
+                              MainMenu::exit}));
         QCOMPARE(captions.mid(3, 7), QStringList({"Home", "Geometry", "Trigonometry", "Mass",
                                                   "Conversions", "Misc", "Window"}));
         QCOMPARE(captions.at(11), QString("Help"));
@@ -229,21 +271,21 @@ private slots:
         QCOMPARE(captions.count(QString()), 16);
         // A spacer does nothing.
         const QStringList before = p.childCaptions();
-        action(p.main(), "mnuTwo")->trigger();
-        action(p.main(), "mnuvzas")->trigger();
+        action(p.main(), MainMenu::spacerTwo)->trigger();
+        action(p.main(), MainMenu::trailingSpacers[12])->trigger();
         settle();
         QVERIFY(p.main()->isVisible());
         QCOMPARE(p.childCaptions(), before);
 
         QStringList window;
-        for (QAction* a : p.main()->findChild<QMenu*>("mnuWindow")->actions())
+        for (QAction* a : p.main()->findChild<QMenu*>(MainMenu::window)->actions())
             if (!a->isSeparator())
                 window << a->text();
         QCOMPARE(window, QStringList({"&Cascade", "Tile &Horizontal", "Tile &Vertical",
                                       "Close All", "&Arrange Icons"}));
-        QCOMPARE(action(p.main(), "mnuHelpAbout")->text(), QString("&About "));
-        QVERIFY(action(p.main(), "mnuKhome")->isCheckable());
-        QVERIFY(!action(p.main(), "mnuKhome")->isChecked());
+        QCOMPARE(action(p.main(), MainMenu::about)->text(), QString("&About "));
+        QVERIFY(action(p.main(), MainMenu::knowledgeBase)->isCheckable());
+        QVERIFY(!action(p.main(), MainMenu::knowledgeBase)->isChecked());
     }
 
     // Every calculator item is there, enabled, and opens its window with its caption.
@@ -295,14 +337,14 @@ private slots:
     void oneWindowPerForm()
     {
         Program p;
-        QWidget* a = p.choose("mnuHeat");
-        p.choose("mnuAmour");
-        QWidget* b = p.choose("mnuHeat");
+        QWidget* a = p.choose(HeatSavings::menuItem);
+        p.choose(HomeLoan::menuItem);
+        QWidget* b = p.choose(HeatSavings::menuItem);
         QCOMPARE(a, b);
         QCOMPARE(topForm(p), a);
         QCOMPARE(p.childCaptions().count("Energy Savings - Heat"), 1);
-        QWidget* m1 = p.choose("mnuViewViewer");
-        QWidget* m2 = p.choose("mnuViewViewer");
+        QWidget* m1 = p.choose(MarkDown::menuItem);
+        QWidget* m2 = p.choose(MarkDown::menuItem);
         QVERIFY(m1 != m2);
         QCOMPARE(p.childCaptions().count("Price Mark-Down"), 2);
     }
@@ -324,19 +366,19 @@ private slots:
         QFETCH(QString, after);
         setTips(stored);
         Program p;
-        QCOMPARE(visibleForm(p, "frmTip"), shown);
-        QVERIFY(visibleForm(p, "frmBar"));
+        QCOMPARE(visibleForm(p, TipOfTheDay::form), shown);
+        QVERIFY(visibleForm(p, ButtonBar::form));
         QCOMPARE(tipsValue(), after);
-        auto* file = p.main()->findChild<QMenu*>("mnuFile");
+        auto* file = p.main()->findChild<QMenu*>(MainMenu::file);
         emit file->aboutToShow();
-        QCOMPARE(action(p.main(), "mnuTip")->isChecked(), after != "0");
+        QCOMPARE(action(p.main(), MainMenu::showTips)->isChecked(), after != "0");
     }
 
     void tipsMenuItemStores()
     {
         Program p;
-        QAction* tip = action(p.main(), "mnuTip");
-        emit p.main()->findChild<QMenu*>("mnuFile")->aboutToShow();
+        QAction* tip = action(p.main(), MainMenu::showTips);
+        emit p.main()->findChild<QMenu*>(MainMenu::file)->aboutToShow();
         tip->trigger();
         QCOMPARE(tipsValue(), QString("0"));
         tip->trigger();
@@ -344,8 +386,8 @@ private slots:
         tip->trigger();
         p.exit();
         Program again;
-        QVERIFY(!visibleForm(again, "frmTip"));
-        QVERIFY(visibleForm(again, "frmBar"));
+        QVERIFY(!visibleForm(again, TipOfTheDay::form));
+        QVERIFY(visibleForm(again, ButtonBar::form));
     }
 
     void placementWritten_data()
@@ -362,9 +404,9 @@ private slots:
         QPointer<QWidget> main = p.main();
         const QRect placed = p.main()->frameGeometry();
         if (how == 0)
-            action(p.main(), "mnuFileExit")->trigger();
+            action(p.main(), MainMenu::fileExit)->trigger();
         else if (how == 1)
-            action(p.main(), "mnuExit")->trigger();
+            action(p.main(), MainMenu::exit)->trigger();
         else
             p.main()->close();
         settle();
@@ -392,19 +434,19 @@ private slots:
     void closeAllKeepsHelp()
     {
         Program p;
-        p.open("Shop");
-        p.open("Engin");
-        p.open("frmAbout");
-        action(p.main(), "mnuKhome")->trigger();
+        p.open(SideBars::shopping);
+        p.open(SideBars::energy);
+        p.open(About::form);
+        action(p.main(), MainMenu::knowledgeBase)->trigger();
         settle();
-        QVERIFY(visibleForm(p, "Khome"));
-        action(p.main(), "mnuHelpMe")->trigger();
+        QVERIFY(visibleForm(p, KnowledgeBase::form));
+        action(p.main(), MainMenu::helpContents)->trigger();
         settle();
         QVERIFY(helpWindow());
-        action(p.main(), "mnuAll")->trigger();
+        action(p.main(), MainMenu::closeAll)->trigger();
         settle();
         QCOMPARE(p.childCaptions(), QStringList({"ButtonBar"}));
-        QVERIFY(!action(p.main(), "mnuKhome")->isChecked());
+        QVERIFY(!action(p.main(), MainMenu::knowledgeBase)->isChecked());
         QVERIFY(helpWindow());
     }
 
@@ -413,7 +455,7 @@ private slots:
         QPointer<HelpWindow> help;
         {
             Program p;
-            action(p.main(), "mnuHelpMe")->trigger();
+            action(p.main(), MainMenu::helpContents)->trigger();
             settle();
             help = helpWindow();
             QVERIFY(help);
@@ -432,9 +474,9 @@ private slots:
                 w->close();
         settle();
         Program p;
-        QWidget* costs = p.open("Form5");
+        QWidget* costs = p.open(AutoCosts::form);
         QVERIFY(costs);
-        click(get<QLabel>(costs, "Label11"));
+        click(get<QLabel>(costs, AutoCosts::yearsHelp));
         QPointer<QWidget> dialog;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("Dialog") && w->isVisible())
@@ -470,12 +512,12 @@ private slots:
     void windowList()
     {
         Program p;
-        p.open("Mass");
-        QMenu* menu = p.main()->findChild<QMenu*>("mnuWindow");
+        p.open(SideBars::mass);
+        QMenu* menu = p.main()->findChild<QMenu*>(MainMenu::window);
         emit menu->aboutToShow();
         QStringList listed;
         for (QAction* a : menu->actions())
-            if (a->objectName().startsWith("mnuWindowList"))
+            if (a->objectName().startsWith(MainMenu::windowListPrefix))
                 listed << a->text().section(' ', 1);
         QCOMPARE(listed, QStringList({"ButtonBar", "Tip of the Day", "Mass"}));
         // Choosing an entry brings its window to the front.
@@ -491,16 +533,16 @@ private slots:
     void arrangeCommands()
     {
         Program p;
-        p.open("Mass");
-        p.open("frmAbout");
+        p.open(SideBars::mass);
+        p.open(About::form);
         QMdiArea* area = p.main()->workArea();
         auto windows = [&] { return area->subWindowList(QMdiArea::StackingOrder); };
         QCOMPARE(windows().size(), 4);
 
-        QMdiSubWindow* buttonBar = qobject_cast<QMdiSubWindow*>(p.find("frmBar")->parentWidget());
-        QMdiSubWindow* mass = qobject_cast<QMdiSubWindow*>(p.find("Mass")->parentWidget());
-        QMdiSubWindow* tip = qobject_cast<QMdiSubWindow*>(p.find("frmTip")->parentWidget());
-        QMdiSubWindow* about = qobject_cast<QMdiSubWindow*>(p.find("frmAbout")->parentWidget());
+        QMdiSubWindow* buttonBar = qobject_cast<QMdiSubWindow*>(p.find(ButtonBar::form)->parentWidget());
+        QMdiSubWindow* mass = qobject_cast<QMdiSubWindow*>(p.find(SideBars::mass)->parentWidget());
+        QMdiSubWindow* tip = qobject_cast<QMdiSubWindow*>(p.find(TipOfTheDay::form)->parentWidget());
+        QMdiSubWindow* about = qobject_cast<QMdiSubWindow*>(p.find(About::form)->parentWidget());
         const QRect room = area->viewport()->rect();
         // Inside the work area along each way it fits in, else from its edge.
         auto inside = [&](QMdiSubWindow* s) {
@@ -514,7 +556,7 @@ private slots:
 
         // Cascade: the side bars stay at the top left, uncovered; the other windows step down
         // and right from beside them, the one in front last.
-        action(p.main(), "mnuWindowCascade")->trigger();
+        action(p.main(), MainMenu::cascade)->trigger();
         settle();
         QCOMPARE(buttonBar->pos(), QPoint(0, 0));
         QCOMPARE(mass->pos(), QPoint(0, 0));
@@ -526,7 +568,7 @@ private slots:
 
         // Tile Horizontal: a grid, one window in each of its cells, starting at the corner,
         // every window inside the work area (a side bar as tall as it from its top).
-        action(p.main(), "mnuWindowTileHorizontal")->trigger();
+        action(p.main(), MainMenu::tileHorizontally)->trigger();
         settle();
         QSet<QPair<int, int>> cells;
         for (QMdiSubWindow* s : windows()) {
@@ -539,7 +581,7 @@ private slots:
 
         // Tile Vertical: side by side at the top, each an equal share of the width apart, moved
         // back inside the work area where the share would leave it partly outside.
-        action(p.main(), "mnuWindowTileVertical")->trigger();
+        action(p.main(), MainMenu::tileVertically)->trigger();
         settle();
         const QList<QMdiSubWindow*> w = windows();
         const int share = room.width() / 4;
@@ -550,9 +592,9 @@ private slots:
 
         // Arrange Icons: the minimized windows in a row along the bottom, from the left, in
         // the order they were opened; the others stay where they are.
-        QMdiSubWindow* tipHost = qobject_cast<QMdiSubWindow*>(p.find("frmTip")->parentWidget());
-        QMdiSubWindow* aboutHost = qobject_cast<QMdiSubWindow*>(p.find("frmAbout")->parentWidget());
-        QMdiSubWindow* barHost = qobject_cast<QMdiSubWindow*>(p.find("Mass")->parentWidget());
+        QMdiSubWindow* tipHost = qobject_cast<QMdiSubWindow*>(p.find(TipOfTheDay::form)->parentWidget());
+        QMdiSubWindow* aboutHost = qobject_cast<QMdiSubWindow*>(p.find(About::form)->parentWidget());
+        QMdiSubWindow* barHost = qobject_cast<QMdiSubWindow*>(p.find(SideBars::mass)->parentWidget());
         QVERIFY(tipHost && aboutHost && barHost);
         aboutHost->showMinimized();
         tipHost->showMinimized();
@@ -560,7 +602,7 @@ private slots:
         aboutHost->move(300, 40);
         tipHost->move(100, 200);
         const QPoint barAt = barHost->pos();
-        action(p.main(), "mnuWindowArrangeIcons")->trigger();
+        action(p.main(), MainMenu::arrangeIcons)->trigger();
         settle();
         const int bottom = area->viewport()->height();
         QCOMPARE(tipHost->pos(), QPoint(0, bottom - tipHost->height()));
@@ -572,9 +614,9 @@ private slots:
     void aboutBox()
     {
         Program p;
-        QWidget* about = p.choose("mnuHelpAbout");
+        QWidget* about = p.choose(MainMenu::about);
         QVERIFY(about);
-        QCOMPARE(about->objectName(), QString("frmAbout"));
+        QCOMPARE(about->objectName(), QString(About::form));
         QCOMPARE(about->windowTitle(), QString("Numbrella"));
         QCOMPARE(about->parentWidget()->pos(), QPoint(ui::px(2000), ui::px(400)));
         QVERIFY(about->parentWidget()->windowFlags() & Qt::WindowCloseButtonHint);
@@ -589,7 +631,7 @@ private slots:
     void buttonBarHoldsTheCategories()
     {
         Program p;
-        QWidget* bar = p.find("frmBar");
+        QWidget* bar = p.find(ButtonBar::form);
         QVERIFY(bar);
         QStringList captions;
         for (QLabel* l : bar->findChildren<QLabel*>())
@@ -603,16 +645,19 @@ private slots:
     void categoryBarOrder()
     {
         Program p;
-        QWidget* shop = p.open("Shop");
+        QWidget* shop = p.open(SideBars::shopping);
         QStringList captions;
         for (QLabel* l : shop->findChildren<QLabel*>())
             captions << l->text();
-        QCOMPARE(captions,
-                 QStringList({"     Home", "     Shopping", " Sales Tax   ", " Price Mark-Down   ",
-                              " Home Loan   ", " Auto Loan   ", " Debt Indicator   ", "     Energy",
-                              "     Measurement", "     English/Metric", "     Computer",
-                              "     Geometry", "     Trigonometry", "     Fractions", "     Mass",
-                              "Close All"}));
+        // The open bar's own entries, as the entry table lists them, stand right below its
+        // category label; the other categories keep their places.
+        QStringList expected = categoryLabels();
+        qsizetype at = expected.indexOf("     Shopping") + 1;
+        for (const SideBarEntry& e : sideBarEntries)
+            if (qstrcmp(e.bar, SideBars::shopping) == 0)
+                expected.insert(at++, e.caption);
+        expected << "Close All";
+        QCOMPARE(captions, expected);
         QCOMPARE(sideBarLabel(shop, "     Geometry")->toolTip(), QString("Finding Geometric Measurements"));
         QCOMPARE(sideBarLabel(shop, "     Shopping")->toolTip(), QString());
         QCOMPARE(shop->windowTitle(), QString("Shopping"));
@@ -621,12 +666,12 @@ private slots:
     void switchingCategories()
     {
         Program p;
-        click(sideBarLabel(p.find("frmBar"), "     Shopping"));
-        QCOMPARE(topForm(p)->objectName(), QString("Shop"));
-        click(sideBarLabel(p.find("Shop"), "     Energy"));
-        QCOMPARE(topForm(p)->objectName(), QString("Engin"));
-        QWidget* shop = p.find("Shop");
-        click(sideBarLabel(p.find("Engin"), "     Shopping"));
+        click(sideBarLabel(p.find(ButtonBar::form), "     Shopping"));
+        QCOMPARE(topForm(p)->objectName(), QString(SideBars::shopping));
+        click(sideBarLabel(p.find(SideBars::shopping), "     Energy"));
+        QCOMPARE(topForm(p)->objectName(), QString(SideBars::energy));
+        QWidget* shop = p.find(SideBars::shopping);
+        click(sideBarLabel(p.find(SideBars::energy), "     Shopping"));
         QCOMPARE(topForm(p), shop);
         QCOMPARE(p.childCaptions().count("Shopping"), 1);
     }
@@ -634,8 +679,8 @@ private slots:
     void closeAllLabel()
     {
         Program p;
-        p.open("Meas");
-        click(sideBarLabel(p.find("Meas"), "Close All"));
+        p.open(SideBars::measurement);
+        click(sideBarLabel(p.find(SideBars::measurement), "Close All"));
         QCOMPARE(p.childCaptions(), QStringList({"ButtonBar"}));
     }
 
@@ -645,16 +690,16 @@ private slots:
     {
         QTest::addColumn<QString>("bar");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("home") << "home" << "Home";
-        QTest::newRow("Shop") << "Shop" << "Shopping";
-        QTest::newRow("Engin") << "Engin" << "Energy";
-        QTest::newRow("Meas") << "Meas" << "Measurement";
-        QTest::newRow("English") << "English" << "EnglishMetric";
-        QTest::newRow("Computer") << "Computer" << "Computer";
-        QTest::newRow("Geometry") << "Geometry" << "Geometry";
-        QTest::newRow("TrigFunc") << "TrigFunc" << "Trigonometry";
-        QTest::newRow("Fraction") << "Fraction" << "Fractions";
-        QTest::newRow("Mass") << "Mass" << "Mass";
+        QTest::newRow("home") << SideBars::home << "Home";
+        QTest::newRow("Shop") << SideBars::shopping << "Shopping";
+        QTest::newRow("Engin") << SideBars::energy << "Energy";
+        QTest::newRow("Meas") << SideBars::measurement << "Measurement";
+        QTest::newRow("English") << SideBars::englishMetric << "EnglishMetric";
+        QTest::newRow("Computer") << SideBars::computer << "Computer";
+        QTest::newRow("Geometry") << SideBars::geometry << "Geometry";
+        QTest::newRow("TrigFunc") << SideBars::trigonometry << "Trigonometry";
+        QTest::newRow("Fraction") << SideBars::fractions << "Fractions";
+        QTest::newRow("Mass") << SideBars::mass << "Mass";
     }
     void barEntries()
     {
@@ -681,26 +726,26 @@ private slots:
     void knowledgeEntryShowsHelp()
     {
         Program p;
-        action(p.main(), "mnuKhome")->trigger();
+        action(p.main(), MainMenu::knowledgeBase)->trigger();
         settle();
-        QWidget* engin = p.open("Engin");
+        QWidget* engin = p.open(SideBars::energy);
         click(sideBarLabel(engin, "Heat Costs"));
-        QVERIFY(!p.find("HeatCost"));
-        QWidget* kb = p.find("Khome");
-        QCOMPARE(text(get<QLabel>(kb, "Label1")), QString("Heat Cost"));
-        QCOMPARE(text(get<QPlainTextEdit>(kb, "Text1")),
-                 get<QPlainTextEdit>(kb, "Text1")->document()->toPlainText());
-        QVERIFY(!text(get<QPlainTextEdit>(kb, "Text1")).isEmpty());
+        QVERIFY(!p.find(HeatCost::form));
+        QWidget* kb = p.find(KnowledgeBase::form);
+        QCOMPARE(text(get<QLabel>(kb, KnowledgeBase::title)), QString("Heat Cost"));
+        QCOMPARE(text(get<QPlainTextEdit>(kb, KnowledgeBase::topic)),
+                 get<QPlainTextEdit>(kb, KnowledgeBase::topic)->document()->toPlainText());
+        QVERIFY(!text(get<QPlainTextEdit>(kb, KnowledgeBase::topic)).isEmpty());
         // The menu still opens calculators in Knowledge mode.
-        QVERIFY(p.choose("mnuCost"));
-        QVERIFY(p.find("HeatCost"));
+        QVERIFY(p.choose(HeatCost::menuItem));
+        QVERIFY(p.find(HeatCost::form));
         // "Exit Knowledge Base" ends Knowledge mode; the entry opens the calculator again.
-        click(get<QLabel>(kb, "Label3"));
-        QVERIFY(!action(p.main(), "mnuKhome")->isChecked());
+        click(get<QLabel>(kb, KnowledgeBase::exit));
+        QVERIFY(!action(p.main(), MainMenu::knowledgeBase)->isChecked());
         p.main()->closeAll();
         settle();
-        click(sideBarLabel(p.open("Engin"), "Heat Costs"));
-        QVERIFY(p.find("HeatCost"));
+        click(sideBarLabel(p.open(SideBars::energy), "Heat Costs"));
+        QVERIFY(p.find(HeatCost::form));
     }
 };
 
@@ -738,14 +783,14 @@ private slots:
         p.main()->closeAll();
         settle();
 
-        action(p.main(), "mnuKhome")->trigger();
+        action(p.main(), MainMenu::knowledgeBase)->trigger();
         settle();
         click(sideBarLabel(p.open(bar), caption));
         QVERIFY(!p.find(form));
-        QWidget* kb = p.find("Khome");
+        QWidget* kb = p.find(KnowledgeBase::form);
         QVERIFY(kb);
-        QCOMPARE(text(get<QLabel>(kb, "Label1")), title);
-        const QString shown = text(get<QPlainTextEdit>(kb, "Text1"));
+        QCOMPARE(text(get<QLabel>(kb, KnowledgeBase::title)), title);
+        const QString shown = text(get<QPlainTextEdit>(kb, KnowledgeBase::topic));
 
         QFile f(QCoreApplication::applicationDirPath() + u'/' + helpFile);
         QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
@@ -774,62 +819,63 @@ private slots:
     void knowledgeOnOffOn()
     {
         Program p;
-        QAction* k = action(p.main(), "mnuKhome");
+        QAction* k = action(p.main(), MainMenu::knowledgeBase);
         k->trigger();
         settle();
-        auto* kb = qobject_cast<shell::KnowledgeBaseWindow*>(p.find("Khome"));
+        auto* kb = qobject_cast<shell::KnowledgeBaseWindow*>(p.find(KnowledgeBase::form));
         QVERIFY(kb);
         QCOMPARE(kb->parentWidget()->pos(), QPoint(ui::px(2400), ui::px(700)));
-        QCOMPARE(text(get<QPlainTextEdit>(kb, "Text1")),
+        QCOMPARE(text(get<QPlainTextEdit>(kb, KnowledgeBase::topic)),
                  shell::readHelpText("\\welcome.ajs").replace("\r\n", "\n"));
-        QVERIFY(!text(get<QPlainTextEdit>(kb, "Text1")).isEmpty());
-        QCOMPARE(text(get<QLabel>(kb, "Label1")), QString());
+        QVERIFY(!text(get<QPlainTextEdit>(kb, KnowledgeBase::topic)).isEmpty());
+        QCOMPARE(text(get<QLabel>(kb, KnowledgeBase::title)), QString());
         kb->showTopic("Some topic text", "Heat Cost");
         k->trigger();
         settle();
-        QVERIFY(!visibleForm(p, "Khome"));
+        QVERIFY(!visibleForm(p, KnowledgeBase::form));
         k->trigger();
         settle();
-        QVERIFY(visibleForm(p, "Khome"));
-        QCOMPARE(p.find("Khome"), kb);
-        QCOMPARE(text(get<QLabel>(kb, "Label1")), QString("Heat Cost"));
-        QCOMPARE(text(get<QPlainTextEdit>(kb, "Text1")), QString("Some topic text"));
+        QVERIFY(visibleForm(p, KnowledgeBase::form));
+        QCOMPARE(p.find(KnowledgeBase::form), kb);
+        QCOMPARE(text(get<QLabel>(kb, KnowledgeBase::title)), QString("Heat Cost"));
+        QCOMPARE(text(get<QPlainTextEdit>(kb, KnowledgeBase::topic)), QString("Some topic text"));
     }
 
     void helpTopics()
     {
         Program p;
-        action(p.main(), "mnuHelpMe")->trigger();
+        action(p.main(), MainMenu::helpContents)->trigger();
         settle();
         HelpWindow* h = helpWindow();
         QVERIFY(h);
         QCOMPARE(h->windowTitle(), QString("Numbrella Help"));
         QVERIFY(!h->parentWidget());
-        auto* features = get<QLabel>(h, "Label12");
-        auto* page = get<QPlainTextEdit>(h, "Text1");
+        auto* features = get<QLabel>(h, Help::featuresPage);
+        auto* page = get<QPlainTextEdit>(h, Help::page);
         QVERIFY(features->isVisible() && !page->isVisible());
         QCOMPARE(features->text(), shell::HelpWindow::featuresText());
-        click(get<QLabel>(h, "Label5"));
+        click(get<QLabel>(h, Help::usingNumbrella));
         QVERIFY(!features->isVisible() && page->isVisible());
         const QString using_ = text(page);
         QVERIFY(!using_.isEmpty());
-        click(get<QLabel>(h, "Label4"));
+        click(get<QLabel>(h, Help::features));
         QVERIFY(features->isVisible() && !page->isVisible());
         QCOMPARE(text(page), using_);
         // Every file topic has its text.
-        for (const char* topic : {"Label5", "Label6", "Label8", "Label22", "Label7", "Label21", "Label19"}) {
+        for (const char* topic : {Help::usingNumbrella, Help::tabbedDialogs, Help::sideBar, Help::calculations,
+                                  Help::optionButtons, Help::knowledgeBase, Help::support}) {
             click(get<QLabel>(h, topic));
             QVERIFY2(!text(page).trimmed().isEmpty(), topic);
         }
         h->showFileTopic("\\no-such-topic.srt");
         QCOMPARE(text(page), QString());
-        QCOMPARE(text(get<QLabel>(h, "Label1")), QString("Welcome"));
+        QCOMPARE(text(get<QLabel>(h, Help::heading)), QString("Welcome"));
         // Opening it again brings the same window forward with its page.
-        action(p.main(), "mnuHelpMe")->trigger();
+        action(p.main(), MainMenu::helpContents)->trigger();
         settle();
         QCOMPARE(helpWindow(), h);
         QVERIFY(page->isVisible());
-        click(get<QLabel>(h, "Label9"));
+        click(get<QLabel>(h, Help::close));
         QVERIFY(!helpWindow());
     }
 
@@ -860,17 +906,17 @@ private slots:
     void shipsTips()
     {
         Program p;
-        auto* tip = qobject_cast<shell::TipOfTheDayWindow*>(p.find("frmTip"));
+        auto* tip = qobject_cast<shell::TipOfTheDayWindow*>(p.find(TipOfTheDay::form));
         QVERIFY(tip);
         QCOMPARE(tip->parentWidget()->pos(), QPoint(ui::px(2700), ui::px(300)));
         QVERIFY(tip->tips().size() >= 25);
-        QVERIFY(tip->tips().contains(text(get<QLabel>(tip, "lblTipText"))));
-        QVERIFY(!get<QCheckBox>(tip, "chkLoadTipsAtStartup")->isVisible());
-        click(get<QPushButton>(tip, "cmdNextTip"));
-        QVERIFY(tip->tips().contains(text(get<QLabel>(tip, "lblTipText"))));
+        QVERIFY(tip->tips().contains(text(get<QLabel>(tip, TipOfTheDay::tip))));
+        QVERIFY(!get<QCheckBox>(tip, TipOfTheDay::showAtStartup)->isVisible());
+        click(get<QPushButton>(tip, TipOfTheDay::nextTip));
+        QVERIFY(tip->tips().contains(text(get<QLabel>(tip, TipOfTheDay::tip))));
         QTest::keyClick(tip, Qt::Key_Escape);
         settle();
-        QVERIFY(!p.find("frmTip"));
+        QVERIFY(!p.find(TipOfTheDay::form));
     }
 
     void tipsFiles_data()
@@ -896,7 +942,7 @@ private slots:
         shell::TipOfTheDayWindow tip;
         QVERIFY(tip.loadTips(f.fileName()));
         QCOMPARE(tip.tips(), tips);
-        auto* label = get<QLabel>(&tip, "lblTipText");
+        auto* label = get<QLabel>(&tip, TipOfTheDay::tip);
         if (tips.size() == 1) {
             QCOMPARE(label->text(), tips.first());
             tip.showRandomTip();
@@ -915,7 +961,7 @@ private slots:
                  QString("That the TIPOFDAY.TXT file was not found? \r\n\r\nCreate a text file named "
                          "TIPOFDAY.TXT using NotePad with 1 tip per line. Then place it in the same "
                          "directory as the application. "));
-        auto* label = get<QLabel>(&tip, "lblTipText");
+        auto* label = get<QLabel>(&tip, TipOfTheDay::tip);
         label->setText(shell::TipOfTheDayWindow::missingFileMessage());
         tip.showRandomTip(); // no tips: nothing changes
         QCOMPARE(label->text(), shell::TipOfTheDayWindow::missingFileMessage());

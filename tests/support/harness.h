@@ -76,6 +76,9 @@ void enter(QLineEdit* box, const QString& text, bool pasted);
 // Fills the boxes of a window in order: "name=text" typed (pasted when `pasted`), "name<text"
 // pasted; empty entries are passed over.
 void fill(QWidget* window, const QStringList& fields, bool pasted = false);
+// The entries of `fill`: a box's name and the text typed into it, or pasted into it.
+inline QString typed(const char* box, const QString& text) { return QLatin1String(box) + u'=' + text; }
+inline QString pasted(const char* box, const QString& text) { return QLatin1String(box) + u'<' + text; }
 // Types a text, or pastes it when it holds characters the test keyboard cannot send (currency
 // symbols, non-breaking blanks, other scripts' digits).
 void typeOrPaste(QLineEdit* box, const QString& text);

@@ -4,6 +4,7 @@
 #include "shell/help_text.h"
 #include "shell/help_window.h"
 #include "support/harness.h"
+#include "shell/forms.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -26,7 +27,7 @@ shell::HelpWindow* helpWindow()
 
 shell::HelpWindow* openHelp(Program& p)
 {
-    p.main()->findChild<QAction*>("mnuHelpMe")->trigger();
+    p.main()->findChild<QAction*>(MainMenu::helpContents)->trigger();
     settle();
     shell::HelpWindow* h = helpWindow();
     if (h) {
@@ -126,11 +127,11 @@ private slots:
     void darkScrollBar()
     {
         Program p;
-        p.main()->findChild<QAction*>("mnuKhome")->trigger();
+        p.main()->findChild<QAction*>(MainMenu::knowledgeBase)->trigger();
         settle();
-        QWidget* kb = p.find("Khome");
+        QWidget* kb = p.find(KnowledgeBase::form);
         QVERIFY(kb);
-        auto* box = get<QPlainTextEdit>(kb, "Text1");
+        auto* box = get<QPlainTextEdit>(kb, KnowledgeBase::topic);
         box->setPlainText(QString("A line of the text.\n").repeated(200));
         settle();
         QScrollBar* bar = box->verticalScrollBar();
@@ -164,7 +165,7 @@ private slots:
         Program p;
         shell::HelpWindow* h = openHelp(p);
         QVERIFY(h);
-        QWidget* first = get<QLabel>(h, "Label4");
+        QWidget* first = get<QLabel>(h, Help::features);
         first->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), first);
         QStringList visited{first->objectName()};
@@ -172,8 +173,10 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(visited, QStringList({"Label4", "Label5", "Label6", "Label8", "Label22", "Label7",
-                                       "Label21", "Label19", "Label9"}));
+        QCOMPARE(
+            visited,
+            QStringList({Help::features, Help::usingNumbrella, Help::tabbedDialogs, Help::sideBar, Help::calculations,
+                         Help::optionButtons, Help::knowledgeBase, Help::support, Help::close}));
     }
 
     void keysPress_data()
@@ -189,20 +192,20 @@ private slots:
         Program p;
         shell::HelpWindow* h = openHelp(p);
         QVERIFY(h);
-        auto* page = get<QPlainTextEdit>(h, "Text1");
-        auto* features = get<QLabel>(h, "Label12");
-        QLabel* using_ = get<QLabel>(h, "Label5");
+        auto* page = get<QPlainTextEdit>(h, Help::page);
+        auto* features = get<QLabel>(h, Help::featuresPage);
+        QLabel* using_ = get<QLabel>(h, Help::usingNumbrella);
         using_->setFocus(Qt::TabFocusReason);
         QTest::keyClick(using_, Qt::Key(key));
         settle();
         QVERIFY(page->isVisible() && !features->isVisible());
         QCOMPARE(page->toPlainText(), shell::readHelpText("\\using.srt").replace("\r\n", "\n"));
-        QLabel* featuresTopic = get<QLabel>(h, "Label4");
+        QLabel* featuresTopic = get<QLabel>(h, Help::features);
         featuresTopic->setFocus(Qt::TabFocusReason);
         QTest::keyClick(featuresTopic, Qt::Key(key));
         settle();
         QVERIFY(features->isVisible() && !page->isVisible());
-        QLabel* close = get<QLabel>(h, "Label9");
+        QLabel* close = get<QLabel>(h, Help::close);
         close->setFocus(Qt::TabFocusReason);
         QTest::keyClick(close, Qt::Key(key));
         settle();
@@ -219,11 +222,15 @@ private slots:
         const struct {
             const char* name;
             const char* caption;
-        } controls[] = {{"Label4", "Features"},     {"Label5", "Using Numbrella"},
-                        {"Label6", "Tabbed Dialogs"}, {"Label8", "Side Bar"},
-                        {"Label22", "Calculations"}, {"Label7", "Option Buttons"},
-                        {"Label21", "KnowledgeBase"}, {"Label19", "Support"},
-                        {"Label9", "Close"}};
+        } controls[] = {{Help::features, "Features"},
+                        {Help::usingNumbrella, "Using Numbrella"},
+                        {Help::tabbedDialogs, "Tabbed Dialogs"},
+                        {Help::sideBar, "Side Bar"},
+                        {Help::calculations, "Calculations"},
+                        {Help::optionButtons, "Option Buttons"},
+                        {Help::knowledgeBase, "KnowledgeBase"},
+                        {Help::support, "Support"},
+                        {Help::close, "Close"}};
         for (const auto& c : controls) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(get<QLabel>(h, c.name));
             QVERIFY2(a, c.name);
@@ -235,11 +242,11 @@ private slots:
                      c.name);
         }
         // Pressing "Side Bar" the way a screen reader does shows its topic.
-        QAccessible::queryAccessibleInterface(get<QLabel>(h, "Label8"))
+        QAccessible::queryAccessibleInterface(get<QLabel>(h, Help::sideBar))
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
         settle();
-        QCOMPARE(get<QPlainTextEdit>(h, "Text1")->toPlainText(),
+        QCOMPARE(get<QPlainTextEdit>(h, Help::page)->toPlainText(),
                  shell::readHelpText("\\sideBar.srt").replace("\r\n", "\n"));
     }
 };

@@ -6,6 +6,7 @@
 #include "shell/knowledge_base_window.h"
 #include "shell/tip_of_the_day_window.h"
 #include "support/harness.h"
+#include "shell/forms.h"
 
 #include <QApplication>
 #include <QDir>
@@ -174,7 +175,7 @@ shell::HelpWindow* helpWindow()
 
 void knowledgeMode(Program& p)
 {
-    auto* k = p.main()->findChild<QAction*>("mnuKhome");
+    auto* k = p.main()->findChild<QAction*>(MainMenu::knowledgeBase);
     QVERIFY(k);
     k->trigger();
     settle();
@@ -227,9 +228,9 @@ private slots:
         clock.start();
         Program p;
         if (file == "TIPOFDAY.TXT") {
-            auto* tip = qobject_cast<shell::TipOfTheDayWindow*>(p.find("frmTip"));
+            auto* tip = qobject_cast<shell::TipOfTheDayWindow*>(p.find(TipOfTheDay::form));
             QVERIFY(tip);
-            auto* label = get<QLabel>(tip, "lblTipText");
+            auto* label = get<QLabel>(tip, TipOfTheDay::tip);
             label->grab();
             QVERIFY2(clock.elapsed() < startLimitMs, qPrintable(QString::number(clock.elapsed())));
             QCOMPARE(label->textFormat(), Qt::PlainText);
@@ -250,16 +251,16 @@ private slots:
         QPlainTextEdit* box = nullptr;
         clock.restart();
         if (file == "using.srt") {
-            p.main()->findChild<QAction*>("mnuHelpMe")->trigger();
+            p.main()->findChild<QAction*>(MainMenu::helpContents)->trigger();
             settle();
             QVERIFY(helpWindow());
-            click(get<QLabel>(helpWindow(), "Label5"));
-            box = get<QPlainTextEdit>(helpWindow(), "Text1");
+            click(get<QLabel>(helpWindow(), Help::usingNumbrella));
+            box = get<QPlainTextEdit>(helpWindow(), Help::page);
         } else {
             knowledgeMode(p);
             if (file == "AutoCosts.ajs")
-                click(sideBarLabel(p.open("home"), "Auto Costs"));
-            box = get<QPlainTextEdit>(p.find("Khome"), "Text1");
+                click(sideBarLabel(p.open(SideBars::home), "Auto Costs"));
+            box = get<QPlainTextEdit>(p.find(KnowledgeBase::form), KnowledgeBase::topic);
         }
         box->grab();
         QVERIFY2(clock.elapsed() < limitMs, qPrintable(QString::number(clock.elapsed())));
@@ -465,9 +466,9 @@ private slots:
         shell::setTextFolders({empty.path()});
         Program p;
         shell::setTextFolders({});
-        QWidget* tip = p.find("frmTip");
+        QWidget* tip = p.find(TipOfTheDay::form);
         QVERIFY(tip);
-        auto* label = get<QLabel>(tip, "lblTipText");
+        auto* label = get<QLabel>(tip, TipOfTheDay::tip);
         QCOMPARE(label->text(), shell::TipOfTheDayWindow::missingFileMessage());
         QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
                  qPrintable(QString("needs %1 px, has %2").arg(label->heightForWidth(label->width()))
