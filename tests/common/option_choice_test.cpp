@@ -68,13 +68,13 @@ private slots:
 
     // Three options in one exclusive group, the first chosen by the program as a preset: how
     // often each way of choosing runs the computation.
-    void runs_once_per_choice_data()
+    void runsOncePerChoice_data()
     {
         QTest::addColumn<QString>("way");
         for (const QString& way : Ways)
             QTest::newRow(qPrintable(way)) << way;
     }
-    void runs_once_per_choice()
+    void runsOncePerChoice()
     {
         QFETCH(QString, way);
         ThreeOptions group;
@@ -101,7 +101,7 @@ private slots:
     }
 
     // The arrows move the choice along the group, computing at each step.
-    void arrows_choose()
+    void arrowsChoose()
     {
         ThreeOptions group;
         auto& [runs, host, options] = group;
@@ -120,7 +120,7 @@ private slots:
     }
 
     // Every window whose options compute: each way of choosing gives what the mouse gives.
-    void windows_compute_data()
+    void windowsCompute_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QStringList>("fields");
@@ -179,7 +179,7 @@ private slots:
                 QTest::addRow("%s, %s", r.name, qPrintable(way))
                     << r.form << r.fields << r.option << r.result << r.expected << way;
     }
-    void windows_compute()
+    void windowsCompute()
     {
         QFETCH(QString, form);
         QFETCH(QStringList, fields);
@@ -205,8 +205,8 @@ private slots:
     }
 
     // The download time's unit box is an input too: ticked however, the time follows it.
-    void unit_box_computes_data() { runs_once_per_choice_data(); }
-    void unit_box_computes()
+    void unitBoxComputes_data() { runsOncePerChoice_data(); }
+    void unitBoxComputes()
     {
         QFETCH(QString, way);
         Program p;

@@ -35,7 +35,7 @@ class OptionWindowsTest : public QObject {
 private slots:
     void init() { clearSettings(); }
 
-    void menu_opens_each_window_data()
+    void menuOpensEachWindow_data()
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("form");
@@ -55,7 +55,7 @@ private slots:
         QTest::newRow("Fish") << FishWeight::menuItem << FishWeight::form << "Fish Weight by Length";
         QTest::newRow("Expansion") << Expansion::menuItem << Expansion::form << "Expansion";
     }
-    void menu_opens_each_window()
+    void menuOpensEachWindow()
     {
         QFETCH(QString, action);
         QFETCH(QString, form);
@@ -176,7 +176,7 @@ private slots:
     }
 
     // The cubic inches come from the cubic feet as shown, rounded to four decimals.
-    void volume_by_weight_data()
+    void volumeByWeight_data()
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("option");
@@ -193,7 +193,7 @@ private slots:
         QTest::newRow("empty") << QString() << VolumeByWeight::iron << "0.0000"
                                << "0";
     }
-    void volume_by_weight()
+    void volumeByWeight()
     {
         QFETCH(QString, entry);
         QFETCH(QString, option);
@@ -207,7 +207,7 @@ private slots:
     }
 
     // The cubic feet are read back in the user's number format, grouping and decimal comma included.
-    void volume_by_weight_reads_back_in_locale()
+    void volumeByWeightReadsBackInLocale()
     {
         LocaleScope scope(QLocale(QLocale::German, QLocale::Germany));
         Program p;
@@ -274,7 +274,7 @@ private slots:
 
     // With an option chosen, every edit of the entry converts again: the results are always
     // those of the number shown.
-    void converts_as_the_entry_changes_data()
+    void convertsAsTheEntryChanges_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("option");
@@ -304,7 +304,7 @@ private slots:
                                          << QStringList{VolumeByWeight::cubicFeet, VolumeByWeight::cubicInches}
                                          << QStringList{"0.0801", "138.4128"} << QStringList{"0.1603", "276.9984"};
     }
-    void converts_as_the_entry_changes()
+    void convertsAsTheEntryChanges()
     {
         QFETCH(QString, form);
         QFETCH(QString, option);
@@ -330,7 +330,7 @@ private slots:
     }
 
     // Another option of the same column takes over the choice, and the edits convert with it.
-    void another_option_takes_over()
+    void anotherOptionTakesOver()
     {
         Program p;
         QWidget* w = p.choose(EnglishToMetric::menuItem);
@@ -349,7 +349,7 @@ private slots:
     // The entry is read the way the user writes numbers: grouping, currency copied from another
     // window, the locale's decimal separator. A typed entry is converted by a click on the
     // option; a pasted one is converted as it is pasted, the option already chosen.
-    void reads_numbers_as_the_user_writes_them_data()
+    void readsNumbersAsTheUserWritesThem_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("form");
@@ -390,7 +390,7 @@ private slots:
         QTest::newRow("de pasted euros") << "de_DE" << VolumeByWeight::form << euros << true << VolumeByWeight::water
                                          << VolumeByWeight::cubicFeet << "25,3232";
     }
-    void reads_numbers_as_the_user_writes_them()
+    void readsNumbersAsTheUserWritesThem()
     {
         QFETCH(QString, locale);
         QFETCH(QString, form);
@@ -415,7 +415,7 @@ private slots:
 
     // An entry so large that the result overflows clears the results, never "inf" nor the
     // answer of the entry before, and marks the entry until it is edited.
-    void overflow_clears_and_marks_data()
+    void overflowClearsAndMarks_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("option");
@@ -438,7 +438,7 @@ private slots:
                                        << QStringList{VolumeByWeight::cubicFeet, VolumeByWeight::cubicInches}
                                        << "1E308";
     }
-    void overflow_clears_and_marks()
+    void overflowClearsAndMarks()
     {
         QFETCH(QString, form);
         QFETCH(QString, option);
@@ -470,7 +470,7 @@ private slots:
     // Water is heavy enough for the cubic feet of 1E307 pounds (written to 15 digits, then
     // zeros), but not for the cubic inches: the cubic feet written belong to the entry and stay,
     // the cubic inches of 1 pound go.
-    void volume_by_weight_keeps_the_feet_written()
+    void volumeByWeightKeepsTheFeetWritten()
     {
         Program p;
         QWidget* w = p.open(VolumeByWeight::form);
@@ -482,7 +482,7 @@ private slots:
         QCOMPARE(fault(get<QLineEdit>(w, VolumeByWeight::pounds)), QString("too big for this calculator"));
     }
 
-    void close_and_reopen_starts_empty()
+    void closeAndReopenStartsEmpty()
     {
         Program p;
         QWidget* w = p.open(ComputerUnits::form);

@@ -36,7 +36,7 @@ class FishWeightTest : public QObject {
 private slots:
     void init() { clearSettings(); }
 
-    void opens_on_walleye_with_close_box()
+    void opensOnWalleyeWithCloseBox()
     {
         Program p;
         QWidget* w = p.choose(FishWeight::menuItem);
@@ -107,7 +107,7 @@ private slots:
         QVERIFY(get<QLineEdit>(w, result)->isEnabled());
     }
 
-    void enter_computes_on_its_page()
+    void enterComputesOnItsPage()
     {
         Program p;
         QWidget* w = p.open(FishWeight::form);
@@ -121,7 +121,7 @@ private slots:
 
     // The tabs stand in two rows of three, the row of the page shown next to the pages; a click
     // on a header shows its page, and every page keeps what it holds.
-    void tab_headers_in_two_rows()
+    void tabHeadersInTwoRows()
     {
         Program p;
         QWidget* w = p.open(FishWeight::form);
@@ -147,7 +147,7 @@ private slots:
     }
 
     // The boxes are read the way the user writes numbers.
-    void reads_numbers_as_the_user_writes_them_data()
+    void readsNumbersAsTheUserWritesThem_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("tab");
@@ -176,7 +176,7 @@ private slots:
                                                         typed(FishWeight::troutGirth, "12,5")}
                                          << true << FishWeight::troutFind << FishWeight::troutWeight << "6,25";
     }
-    void reads_numbers_as_the_user_writes_them()
+    void readsNumbersAsTheUserWritesThem()
     {
         QFETCH(QString, locale);
         QFETCH(QString, tab);
@@ -196,7 +196,7 @@ private slots:
 
     // A page's result belongs to its boxes: editing one of them clears it at once; the other
     // pages keep theirs, and showing another page clears nothing.
-    void edit_clears_its_page()
+    void editClearsItsPage()
     {
         Program p;
         QWidget* w = p.open(FishWeight::form);
@@ -223,7 +223,7 @@ private slots:
 
     // A weight too big for a number leaves the result empty and marks the box at fault: the
     // length when its square is too big, otherwise the larger of length and girth.
-    void too_big_marks_the_box_at_fault_data()
+    void tooBigMarksTheBoxAtFault_data()
     {
         QTest::addColumn<QString>("tab");
         QTest::addColumn<QStringList>("fields");
@@ -249,7 +249,7 @@ private slots:
                                       << FishWeight::troutFind << FishWeight::troutWeight << FishWeight::troutLength
                                       << FishWeight::troutGirth;
     }
-    void too_big_marks_the_box_at_fault()
+    void tooBigMarksTheBoxAtFault()
     {
         QFETCH(QString, tab);
         QFETCH(QStringList, fields);
@@ -274,7 +274,7 @@ private slots:
     }
 
     // A result written by Compute is replaced by the next Compute's failure, not kept.
-    void failure_after_a_result_clears_it()
+    void failureAfterAResultClearsIt()
     {
         Program p;
         QWidget* w = p.open(FishWeight::form);
@@ -289,7 +289,7 @@ private slots:
         QCOMPARE(fault(get<QLineEdit>(w, FishWeight::pikeLength)), QString("too big for this calculator"));
     }
 
-    void close_and_reopen_shows_walleye_empty()
+    void closeAndReopenShowsWalleyeEmpty()
     {
         Program p;
         QWidget* w = p.open(FishWeight::form);
@@ -309,7 +309,7 @@ class ExpansionTest : public QObject {
 private slots:
     void init() { clearSettings(); }
 
-    void new_size_data()
+    void newSizeCases_data()
     {
         QTest::addColumn<QString>("tab");
         QTest::addColumn<QStringList>("boxes"); // size, change, result
@@ -346,7 +346,7 @@ private slots:
         QTest::newRow("overflow keeps empty") << "Volume" << volume << "1E300"
                                               << "1E300" << Expansion::volumeAluminum << "";
     }
-    void new_size()
+    void newSizeCases()
     {
         QFETCH(QString, tab);
         QFETCH(QStringList, boxes);
@@ -366,7 +366,7 @@ private slots:
         QVERIFY(get<QLineEdit>(w, boxes[2])->isEnabled());
     }
 
-    void opens_empty_on_linear()
+    void opensEmptyOnLinear()
     {
         Program p;
         QWidget* w = p.open(Expansion::form);
@@ -381,7 +381,7 @@ private slots:
     }
 
     // Iron and steel share a coefficient; one choice of material across all four pages.
-    void one_choice_across_pages()
+    void oneChoiceAcrossPages()
     {
         Program p;
         QWidget* w = p.open(Expansion::form);
@@ -410,7 +410,7 @@ private slots:
 
     // The boxes are read the way the user writes numbers. Typed boxes are computed by the click
     // on the material; pasted ones as they are pasted, the material already chosen.
-    void reads_numbers_as_the_user_writes_them_data()
+    void readsNumbersAsTheUserWritesThem_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("tab");
@@ -443,7 +443,7 @@ private slots:
                            typed(FishWeight::sunfishWeightCaption, "100")}
             << true << Expansion::volumeAluminum << FishWeight::walleyeLength << "1.039,000";
     }
-    void reads_numbers_as_the_user_writes_them()
+    void readsNumbersAsTheUserWritesThem()
     {
         QFETCH(QString, locale);
         QFETCH(QString, tab);
@@ -467,7 +467,7 @@ private slots:
     }
 
     // While a material of the page is chosen, editing the page's boxes computes again.
-    void computes_as_the_boxes_change()
+    void computesAsTheBoxesChange()
     {
         Program p;
         QWidget* w = p.open(Expansion::form);
@@ -484,7 +484,7 @@ private slots:
 
     // With the material chosen on another page, editing a page's boxes clears its result; the
     // other page keeps its own.
-    void edit_without_a_material_clears_its_page()
+    void editWithoutAMaterialClearsItsPage()
     {
         Program p;
         QWidget* w = p.open(Expansion::form);
@@ -505,7 +505,7 @@ private slots:
 
     // A new size too big for a number clears the page's result and marks the larger of the two
     // boxes; an edit that gives a number again computes it and takes the mark off.
-    void too_big_clears_and_marks()
+    void tooBigClearsAndMarks()
     {
         Program p;
         QWidget* w = p.open(Expansion::form);

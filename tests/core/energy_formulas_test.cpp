@@ -18,7 +18,7 @@ using coretest::outcome;
 class EnergyFormulasTest : public QObject {
     Q_OBJECT
 private slots:
-    void heat_saving_data()
+    void heatSaving_data()
     {
         QTest::addColumn<double>("normal");
         QTest::addColumn<double>("lower");
@@ -29,7 +29,7 @@ private slots:
         QTest::newRow("lower above normal") << 65.0 << 70.0 << 0.0 << -7.0;
         QTest::newRow("nothing lowered, freezing") << 65.0 << 65.0 << 32.0 << 8.0;
     }
-    void heat_saving()
+    void heatSaving()
     {
         QFETCH(double, normal);
         QFETCH(double, lower);
@@ -38,7 +38,7 @@ private slots:
         QVERIFY(qFuzzyCompare(heatSavingPercent(normal, lower, outside) + 1000, percent + 1000));
     }
 
-    void heat_cost_per_fuel_data()
+    void heatCostPerFuel_data()
     {
         QTest::addColumn<int>("fuel");
         QTest::addColumn<double>("price");
@@ -49,7 +49,7 @@ private slots:
         QTest::newRow("natural gas at 0.012") << int(Fuel::NaturalGas) << 0.012 << 1.4208;
         QTest::newRow("free") << int(Fuel::Oil) << 0.0 << 0.0;
     }
-    void heat_cost_per_fuel()
+    void heatCostPerFuel()
     {
         QFETCH(int, fuel);
         QFETCH(double, price);
@@ -57,13 +57,13 @@ private slots:
         QVERIFY(qFuzzyCompare(heatCost(Fuel(fuel), price) + 1, cost + 1));
     }
 
-    void heat_cost_overflows()
+    void heatCostOverflows()
     {
         QVERIFY_THROWS_EXCEPTION(calc::CalcError, heatCost(Fuel::NaturalGas, 1.6E308));
         QCOMPARE(heatCost(Fuel::Oil, 1.6E308), 1.6E308 * 0.88);
     }
 
-    void electric_bill_data()
+    void electricBillCases_data()
     {
         using Dials = std::array<double, 5>;
         QTest::addColumn<Dials>("current");
@@ -77,7 +77,7 @@ private slots:
         QTest::newRow("decimal on a dial") << Dials{0, 0, 2.5, 0, 0} << Dials{} << 1.0 << 250.0;
         QTest::newRow("nothing read") << Dials{} << Dials{} << 0.0 << 0.0;
     }
-    void electric_bill()
+    void electricBillCases()
     {
         using Dials = std::array<double, 5>;
         QFETCH(Dials, current);
@@ -88,7 +88,7 @@ private slots:
     }
 
     // Every step of the bill too big for a number raises error 6; the window marks the box.
-    void electric_bill_beyond_a_number_data()
+    void electricBillBeyondANumber_data()
     {
         using Dials = std::array<double, 5>;
         QTest::addColumn<Dials>("current");
@@ -102,7 +102,7 @@ private slots:
         QTest::newRow("usage") << Dials{0, 0, 0, 0, 1.5E308} << Dials{0, 0, 0, 0, -1.5E308} << 1.0;
         QTest::newRow("previous dial") << worked << Dials{0, 0, 0, 1E308, 0} << 1.0;
     }
-    void electric_bill_beyond_a_number()
+    void electricBillBeyondANumber()
     {
         using Dials = std::array<double, 5>;
         QFETCH(Dials, current);
@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(outcome([&] { electricBill(current, previous, rate); }), QString("error 6"));
     }
 
-    void appliance_cost_data()
+    void applianceCost_data()
     {
         QTest::addColumn<double>("price");
         QTest::addColumn<double>("watts");
@@ -123,7 +123,7 @@ private slots:
         QTest::newRow("price alone, over 180 months") << 90.0 << 0.0 << 0.0 << 0.0 << 0.5;
         QTest::newRow("running alone") << 0.0 << 12200.0 << 0.15 << 720.0 << 1317.6;
     }
-    void appliance_cost()
+    void applianceCost()
     {
         QFETCH(double, price);
         QFETCH(double, watts);
@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(qRound64(applianceMonthlyCost(price, watts, rate, hours) * 100), qRound64(cost * 100));
     }
 
-    void appliance_cost_beyond_a_number_data()
+    void applianceCostBeyondANumber_data()
     {
         QTest::addColumn<double>("price");
         QTest::addColumn<double>("watts");
@@ -146,7 +146,7 @@ private slots:
         QTest::newRow("price beside the energy") << DBL_MAX << 1.79E308 << 1.0 << 1000.0;
         QTest::newRow("price beyond a number") << HUGE_VAL << 1000.0 << 0.1 << 100.0;
     }
-    void appliance_cost_beyond_a_number()
+    void applianceCostBeyondANumber()
     {
         QFETCH(double, price);
         QFETCH(double, watts);
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(outcome([&] { applianceMonthlyCost(price, watts, rate, hours); }), QString("error 6"));
     }
 
-    void air_conditioner_data()
+    void airConditioner_data()
     {
         QTest::addColumn<double>("width");
         QTest::addColumn<double>("length");
@@ -169,7 +169,7 @@ private slots:
         QTest::newRow("501") << 1.0 << 501.0 << 12024.0;
         QTest::newRow("2000") << 40.0 << 50.0 << 48000.0;
     }
-    void air_conditioner()
+    void airConditioner()
     {
         QFETCH(double, width);
         QFETCH(double, length);
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(airConditionerBtu(width, length), btu);
     }
 
-    void air_conditioner_beyond_a_number()
+    void airConditionerBeyondANumber()
     {
         QCOMPARE(outcome([] { airConditionerBtu(1E200, 1E300); }), QString("error 6"));
         QCOMPARE(outcome([] { airConditionerBtu(1E300, 1E8); }), QString("error 6"));
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(outcome([] { airConditionerBtu(1E307, 10); }), QString("error 6"));
     }
 
-    void attic_factor_data()
+    void atticFactor_data()
     {
         QTest::addColumn<int>("existing");
         QTest::addColumn<int>("added");
@@ -199,7 +199,7 @@ private slots:
         QTest::newRow("R22 + R22") << int(Insulation::R22) << int(Insulation::R22) << "2";
         QTest::newRow("nothing added") << int(Insulation::R13) << int(Insulation::None) << "";
     }
-    void attic_factor()
+    void atticFactor()
     {
         QFETCH(int, existing);
         QFETCH(int, added);

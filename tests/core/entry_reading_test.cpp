@@ -19,7 +19,7 @@ class EntryReadingTest : public QObject {
 private slots:
     // A text with one grouping mark between digits has another reading, with the mark as a
     // decimal point; a text read the same either way, or grouped more than once, has none.
-    void other_reading_data()
+    void otherReadingCases_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
@@ -32,7 +32,7 @@ private slots:
         QTest::newRow("de 1.500.000") << "de_DE" << "1.500.000" << 0.0;
         QTest::newRow("en 6.875") << "en_US" << "6.875" << 0.0;
     }
-    void other_reading()
+    void otherReadingCases()
     {
         QFETCH(QString, locale);
         QFETCH(QString, text);
@@ -44,7 +44,7 @@ private slots:
 
     // The number of a note: 15 significant digits, thousands set apart by a narrow blank that
     // no locale reads as a decimal point.
-    void unambiguous_number_data()
+    void unambiguousNumberCases_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<double>("x");
@@ -58,7 +58,7 @@ private slots:
         QTest::newRow("en 1E+20") << "en_US" << 1e20 << "1E+20";
         QTest::newRow("en 15 digits") << "en_US" << 123456789012.345678 << "123" + n + "456" + n + "789" + n + "012.346";
     }
-    void unambiguous_number()
+    void unambiguousNumberCases()
     {
         QFETCH(QString, locale);
         QFETCH(double, x);

@@ -13,7 +13,7 @@ Q_DECLARE_METATYPE(calc::expansion::Solid)
 class ExpansionFormulaTest : public QObject {
     Q_OBJECT
 private slots:
-    void new_size_data()
+    void newSizeCases_data()
     {
         QTest::addColumn<double>("perDegree");
         QTest::addColumn<double>("size");
@@ -27,7 +27,7 @@ private slots:
         QTest::newRow("no change") << expansion::lead.volume << 7.25 << 0.0 << 7.25;
         QTest::newRow("no size") << expansion::glass.area << 0.0 << 100.0 << 0.0;
     }
-    void new_size()
+    void newSizeCases()
     {
         QFETCH(double, perDegree);
         QFETCH(double, size);
@@ -37,7 +37,7 @@ private slots:
     }
 
     // An area grows by twice the linear coefficient, a volume by three times it.
-    void area_and_volume_follow_the_length_data()
+    void areaAndVolumeFollowTheLength_data()
     {
         QTest::addColumn<expansion::Solid>("solid");
         QTest::newRow("aluminum") << expansion::aluminum;
@@ -49,14 +49,14 @@ private slots:
         QTest::newRow("lead") << expansion::lead;
         QTest::newRow("steel") << expansion::steel;
     }
-    void area_and_volume_follow_the_length()
+    void areaAndVolumeFollowTheLength()
     {
         QFETCH(expansion::Solid, solid);
         QCOMPARE(solid.area, 2 * solid.length);
         QCOMPARE(solid.volume, 3 * solid.length);
     }
 
-    void too_big()
+    void tooBig()
     {
         QCOMPARE(coretest::outcome([] { expansion::newSize(expansion::aluminum.volume, 1e300, 1e300); }),
                  QString("error 6"));

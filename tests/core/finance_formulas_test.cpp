@@ -46,7 +46,7 @@ private slots:
 
     // No payment can be worked out: each of these raises instead of giving inf or nan, and
     // names the argument the window marks (1 rate, 2 payments per year, 3 payments).
-    void no_payment_data()
+    void noPayment_data()
     {
         QTest::addColumn<double>("rate");
         QTest::addColumn<double>("perYear");
@@ -61,7 +61,7 @@ private slots:
         QTest::newRow("payments per year beyond reason") << 8.0 << 1e300 << 360.0 << "input 2, error 6";
         QTest::newRow("a vanishing rate") << 1e-30 << 12.0 << 360.0 << "input 1, error 11";
     }
-    void no_payment()
+    void noPayment()
     {
         QFETCH(double, rate);
         QFETCH(double, perYear);
@@ -71,7 +71,7 @@ private slots:
     }
 
     // What a loan window shows, each figure from the ones before it as shown.
-    void loan_summary_data()
+    void loanSummaryCases_data()
     {
         QTest::addColumn<double>("principal");
         QTest::addColumn<double>("rate");
@@ -84,7 +84,7 @@ private slots:
                                                     << QStringList{"780", "$728.97", "$568,593.16", "$318,593.16"};
         QTest::newRow("no interest is not a loan payment") << 1000.0 << 0.0 << 12.0 << 1.0 << QStringList{};
     }
-    void loan_summary()
+    void loanSummaryCases()
     {
         QFETCH(double, principal);
         QFETCH(double, rate);
@@ -101,13 +101,13 @@ private slots:
                  shown);
     }
     // A count or growth beyond a double is the years' fault.
-    void loan_summary_blames_the_years()
+    void loanSummaryBlamesTheYears()
     {
         QCOMPARE(outcome([] { loanSummary(1000.0, 8.0, 12.0, 1E308); }), QString("input 3, error 6"));
         QCOMPARE(outcome([] { loanSummary(1000.0, 8.0, 12.0, 1E5); }), QString("input 3, error 6"));
     }
 
-    void amount_financed()
+    void amountFinancedCases()
     {
         QCOMPARE(amountFinanced(20000, 1200, 2000, 3000, 500), 15700.0);
         QCOMPARE(amountFinanced(0, 0, 1000, 0, 0), -1000.0);
@@ -137,14 +137,14 @@ private slots:
     }
 
     // No hours worked is the fault of the hours per week (input 5), however the hours were lost.
-    void no_hours_worked_blames_the_hours()
+    void noHoursWorkedBlamesTheHours()
     {
         QCOMPARE(outcome([] { actualHourlyPay({}); }), QString("input 5, error 11"));
         QCOMPARE(outcome([] { actualHourlyPay({800, 0, 0, 0, 1, 10, 52, 4}); }), QString("input 5, error 11"));
         QCOMPARE(outcome([] { actualHourlyPay({1e308, 1e308 * 52, 0, 0, 0, 40, 0, 0}); }), QString("error 6"));
     }
 
-    void input_texts()
+    void inputTexts()
     {
         const auto& texts = hourlyPayInputTexts();
         QCOMPARE(QString(texts[GrossWeeklyIncome].caption), QString("Gross Weekly Income"));
@@ -157,7 +157,7 @@ private slots:
 class WageMathTest : public QObject {
     Q_OBJECT
 private slots:
-    void withheld_percent_data()
+    void withheldPercentCases_data()
     {
         QTest::addColumn<double>("withheld");
         QTest::addColumn<double>("gross");
@@ -170,7 +170,7 @@ private slots:
         QTest::newRow("share beyond a double") << 1e300 << 1e-10 << "input 1, error 6";
         QTest::newRow("percent beyond a double") << 1e307 << 0.5 << "error 6";
     }
-    void withheld_percent()
+    void withheldPercentCases()
     {
         QFETCH(double, withheld);
         QFETCH(double, gross);
@@ -246,7 +246,7 @@ private slots:
 class PriceMathTest : public QObject {
     Q_OBJECT
 private slots:
-    void sales_tax()
+    void salesTaxCases()
     {
         const SalesTax t = salesTax(19.99, 6);
         QCOMPARE(calc::formatGrouped(t.tax, 2), QString("1.20"));
@@ -258,7 +258,7 @@ private slots:
         QCOMPARE(outcome([] { salesTax(1.7e308, 6); }), QString("error 6"));
     }
 
-    void marked_down_data()
+    void markedDownCases_data()
     {
         QTest::addColumn<double>("price");
         QTest::addColumn<double>("percent");
@@ -268,7 +268,7 @@ private slots:
         QTest::newRow("nothing off") << 12500.0 << 0.0 << 12500.0;
         QTest::newRow("a mark-up") << 100.0 << -10.0 << 110.0;
     }
-    void marked_down()
+    void markedDownCases()
     {
         QFETCH(double, price);
         QFETCH(double, percent);
@@ -322,7 +322,7 @@ private slots:
         QCOMPARE(outcome([] { downloadSeconds(1, SizeUnit::Megabytes, 0); }), QString("error 11"));
     }
 
-    void whole_part_data()
+    void wholePartCases_data()
     {
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("whole");
@@ -331,7 +331,7 @@ private slots:
         QTest::newRow("0.26") << 0.26 << 0.0;
         QTest::newRow("40.8333") << 40.833333333333 << 40.0;
     }
-    void whole_part()
+    void wholePartCases()
     {
         QFETCH(double, x);
         QFETCH(double, whole);
@@ -341,7 +341,7 @@ private slots:
     }
 
     // A number that shows as whole has no fraction to drop: wholePart raises and leaves it.
-    void whole_numbers_raise_data()
+    void wholeNumbersRaise_data()
     {
         QTest::addColumn<double>("x");
         QTest::newRow("4") << 4.0;
@@ -349,7 +349,7 @@ private slots:
         QTest::newRow("0") << 0.0;
         QTest::newRow("1E+16") << 1e16;
     }
-    void whole_numbers_raise()
+    void wholeNumbersRaise()
     {
         QFETCH(double, x);
         double arg = x;

@@ -36,7 +36,7 @@ private slots:
         QCOMPARE(fishWeight(fish, length, girth), pounds);
     }
 
-    void too_big_data()
+    void tooBig_data()
     {
         QTest::addColumn<FishRule>("fish");
         QTest::addColumn<double>("length");
@@ -45,7 +45,7 @@ private slots:
         QTest::newRow("cube of the length") << pike << 1e120 << 0.0;
         QTest::newRow("times the girth") << bass << 1e100 << 1e300;
     }
-    void too_big()
+    void tooBig()
     {
         QFETCH(FishRule, fish);
         QFETCH(double, length);

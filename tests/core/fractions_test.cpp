@@ -14,7 +14,7 @@ private slots:
     void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     // A value and the count of decimals typed in, the fraction text out.
-    void decimal_to_fraction_data()
+    void decimalToFractionCases_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<double>("value");
@@ -79,7 +79,7 @@ private slots:
         QTest::newRow("ar 0,375 with its own separator") << "ar_EG" << 0.375 << 3 << " 3/8";
         QTest::newRow("de_CH 10.25") << "de_CH" << 10.25 << 2 << "10 1/4";
     }
-    void decimal_to_fraction()
+    void decimalToFractionCases()
     {
         QFETCH(QString, locale);
         QFETCH(double, value);
@@ -90,7 +90,7 @@ private slots:
     }
 
     // A typed entry: its decimals counted as the locale reads the text, then its fraction.
-    void typed_decimal_data()
+    void typedDecimal_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("entry");
@@ -127,7 +127,7 @@ private slots:
         QTest::newRow("ar 0.375 in its digits") << "ar_EG" << QString::fromUtf8("\u0660\u066B\u0663\u0667\u0665") << 3
                                                 << " 3/8";
     }
-    void typed_decimal()
+    void typedDecimal()
     {
         QFETCH(QString, locale);
         QFETCH(QString, entry);

@@ -5,7 +5,7 @@
 class InputFaultTest : public QObject {
     Q_OBJECT
 private slots:
-    void a_step_failure_names_its_input_and_keeps_its_number()
+    void aStepFailureNamesItsInputAndKeepsItsNumber()
     {
         QCOMPARE(coretest::outcome([] { calc::blameInput(3, [] { return calc::div(1, 0); }); }),
                  QString("input 3, error 11"));
@@ -13,7 +13,7 @@ private slots:
     }
 
     // A fault that an inner step named stands: the outer step does not take it over.
-    void an_inner_fault_stands()
+    void anInnerFaultStands()
     {
         QCOMPARE(coretest::outcome([] {
                      calc::blameInput(0, [] { return calc::blameInput(2, [] { return calc::mul(1E308, 10); }); });

@@ -73,7 +73,7 @@ private slots:
     }
 
     // Every number below 2^20 against a sieve of Eratosthenes.
-    void agrees_with_a_sieve()
+    void agreesWithASieve()
     {
         const std::int64_t limit = 1 << 20;
         std::vector<bool> composite(size_t(limit), false);
@@ -90,7 +90,7 @@ private slots:
 
     // Numbers on both sides of 3,215,031,751, where the test changes from four bases to twelve,
     // against trial division.
-    void agrees_with_trial_division()
+    void agreesWithTrialDivision()
     {
         auto byTrial = [](std::int64_t n) {
             if (n < 2)
@@ -111,7 +111,7 @@ private slots:
 
     // The exact text of a number (as parseValueText writes it) to the nearest 64-bit whole
     // number, halves to even; empty beyond the range.
-    void nearest_whole_data()
+    void nearestWhole_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("inRange");
@@ -165,7 +165,7 @@ private slots:
         beyond("abc");
         beyond("1e");
     }
-    void nearest_whole()
+    void nearestWhole()
     {
         QFETCH(QString, text);
         QFETCH(bool, inRange);

@@ -58,13 +58,13 @@ QStringList inDefaultLocale(const QStringList& usTexts)
 class AngleHelpersTest : public QObject {
     Q_OBJECT
 private slots:
-    void conversions_use_the_fixed_factor()
+    void conversionsUseTheFixedFactor()
     {
         QCOMPARE(toDegrees(1.0), 57.2957795130823);
         QCOMPARE(toRadians(57.2957795130823), 1.0);
     }
 
-    void arcsine_and_arccosine_data()
+    void arcsineAndArccosine_data()
     {
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("arcSinDegrees");
@@ -74,7 +74,7 @@ private slots:
         QTest::newRow("-0.5") << -0.5 << -30.0 << 120.0;
         QTest::newRow("near 1") << 0.999999 << 89.9189 << 0.0810;
     }
-    void arcsine_and_arccosine()
+    void arcsineAndArccosine()
     {
         QFETCH(double, x);
         QFETCH(double, arcSinDegrees);
@@ -83,7 +83,7 @@ private slots:
         QVERIFY(std::abs(toDegrees(arcCos(x)) - acsDegrees) < 1e-4);
     }
 
-    void outside_the_open_interval_is_an_error_data()
+    void outsideTheOpenIntervalIsAnError_data()
     {
         QTest::addColumn<double>("x");
         QTest::addColumn<int>("error");
@@ -93,7 +93,7 @@ private slots:
         QTest::newRow("-3") << -3.0 << int(calc::InvalidArgument);
         QTest::newRow("nan") << std::nan("") << int(calc::Overflow);
     }
-    void outside_the_open_interval_is_an_error()
+    void outsideTheOpenIntervalIsAnError()
     {
         QFETCH(double, x);
         QFETCH(int, error);
@@ -233,7 +233,7 @@ private slots:
     }
 
     // The obtuse flags: A, B, C.
-    void obtuse_choice_data()
+    void obtuseChoice_data()
     {
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<bool>("flagA");
@@ -262,7 +262,7 @@ private slots:
         row("three sides need no choice", {"", "", "", "7", "4", "4"}, true, true, true,
             {"28.96", "122.09", "28.95", "7", "4", "4"});
     }
-    void obtuse_choice()
+    void obtuseChoice()
     {
         QFETCH(QStringList, typed);
         QFETCH(bool, flagA);
@@ -278,7 +278,7 @@ private slots:
 class TriangleLocaleTest : public QObject {
     Q_OBJECT
 private slots:
-    void same_triangle_in_every_locale_data()
+    void sameTriangleInEveryLocale_data()
     {
         QTest::addColumn<bool>("right");
         QTest::addColumn<bool>("flagB");
@@ -303,7 +303,7 @@ private slots:
             {"0", "179.99999999999997", "", "", "", "1"},
             {"0", "179.99999999999997", "2.8421709430404E-14", "1.00", "0.00", "1"});
     }
-    void same_triangle_in_every_locale()
+    void sameTriangleInEveryLocale()
     {
         QFETCH(bool, right);
         QFETCH(bool, flagB);

@@ -123,7 +123,7 @@ private slots:
 
     // A conversion and its way back: exact within one system of units, within two thousandths
     // between English and metric (their factors are rounded each on its own).
-    void way_back_data()
+    void wayBack_data()
     {
         QTest::addColumn<ConversionRule>("there");
         QTest::addColumn<ConversionRule>("back");
@@ -164,7 +164,7 @@ private slots:
         QTest::newRow("lb, kg") << poundsToKilograms << kilogramsToPounds << 2e-3;
         QTest::newRow("F, C") << fahrenheitToCelsius << celsiusToFahrenheit << 1e-12;
     }
-    void way_back()
+    void wayBack()
     {
         QFETCH(ConversionRule, there);
         QFETCH(ConversionRule, back);
@@ -177,7 +177,7 @@ private slots:
     }
 
     // A result beyond a double raises error 6 instead of giving an infinity.
-    void too_big_data()
+    void tooBig_data()
     {
         QTest::addColumn<ConversionRule>("rule");
         QTest::addColumn<double>("x");
@@ -187,14 +187,14 @@ private slots:
         QTest::newRow("over a small density") << poundsToCubicFeet(density::air) << 1e308;
         QTest::newRow("formula") << celsiusToFahrenheit << 1.7e308;
     }
-    void too_big()
+    void tooBig()
     {
         QFETCH(ConversionRule, rule);
         QFETCH(double, x);
         QCOMPARE(coretest::outcome([&] { rule(x); }), QString("error 6"));
     }
 
-    void result_text_data()
+    void resultTextCases_data()
     {
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("decimals");
@@ -207,7 +207,7 @@ private slots:
         QTest::newRow("shortest exponent") << 1.048576e21 << Shortest << "1.048576E+21";
         QTest::newRow("shortest zero") << 0.0 << Shortest << "0";
     }
-    void result_text()
+    void resultTextCases()
     {
         QFETCH(double, value);
         QFETCH(int, decimals);

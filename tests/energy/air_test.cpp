@@ -43,7 +43,7 @@ private slots:
         QCOMPARE(text(get<QLabel>(w, AirConditioner::size)), shown);
     }
 
-    void clear_and_overflow()
+    void clearAndOverflow()
     {
         Program p;
         QWidget* w = p.choose(AirConditioner::menuItem);

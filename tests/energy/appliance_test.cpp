@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(text(get<QLabel>(w, ApplianceCost::cost)), cost);
     }
 
-    void clear_empties_the_boxes_and_the_result()
+    void clearEmptiesTheBoxesAndTheResult()
     {
         Program p;
         QWidget* w = openAppliance(p);
@@ -81,7 +81,7 @@ private slots:
             QCOMPARE(text(get<QWidget>(w, name)), QString());
     }
 
-    void table_choice_data()
+    void tableChoice_data()
     {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("caption");
@@ -120,7 +120,7 @@ private slots:
     // Each appliance stands in its column and row, and choosing it writes its wattage over
     // what was typed and closes the list. It computes nothing, and the cost shown, which
     // belonged to the wattage typed before, goes.
-    void table_choice()
+    void tableChoice()
     {
         QFETCH(QString, option);
         QFETCH(QString, caption);
@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(text(get<QLabel>(w, ApplianceCost::cost)), QString("$1.00"));
     }
 
-    void the_list_opens_with_no_appliance_chosen()
+    void theListOpensWithNoApplianceChosen()
     {
         Program p;
         QWidget* w = openAppliance(p);
@@ -187,7 +187,7 @@ private slots:
     }
 
     // The list outlives the calculator: a choice opens it again, empty but for the wattage.
-    void range_reopens_a_closed_calculator()
+    void rangeReopensAClosedCalculator()
     {
         Program p;
         QWidget* w = openAppliance(p);

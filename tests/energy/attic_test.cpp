@@ -13,7 +13,7 @@ class AtticTest : public QObject {
 private slots:
     void init() { clearSettings(); }
 
-    void factor_table_data()
+    void factorTable_data()
     {
         QTest::addColumn<QString>("existing");
         QTest::addColumn<QString>("add");
@@ -31,7 +31,7 @@ private slots:
                 QTest::addRow("%s + %s", names[i], names[j + 1])
                     << AtticInsulation::existing[i] << AtticInsulation::added[j] << table[i][j];
     }
-    void factor_table()
+    void factorTable()
     {
         QFETCH(QString, existing);
         QFETCH(QString, add);
@@ -45,7 +45,7 @@ private slots:
         QCOMPARE(text(get<QLabel>(w, AtticInsulation::factor)), factor);
     }
 
-    void load_choice_and_clear()
+    void loadChoiceAndClear()
     {
         Program p;
         QWidget* w = p.choose(AtticInsulation::menuItem);

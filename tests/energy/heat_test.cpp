@@ -44,7 +44,7 @@ private slots:
                  QString("You will use %1 less energy.").arg(shown));
     }
 
-    void heat_clear_empties()
+    void heatClearEmpties()
     {
         Program p;
         QWidget* w = p.choose(HeatSavings::menuItem);
@@ -60,7 +60,7 @@ private slots:
             QCOMPARE(text(get<QWidget>(w, name)), QString());
     }
 
-    void fuel_costs_data()
+    void fuelCosts_data()
     {
         QTest::addColumn<QStringList>("prices");
         QTest::addColumn<QStringList>("costs");
@@ -72,7 +72,7 @@ private slots:
         QTest::newRow("grouped") << QStringList{"100", "0", "1000", "10"}
                                  << QStringList{"$2,637.00", "$0.00", "$1,330.00", "$1,184.00"};
     }
-    void fuel_costs()
+    void fuelCosts()
     {
         QFETCH(QStringList, prices);
         QFETCH(QStringList, costs);
@@ -87,7 +87,7 @@ private slots:
             QCOMPARE(text(get<QLabel>(w, HeatCost::costs[i])), costs[i]);
     }
 
-    void heat_cost_clear_restores_zero_prices()
+    void heatCostClearRestoresZeroPrices()
     {
         Program p;
         QWidget* w = p.choose(HeatCost::menuItem);
@@ -108,7 +108,7 @@ private slots:
     // A price beyond the range of a number stops Find at that fuel: the rows before it are
     // written, that row and the rows after it are empty, and its price box says why. Find
     // again shows the same.
-    void overflowing_price_stops_at_its_row()
+    void overflowingPriceStopsAtItsRow()
     {
         Program p;
         QWidget* w = p.choose(HeatCost::menuItem);

@@ -78,7 +78,7 @@ private slots:
 
     // A reading beyond the range of a number ends Find: the cost of the readings before goes,
     // and the dial box holding the outsized number says so.
-    void overflow_clears_the_cost_and_marks_the_dial()
+    void overflowClearsTheCostAndMarksTheDial()
     {
         Program p;
         QWidget* w = openMeter(p);
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(text(get<QLabel>(w, ElectricBill::cost)), QString("$30.43"));
     }
 
-    void clear_empties_every_box_and_the_cost()
+    void clearEmptiesEveryBoxAndTheCost()
     {
         Program p;
         QWidget* w = openMeter(p);
@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(text(get<QLabel>(w, ElectricBill::cost)), QString());
     }
 
-    void layout_and_placement()
+    void layoutAndPlacement()
     {
         Program p;
         QWidget* w = openMeter(p);

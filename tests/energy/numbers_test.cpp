@@ -42,7 +42,7 @@ private slots:
 
     // A number is read as the user's locale writes it: grouped, with its decimal separator, or
     // pasted as a currency amount copied from another window.
-    void numbers_read_as_written_data()
+    void numbersReadAsWritten_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("form");
@@ -123,7 +123,7 @@ private slots:
             << QStringList{typed(AirConditioner::width, "20"), typed(AirConditioner::length, "25")}
             << AirConditioner::size << "12.000 b.t.u.";
     }
-    void numbers_read_as_written()
+    void numbersReadAsWritten()
     {
         QFETCH(QString, locale);
         QFETCH(QString, form);
@@ -141,7 +141,7 @@ private slots:
 
     // A grouped number far outside what its box plausibly holds (a rate, a temperature, a floor
     // size) is computed as read, and a notice on the box says how it was read.
-    void implausible_readings_are_told_data()
+    void implausibleReadingsAreTold_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("form");
@@ -181,7 +181,7 @@ private slots:
                                                      typed(AirConditioner::length, "25")}
                                       << AirConditioner::size << AirConditioner::width << "";
     }
-    void implausible_readings_are_told()
+    void implausibleReadingsAreTold()
     {
         QFETCH(QString, locale);
         QFETCH(QString, form);
@@ -205,7 +205,7 @@ private slots:
 
     // A step beyond what the calculator handles ends Find: the answer of the inputs before does
     // not stand, and the box holding the outsized number says what is wrong.
-    void failure_clears_the_result_and_marks_the_box_data()
+    void failureClearsTheResultAndMarksTheBox_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QStringList>("entries");
@@ -265,7 +265,7 @@ private slots:
             << QStringList{typed(AirConditioner::width, "1E300"), typed(AirConditioner::length, "1E8")}
             << AirConditioner::width;
     }
-    void failure_clears_the_result_and_marks_the_box()
+    void failureClearsTheResultAndMarksTheBox()
     {
         QFETCH(QString, form);
         QFETCH(QStringList, entries);
@@ -295,7 +295,7 @@ private slots:
 
     // Editing any input (typing, deleting, pasting) clears the answer at once; the other boxes keep
     // what the user gave.
-    void editing_an_input_clears_the_results_data()
+    void editingAnInputClearsTheResults_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QStringList>("entries");
@@ -322,7 +322,7 @@ private slots:
                              << QStringList{typed(AirConditioner::width, "20"), typed(AirConditioner::length, "30")}
                              << QStringList{AirConditioner::size};
     }
-    void editing_an_input_clears_the_results()
+    void editingAnInputClearsTheResults()
     {
         QFETCH(QString, form);
         QFETCH(QStringList, entries);

@@ -12,7 +12,7 @@ class EnergySideBarTest : public QObject {
 private slots:
     void init() { clearSettings(); }
 
-    void entry_opens_the_calculator_data()
+    void entryOpensTheCalculator_data()
     {
         QTest::addColumn<QString>("bar");
         QTest::addColumn<QString>("entry");
@@ -30,7 +30,7 @@ private slots:
         QTest::newRow("Appliance Cost") << SideBars::home << "Appliance Cost" << ApplianceCost::form
                                         << "What an Appliance Will Cost You";
     }
-    void entry_opens_the_calculator()
+    void entryOpensTheCalculator()
     {
         QFETCH(QString, bar);
         QFETCH(QString, entry);

@@ -60,7 +60,7 @@ private slots:
 
     // A zero divisor ends Find before any result is written: none of the earlier ones stays,
     // and the box holding the divisor is marked.
-    void zero_divisor_marks_its_box_data()
+    void zeroDivisorMarksItsBox_data()
     {
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QString>("box");
@@ -75,7 +75,7 @@ private slots:
         QTest::newRow("no years") << QStringList{"25000", "5000", "12000", "600", "0", "3", "25"} << AutoCosts::years
                                   << "the number of years owned must be more than 0";
     }
-    void zero_divisor_marks_its_box()
+    void zeroDivisorMarksItsBox()
     {
         QFETCH(QStringList, boxes);
         QFETCH(QString, box);
@@ -91,7 +91,7 @@ private slots:
             QCOMPARE(fault(w, name), name == box ? reason : QString());
     }
 
-    void clear_empties_everything()
+    void clearEmptiesEverything()
     {
         Program p;
         QWidget* w = p.open(AutoCosts::form);
@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(results(w), (QStringList{"", "", ""}));
     }
 
-    void years_help_is_one_top_level_dialog()
+    void yearsHelpIsOneTopLevelDialog()
     {
         Program p;
         QWidget* w = p.open(AutoCosts::form);

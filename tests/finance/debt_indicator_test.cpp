@@ -87,7 +87,7 @@ private slots:
     }
 
     // Each Find shows its own result: a lower one after a higher one shows the lower gauge.
-    void lower_result_replaces_higher()
+    void lowerResultReplacesHigher()
     {
         Program p;
         QWidget* w = p.open(DebtIndicator::form);
@@ -100,7 +100,7 @@ private slots:
 
     // Without an income there is no share: the gauge of the earlier amounts goes and the income
     // box is marked (payments 0 too: 0 / 0 is no share, not a number too big).
-    void no_income_hides_the_gauge_data()
+    void noIncomeHidesTheGauge_data()
     {
         QTest::addColumn<QString>("payments");
         QTest::addColumn<QString>("income");
@@ -109,7 +109,7 @@ private slots:
         QTest::newRow("empty") << "300" << "";
         QTest::newRow("text") << "300" << "plenty";
     }
-    void no_income_hides_the_gauge()
+    void noIncomeHidesTheGauge()
     {
         QFETCH(QString, payments);
         QFETCH(QString, income);
@@ -130,13 +130,13 @@ private slots:
     }
 
     // The gauge belongs to the amounts it was found from: an edit of either hides it.
-    void edit_hides_the_gauge_data()
+    void editHidesTheGauge_data()
     {
         QTest::addColumn<QString>("box");
         QTest::newRow("payments") << DebtIndicator::payments;
         QTest::newRow("income") << DebtIndicator::income;
     }
-    void edit_hides_the_gauge()
+    void editHidesTheGauge()
     {
         QFETCH(QString, box);
         Program p;
@@ -149,7 +149,7 @@ private slots:
     }
 
     // Amounts as a user writes them: grouped, or pasted in currency form.
-    void grouped_and_pasted_amounts()
+    void groupedAndPastedAmounts()
     {
         Program p;
         QWidget* w = p.open(DebtIndicator::form);
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(ratings(w), QString("M"));
     }
 
-    void clear_hides_the_gauge()
+    void clearHidesTheGauge()
     {
         Program p;
         QWidget* w = p.open(DebtIndicator::form);
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(ratings(w), QString());
     }
 
-    void help_message()
+    void helpMessage()
     {
         Program p;
         QWidget* w = p.open(DebtIndicator::form);

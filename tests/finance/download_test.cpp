@@ -67,7 +67,7 @@ private slots:
     }
 
     // The seconds are split off whatever the locale writes as its decimal separator.
-    void split_in_comma_locale()
+    void splitInCommaLocale()
     {
         LocaleScope guard(QLocale(QLocale::German, QLocale::Germany));
         Program p;
@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(text(get<QLineEdit>(w, DownloadTime::seconds)), QString("48"));
     }
 
-    void unit_boxes_and_clear()
+    void unitBoxesAndClear()
     {
         Program p;
         QWidget* w = p.open(DownloadTime::form);
@@ -115,7 +115,7 @@ private slots:
 
     // While a speed is chosen the time follows the size as it is typed and the unit as it is
     // ticked; with none chosen (at load, after Clear) typing shows nothing.
-    void time_follows_size_and_unit()
+    void timeFollowsSizeAndUnit()
     {
         Program p;
         QWidget* w = p.open(DownloadTime::form);

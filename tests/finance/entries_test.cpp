@@ -36,7 +36,7 @@ class FinanceEntryTest : public QObject {
 private slots:
     void init() { clearSettings(); }
 
-    void grouped_and_pasted_numbers_data()
+    void groupedAndPastedNumbers_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QStringList>("typed");  // "name=text"
@@ -94,7 +94,7 @@ private slots:
                                        << QStringList{DownloadTime::minutes, DownloadTime::seconds}
                                        << QStringList{"291", "6"};
     }
-    void grouped_and_pasted_numbers()
+    void groupedAndPastedNumbers()
     {
         QFETCH(QString, form);
         QFETCH(QStringList, typed);
@@ -112,7 +112,7 @@ private slots:
     }
 
     // A result copied from the home loan reads as itself in the sales tax window, in each locale.
-    void copied_result_reads_as_itself_data()
+    void copiedResultReadsAsItself_data()
     {
         QTest::addColumn<QLocale>("locale");
         QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
@@ -120,7 +120,7 @@ private slots:
         QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France);
         QTest::newRow("de_CH") << QLocale(QLocale::German, QLocale::Switzerland);
     }
-    void copied_result_reads_as_itself()
+    void copiedResultReadsAsItself()
     {
         QFETCH(QLocale, locale);
         LocaleScope guard(locale);
@@ -139,7 +139,7 @@ private slots:
     }
 
     // An edit of any input takes away the results computed from the inputs as they were.
-    void edits_clear_results_data()
+    void editsClearResults_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QStringList>("fields");
@@ -181,7 +181,7 @@ private slots:
                                     << QStringList{AutoCosts::costPerMile, AutoCosts::fuelCost, AutoCosts::actualCost}
                                     << typed(AutoCosts::upkeep, "700");
     }
-    void edits_clear_results()
+    void editsClearResults()
     {
         QFETCH(QString, form);
         QFETCH(QStringList, fields);
@@ -199,7 +199,7 @@ private slots:
 
     // A failed computation shows what it wrote before the failing step and nothing of earlier
     // inputs, and marks the box at fault until it is edited.
-    void failures_clear_and_mark_data()
+    void failuresClearAndMark_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QStringList>("fields");
@@ -245,7 +245,7 @@ private slots:
             << QString(SalesTax::price) + ": too big for this calculator" << typed(SalesTax::price, "19.99")
             << QStringList{SalesTax::tax, SalesTax::total} << QStringList{"", ""};
     }
-    void failures_clear_and_mark()
+    void failuresClearAndMark()
     {
         QFETCH(QString, form);
         QFETCH(QStringList, fields);

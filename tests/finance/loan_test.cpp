@@ -33,7 +33,7 @@ class HomeLoanTest : public QObject {
 private slots:
     void init() { clearSettings(); }
 
-    void worked_example_and_second_find()
+    void workedExampleAndSecondFind()
     {
         Program p;
         LoanView v{p.choose(HomeLoan::menuItem)};
@@ -48,13 +48,13 @@ private slots:
         QCOMPARE(v.all(), (QStringList{"360", "$733.76", "$264,155.25", "$164,155.25", "$100,000.00"}));
     }
 
-    void second_find_in_other_locales_data()
+    void secondFindInOtherLocales_data()
     {
         QTest::addColumn<QLocale>("locale");
         QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
         QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France);
     }
-    void second_find_in_other_locales()
+    void secondFindInOtherLocales()
     {
         QFETCH(QLocale, locale);
         LocaleScope guard(locale);
@@ -76,7 +76,7 @@ private slots:
 
     // A step that fails ends Find: Number of Payments shows the new count, the money results of
     // the earlier inputs are gone, and the box at fault is marked.
-    void failed_find_clears_what_it_did_not_write_data()
+    void failedFindClearsWhatItDidNotWrite_data()
     {
         QTest::addColumn<QString>("perYear");
         QTest::addColumn<QString>("years");
@@ -128,7 +128,7 @@ private slots:
                                                  << "100000"
                                                  << "1.2E+301" << HomeLoan::years << "too big for this calculator";
     }
-    void failed_find_clears_what_it_did_not_write()
+    void failedFindClearsWhatItDidNotWrite()
     {
         QFETCH(QString, perYear);
         QFETCH(QString, years);
@@ -158,7 +158,7 @@ private slots:
 
     // Inputs the program wrote (not edits, so nothing was cleared before Find): the failed Find
     // itself takes away the results of the earlier inputs.
-    void failed_find_after_program_writes()
+    void failedFindAfterProgramWrites()
     {
         Program p;
         LoanView v{p.open(HomeLoan::form)};
@@ -177,7 +177,7 @@ private slots:
 
     // Typing clears the results at once; the Find that rewrites the principal in currency form
     // is the program's own write and keeps them.
-    void edit_clears_results_rewrite_does_not()
+    void editClearsResultsRewriteDoesNot()
     {
         Program p;
         LoanView v{p.open(HomeLoan::form)};
@@ -198,7 +198,7 @@ private slots:
 
     // Typed rates in a German locale, where the preset reads "8,0": "6,5" and "6.5" are both
     // 6.5 %.
-    void rates_in_german_data()
+    void ratesInGerman_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("rate");
@@ -208,7 +208,7 @@ private slots:
         QTest::newRow("auto loan 6,5") << AutoLoan::form << "6,5" << 632.07;
         QTest::newRow("auto loan 6.5") << AutoLoan::form << "6.5" << 632.07;
     }
-    void rates_in_german()
+    void ratesInGerman()
     {
         QFETCH(QString, form);
         QFETCH(QString, rate);
@@ -231,7 +231,7 @@ private slots:
 
     // A German "6.875" is 6875 % by grouping: the loan is computed at that rate, and a notice
     // on the box says how it was read. A plausible rate has none; a changed text takes it away.
-    void implausible_reading_is_told_data()
+    void implausibleReadingIsTold_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("box");
@@ -247,7 +247,7 @@ private slots:
         QTest::newRow("rate 6,875") << HomeLoan::form << HomeLoan::rate << "6,875"
                                     << "";
     }
-    void implausible_reading_is_told()
+    void implausibleReadingIsTold()
     {
         QFETCH(QString, form);
         QFETCH(QString, box);
@@ -277,7 +277,7 @@ private slots:
     }
 
     // A reading that makes the loan fail is the likely cause: the fault says how it was read.
-    void failing_reading_is_told()
+    void failingReadingIsTold()
     {
         LocaleScope guard(QLocale(QLocale::German, QLocale::Germany));
         Program p;
@@ -296,7 +296,7 @@ private slots:
 
     // The presets read back as what they say in every locale: Find with the preset rate and
     // payments per year gives the worked example.
-    void presets_in_each_locale_data()
+    void presetsInEachLocale_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QLocale>("locale");
@@ -304,7 +304,7 @@ private slots:
             for (const char* name : {"en_US", "de_DE", "fr_FR", "de_CH", "hi_IN", "ar_EG"})
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(form, name))) << form << QLocale(name);
     }
-    void presets_in_each_locale()
+    void presetsInEachLocale()
     {
         QFETCH(QString, form);
         QFETCH(QLocale, locale);
@@ -319,7 +319,7 @@ private slots:
         QCOMPARE(v.monthly(), calc::formatCurrency(733.76));
     }
 
-    void initial_texts_show_zero_payments_only()
+    void initialTextsShowZeroPaymentsOnly()
     {
         Program p;
         LoanView v{p.open(HomeLoan::form)};
@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(v.all(), (QStringList{"0", "", "", "", "0"}));
     }
 
-    void payment_counts_data()
+    void paymentCounts_data()
     {
         QTest::addColumn<QString>("perYear");
         QTest::addColumn<QString>("years");
@@ -337,7 +337,7 @@ private slots:
         QTest::newRow("biweekly") << "26" << "30"
                                   << QStringList{"780", "$338.52", "$264,041.75", "$164,041.75"};
     }
-    void payment_counts()
+    void paymentCounts()
     {
         QFETCH(QString, perYear);
         QFETCH(QString, years);
@@ -351,7 +351,7 @@ private slots:
         QCOMPARE((QStringList{v.pay(), v.monthly(), v.due(), v.interest()}), shown);
     }
 
-    void negative_principal_in_negative_currency_form()
+    void negativePrincipalInNegativeCurrencyForm()
     {
         Program p;
         LoanView v{p.open(HomeLoan::form)};
@@ -368,7 +368,7 @@ private slots:
         QCOMPARE(v.all(), first);
     }
 
-    void principal_rounded_by_currency_form()
+    void principalRoundedByCurrencyForm()
     {
         Program p;
         LoanView v{p.open(HomeLoan::form)};
@@ -382,7 +382,7 @@ private slots:
         QCOMPARE(v.due(), QString("$264,156.73"));
     }
 
-    void clear_then_close_and_reopen()
+    void clearThenCloseAndReopen()
     {
         Program p;
         LoanView v{p.open(HomeLoan::form)};
@@ -406,7 +406,7 @@ private slots:
         QCOMPARE(again.all(), (QStringList{"", "", "", "", "0"}));
     }
 
-    void shopping_side_bar_opens_it_beside_the_bar()
+    void shoppingSideBarOpensItBesideTheBar()
     {
         Program p;
         QWidget* bar = p.open(SideBars::shopping);
@@ -422,7 +422,7 @@ class AutoLoanTest : public QObject {
 private slots:
     void init() { clearSettings(); }
 
-    void worked_example_and_second_find()
+    void workedExampleAndSecondFind()
     {
         Program p;
         LoanView v{p.choose(AutoLoan::menuItem)};
@@ -447,7 +447,7 @@ private slots:
     }
 
     // The adjustments are amounts of money: "$500" is 500 and "1,500" is 1500.
-    void adjustments_read_as_money()
+    void adjustmentsReadAsMoney()
     {
         Program p;
         LoanView v{p.open(AutoLoan::form)};
@@ -462,7 +462,7 @@ private slots:
 
     // A failed Find shows no result of the earlier inputs and marks the box at fault; a bad cost
     // stops it before anything is written.
-    void failed_find_data()
+    void failedFind_data()
     {
         QTest::addColumn<QString>("cost");
         QTest::addColumn<QString>("years");
@@ -491,7 +491,7 @@ private slots:
                                     << ""
                                     << "36" << AutoLoan::rate << "not a number";
     }
-    void failed_find()
+    void failedFind()
     {
         QFETCH(QString, cost);
         QFETCH(QString, years);
@@ -512,7 +512,7 @@ private slots:
         QCOMPARE(fault(v.w, box), reason);
     }
 
-    void initial_texts_show_zero_payments_only()
+    void initialTextsShowZeroPaymentsOnly()
     {
         Program p;
         LoanView v{p.open(AutoLoan::form)};
@@ -520,7 +520,7 @@ private slots:
         QCOMPARE(v.all(), (QStringList{"0", "", "", "", "0"}));
     }
 
-    void credits_above_cost_give_negative_amounts()
+    void creditsAboveCostGiveNegativeAmounts()
     {
         Program p;
         LoanView v{p.open(AutoLoan::form)};
@@ -533,7 +533,7 @@ private slots:
         QCOMPARE(calc::parseStrict(v.interest()), -3400.36);
     }
 
-    void clear_puts_zero_adjustments_back()
+    void clearPutsZeroAdjustmentsBack()
     {
         Program p;
         LoanView v{p.open(AutoLoan::form)};

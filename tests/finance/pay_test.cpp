@@ -53,7 +53,7 @@ private slots:
 
     // Without a gross there are no shares: none of the earlier ones stays, and the gross box is
     // marked (the initial zeros too: 0 / 0 is no share, not a number too big).
-    void no_gross_marks_the_gross()
+    void noGrossMarksTheGross()
     {
         Program p;
         QWidget* w = p.open(WageStats::form);
@@ -73,7 +73,7 @@ private slots:
             QCOMPARE(fault(w, other), QString());
     }
 
-    void clear_restores_zeros_and_placement()
+    void clearRestoresZerosAndPlacement()
     {
         Program p;
         QWidget* w = p.open(WageStats::form);
@@ -118,7 +118,7 @@ private slots:
 
     // No hours worked: no rate to show, none of the earlier ones stays, and the hours box is
     // marked. Clear puts the zeros back.
-    void no_hours_worked_marks_the_hours()
+    void noHoursWorkedMarksTheHours()
     {
         Program p;
         QWidget* w = p.open(HourlyPay::form);
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(text(get<QLabel>(w, HourlyPay::pay)), QString());
     }
 
-    void help_page_opens_beside_and_outlives_the_calculator()
+    void helpPageOpensBesideAndOutlivesTheCalculator()
     {
         Program p;
         QWidget* w = p.open(HourlyPay::form);

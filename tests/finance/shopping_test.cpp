@@ -55,7 +55,7 @@ class MarkDownTest : public QObject {
 private slots:
     void init() { clearSettings(); }
 
-    void final_cost_data()
+    void finalCostCases_data()
     {
         QTest::addColumn<QString>("price");
         QTest::addColumn<QString>("percent");
@@ -65,7 +65,7 @@ private slots:
         QTest::newRow("grouped") << "12500" << "10" << "$11,250.00";
         QTest::newRow("empty") << "" << "" << "$0.00";
     }
-    void final_cost()
+    void finalCostCases()
     {
         QFETCH(QString, price);
         QFETCH(QString, percent);
@@ -83,7 +83,7 @@ private slots:
     }
 
     // The menu makes a further window each time, each with its own fields; the side bar has one.
-    void menu_makes_new_windows()
+    void menuMakesNewWindows()
     {
         Program p;
         QWidget* first = p.choose(MarkDown::menuItem);
@@ -163,7 +163,7 @@ private slots:
 
     // While a project is chosen the value follows the amounts as they are typed; with none
     // chosen (at load, after Clear) typing shows nothing.
-    void result_follows_amounts_while_a_project_is_chosen()
+    void resultFollowsAmountsWhileAProjectIsChosen()
     {
         Program p;
         QWidget* w = p.open(RemodelingValue::form);

@@ -65,7 +65,7 @@ class AreaVolumeTest : public QObject {
 private slots:
     void init() { clearSettings(); }
 
-    void pages_and_the_page_in_front_data()
+    void pagesAndThePageInFront_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QStringList>("pages");
@@ -78,7 +78,7 @@ private slots:
                                 << QStringList{"Cube", "Cone", "Pyramid", "Cylinder", "Sphere", "Hollow Cylinder"}
                                 << "Hollow Cylinder" << Volume::close;
     }
-    void pages_and_the_page_in_front()
+    void pagesAndThePageInFront()
     {
         QFETCH(QString, form);
         QFETCH(QStringList, pages);
@@ -111,14 +111,14 @@ private slots:
 
     // A screen reader names every input by its caption and every result by its page and
     // measure, on every page.
-    void inputs_and_results_are_named_data()
+    void inputsAndResultsAreNamed_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("measure");
         QTest::newRow("area") << Area::form << "area";
         QTest::newRow("volume") << Volume::form << "volume";
     }
-    void inputs_and_results_are_named()
+    void inputsAndResultsAreNamed()
     {
         QFETCH(QString, form);
         QFETCH(QString, measure);
@@ -250,7 +250,7 @@ private slots:
         QCOMPARE(compute(w, page, inputs, button, result), shown);
     }
 
-    void enter_computes_on_its_page()
+    void enterComputesOnItsPage()
     {
         Program p;
         QWidget* w = p.open(Volume::form);
@@ -315,7 +315,7 @@ private slots:
         QCOMPARE(text(get<QLabel>(w, Circumference::circumference)), shown);
     }
 
-    void find_again_and_clear()
+    void findAgainAndClear()
     {
         Program p;
         QWidget* per = p.open(Perimeter::form);
@@ -349,7 +349,7 @@ class ShapeWindowsTest : public QObject {
 private slots:
     void init() { clearSettings(); }
 
-    void numbers_in_the_users_format_data()
+    void numbersInTheUsersFormat_data()
     {
         shapeColumns();
         QTest::addColumn<QString>("locale");
@@ -395,7 +395,7 @@ private slots:
             {typed(Circumference::radius, "1.000,50 €")}, Circumference::find, Circumference::circumference, "de_DE",
             true, "6.286,342");
     }
-    void numbers_in_the_users_format()
+    void numbersInTheUsersFormat()
     {
         QFETCH(QString, form);
         QFETCH(QString, page);
@@ -413,7 +413,7 @@ private slots:
 
     // A user edit of an input clears the result computed from it at once; the results of other
     // pages stay, and so does the result when the page is switched or Compute pressed again.
-    void an_edit_clears_the_result_data()
+    void anEditClearsTheResult_data()
     {
         shapeColumns();
         QTest::addColumn<QString>("shown");
@@ -442,7 +442,7 @@ private slots:
                                        << "" << QStringList{} << ""
                                        << "";
     }
-    void an_edit_clears_the_result()
+    void anEditClearsTheResult()
     {
         QFETCH(QString, form);
         QFETCH(QString, page);
@@ -489,7 +489,7 @@ private slots:
 
     // A measure beyond the range of a double: no "inf" and no earlier result, and the input too
     // big for the calculator is marked until it is edited. Other pages keep their results.
-    void too_big_clears_the_result_and_marks_the_input_data()
+    void tooBigClearsTheResultAndMarksTheInput_data()
     {
         shapeColumns();
         QTest::addColumn<QString>("shown");
@@ -517,7 +517,7 @@ private slots:
                                        << Circumference::find << Circumference::circumference << "62.832"
                                        << Circumference::radius;
     }
-    void too_big_clears_the_result_and_marks_the_input()
+    void tooBigClearsTheResultAndMarksTheInput()
     {
         QFETCH(QString, form);
         QFETCH(QString, page);
@@ -547,7 +547,7 @@ private slots:
         QCOMPARE(text(get<QWidget>(w, result)), shown);
     }
 
-    void other_pages_keep_their_results_after_a_failure()
+    void otherPagesKeepTheirResultsAfterAFailure()
     {
         Program p;
         QWidget* w = p.open(Area::form);

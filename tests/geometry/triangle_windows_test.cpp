@@ -34,7 +34,7 @@ class TriangleWindowsTest : public QObject {
 private slots:
     void init() { clearSettings(); }
 
-    void open_in_place_data()
+    void openInPlace_data()
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("form");
@@ -46,7 +46,7 @@ private slots:
         QTest::newRow("obtuse") << ObtuseTriangle::menuItem << ObtuseTriangle::form << "Obtuse Triangles" << 2400
                                 << 610;
     }
-    void open_in_place()
+    void openInPlace()
     {
         QFETCH(QString, action);
         QFETCH(QString, form);
@@ -65,7 +65,7 @@ private slots:
                 QVERIFY2(l->isHidden(), qPrintable(l->objectName()));
     }
 
-    void right_triangle_find_and_clear()
+    void rightTriangleFindAndClear()
     {
         Program p;
         QWidget* w = p.open(RightTriangle::form);
@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(get<QPushButton>(w, RightTriangle::clear)->text(), QString(" Clear"));
     }
 
-    void right_triangle_reads_legs_as_shown_data()
+    void rightTriangleReadsLegsAsShown_data()
     {
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QStringList>("shown");
@@ -92,7 +92,7 @@ private slots:
             << QStringList{"", "", "3000", "", "45"}
             << QStringList{"4,242.64", "3,000.00", "3000", "45.00", "45"};
     }
-    void right_triangle_reads_legs_as_shown()
+    void rightTriangleReadsLegsAsShown()
     {
         QFETCH(QStringList, typed);
         QFETCH(QStringList, shown);
@@ -105,7 +105,7 @@ private slots:
 
     // Numbers as the user writes them: grouped, pasted with a currency symbol, with a decimal
     // comma in German. The three windows share the shape of the case.
-    void numbers_in_the_users_format_data()
+    void numbersInTheUsersFormat_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("locale");
@@ -137,7 +137,7 @@ private slots:
         row("obtuse, German", ObtuseTriangle::form, "de_DE", false, {"30", "", "", "9", "5,5", ""},
             {"30", "125,10", "24,9", "9", "5,5", "4,63"});
     }
-    void numbers_in_the_users_format()
+    void numbersInTheUsersFormat()
     {
         QFETCH(QString, form);
         QFETCH(QString, locale);
@@ -155,7 +155,7 @@ private slots:
 
     // What Find filled belongs to the givens of that Find: a user edit of any box empties the
     // rest of it, and the next Find solves from what the user gave, never over a typed box.
-    void an_edit_empties_what_find_filled_data()
+    void anEditEmptiesWhatFindFilled_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QStringList>("typed");
@@ -182,7 +182,7 @@ private slots:
         row("obtuse: a base too short for a triangle", ObtuseTriangle::form, {"30", "", "", "9", "5", ""},
             ObtuseTriangle::sideA, "4", {"30", "", "", "9", "4", ""}, {"30", "", "", "9", "4", ""});
     }
-    void an_edit_empties_what_find_filled()
+    void anEditEmptiesWhatFindFilled()
     {
         QFETCH(QString, form);
         QFETCH(QStringList, typed);
@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(boxes(w, int(typed.size())), found);
     }
 
-    void acute_triangle_from_three_sides()
+    void acuteTriangleFromThreeSides()
     {
         Program p;
         QWidget* w = p.choose(AcuteTriangle::menuItem);
@@ -211,7 +211,7 @@ private slots:
         QVERIFY(get<QLabel>(w, AcuteTriangle::warning)->isHidden());
     }
 
-    void acute_triangle_grouped_sides_and_no_triangle()
+    void acuteTriangleGroupedSidesAndNoTriangle()
     {
         Program p;
         QWidget* w = p.open(AcuteTriangle::form);
@@ -227,13 +227,13 @@ private slots:
     }
 
     // The warning, in both general windows.
-    void warning_when_no_side_is_known_data()
+    void warningWhenNoSideIsKnown_data()
     {
         QTest::addColumn<QString>("form");
         QTest::newRow("acute") << AcuteTriangle::form;
         QTest::newRow("obtuse") << ObtuseTriangle::form;
     }
-    void warning_when_no_side_is_known()
+    void warningWhenNoSideIsKnown()
     {
         QFETCH(QString, form);
         Program p;
@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(boxes(w, 6), QStringList({"", "", "", "", "", ""}));
     }
 
-    void obtuse_flags_as_placed()
+    void obtuseFlagsAsPlaced()
     {
         Program p;
         QWidget* w = p.choose(ObtuseTriangle::menuItem);
@@ -287,7 +287,7 @@ private slots:
         QVERIFY(!flagA->isChecked() && !flagB->isChecked() && !flagC->isChecked());
     }
 
-    void obtuse_solution_until_the_first_clear()
+    void obtuseSolutionUntilTheFirstClear()
     {
         Program p;
         QWidget* w = p.open(ObtuseTriangle::form);
@@ -311,7 +311,7 @@ private slots:
         QCOMPARE(boxes(w, 6), QStringList({"34.16", "115.84", "30", "9", "5.61", "5"}));
     }
 
-    void obtuse_window_data()
+    void obtuseWindow_data()
     {
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QStringList>("shown");
@@ -325,7 +325,7 @@ private slots:
         QTest::newRow("no triangle") << QStringList{"30", "", "", "10", "5", ""}
                                      << QStringList{"30", "", "", "10", "5", ""};
     }
-    void obtuse_window()
+    void obtuseWindow()
     {
         QFETCH(QStringList, typed);
         QFETCH(QStringList, shown);
@@ -338,7 +338,7 @@ private slots:
 
     // Givens that no triangle has are marked, each with the reason on screen, and the cursor
     // goes to the first; too few givens (without the warning about sides) ask for more.
-    void no_triangle_is_said_data()
+    void noTriangleIsSaid_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("locale");
@@ -363,7 +363,7 @@ private slots:
         QTest::newRow("acute, one side only")
             << AcuteTriangle::form << "en_US" << QStringList{"", "", "", "", "5", ""} << "enter 3 known values";
     }
-    void no_triangle_is_said()
+    void noTriangleIsSaid()
     {
         QFETCH(QString, form);
         QFETCH(QString, locale);

@@ -152,7 +152,7 @@ private slots:
 
     // Choosing another operation that fails clears what the one before showed, with no edit
     // between them; the next good choice unmarks the box.
-    void failed_operation_clears_the_results()
+    void failedOperationClearsTheResults()
     {
         QWidget* w = p->open(FractionArithmetic::form);
         click(get<QPushButton>(w, FractionArithmetic::clear));
@@ -171,7 +171,7 @@ private slots:
     }
 
     // Grouped numbers and pasted money read as the locale writes them.
-    void operations_read_the_locale_data()
+    void operationsReadTheLocale_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("boxes");
@@ -205,7 +205,7 @@ private slots:
                                        << "33333.3333333333"
                                        << "33333 1/3";
     }
-    void operations_read_the_locale()
+    void operationsReadTheLocale()
     {
         QFETCH(QString, locale);
         QFETCH(QStringList, boxes);
@@ -224,7 +224,7 @@ private slots:
     // Typing computes again with the operation chosen (a fraction that cannot be computed shows
     // no results); before any operation is chosen typing computes nothing. Clear resets the
     // options.
-    void typing_computes_again_and_clear_resets_the_options()
+    void typingComputesAgainAndClearResetsTheOptions()
     {
         QWidget* w = p->open(FractionArithmetic::form);
         const QStringList names{FractionArithmetic::add, FractionArithmetic::subtract, FractionArithmetic::multiply,

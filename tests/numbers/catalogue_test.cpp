@@ -16,7 +16,7 @@ class NumbersCatalogueTest : public QObject {
 private slots:
     void init() { clearSettings(); }
 
-    void menu_items_data()
+    void menuItems_data()
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("form");
@@ -32,7 +32,7 @@ private slots:
             << FractionArithmetic::menuItem << FractionArithmetic::form << "Fraction Arithmetic" << 2400;
         QTest::newRow("Percentages") << Percentages::menuItem << Percentages::form << "Percentages" << 2550;
     }
-    void menu_items()
+    void menuItems()
     {
         QFETCH(QString, action);
         QFETCH(QString, form);
@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(w->parentWidget()->x(), ui::px(left));
     }
 
-    void side_bar_entries_data()
+    void sideBarEntries_data()
     {
         QTest::addColumn<QString>("bar");
         QTest::addColumn<QString>("entry");
@@ -61,7 +61,7 @@ private slots:
         QTest::newRow("Number to Binary") << SideBars::computer << "Number to Binary" << Binary::form;
     }
     // The entry opens its calculator.
-    void side_bar_entries()
+    void sideBarEntries()
     {
         QFETCH(QString, bar);
         QFETCH(QString, entry);

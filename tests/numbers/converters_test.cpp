@@ -33,7 +33,7 @@ private slots:
     // Each row starts from the result of 0.75. Up to three decimals typed give the exact
     // fraction, more the simplest one that shows as the digits typed; an entry that is not a
     // number shows no fraction and is marked.
-    void decimal_to_fraction_data()
+    void decimalToFractionCases_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("entry");
@@ -78,7 +78,7 @@ private slots:
         QTest::newRow("ar 0.375 in its digits") << "ar_EG" << QString::fromUtf8("\u0660\u066B\u0663\u0667\u0665")
                                                 << " 3/8" << "";
     }
-    void decimal_to_fraction()
+    void decimalToFractionCases()
     {
         QFETCH(QString, locale);
         QFETCH(QString, entry);
@@ -100,7 +100,7 @@ private slots:
 
     // A failed Find leaves no fraction of the entry before it, even when the entry was put
     // there by the program rather than typed; a user edit clears the fraction at once.
-    void decimal_failure_and_edit_clear_the_fraction()
+    void decimalFailureAndEditClearTheFraction()
     {
         QWidget* w = p->open(DecimalToFraction::form);
         auto* entry = get<QLineEdit>(w, DecimalToFraction::decimal);
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(text(get<QLabel>(w, DecimalToFraction::fraction)), QString());
     }
 
-    void decimal_entry_is_limited_and_cleared()
+    void decimalEntryIsLimitedAndCleared()
     {
         QWidget* w = p->open(DecimalToFraction::form);
         auto* entry = get<QLineEdit>(w, DecimalToFraction::decimal);
@@ -135,7 +135,7 @@ private slots:
 
     // Each row starts from 1 over 4. A denominator that reads as 0 shows no decimal and is
     // marked.
-    void fraction_to_decimal_data()
+    void fractionToDecimal_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("numerator");
@@ -160,7 +160,7 @@ private slots:
                                                 << "1.580,170000" << "";
         QTest::newRow("de_CH 1'000 over 8") << "de_CH" << "1'000" << "8" << "125.000000" << "";
     }
-    void fraction_to_decimal()
+    void fractionToDecimal()
     {
         QFETCH(QString, locale);
         QFETCH(QString, numerator);
@@ -185,7 +185,7 @@ private slots:
 
     // A failed Find leaves no decimal of the numbers before it, even when they were put there
     // by the program; a user edit of either box clears the decimal at once.
-    void fraction_failure_and_edit_clear_the_decimal()
+    void fractionFailureAndEditClearTheDecimal()
     {
         QWidget* w = p->open(FractionToDecimal::form);
         auto* numerator = get<QLineEdit>(w, FractionToDecimal::numerator);
@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(text(get<QLabel>(w, FractionToDecimal::decimal)), QString());
     }
 
-    void fraction_to_decimal_clear_and_enter()
+    void fractionToDecimalClearAndEnter()
     {
         QWidget* w = p->open(FractionToDecimal::form);
         type(get<QLineEdit>(w, FractionToDecimal::numerator), "3");

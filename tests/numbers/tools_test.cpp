@@ -107,7 +107,7 @@ private slots:
 
     // A refused entry clears the binary text of the entry before it, even when the entry was
     // put there by the program rather than typed; the next good entry unmarks the box.
-    void binary_refusal_clears_and_marks()
+    void binaryRefusalClearsAndMarks()
     {
         QWidget* w = p->open(Binary::form);
         auto* box = get<QLineEdit>(w, Binary::number);
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(text(get<QLabel>(w, Binary::binary)), QString("00000011"));
     }
 
-    void binary_edit_clears_the_result()
+    void binaryEditClearsTheResult()
     {
         QWidget* w = p->open(Binary::form);
         type(get<QLineEdit>(w, Binary::number), "9");
@@ -139,7 +139,7 @@ private slots:
 
     // Grouped numbers and pasted money read as the locale writes them; what is no whole byte is
     // marked in either locale.
-    void binary_reads_the_locale_data()
+    void binaryReadsTheLocale_data()
     {
         const QString wholeByte = QStringLiteral("whole numbers 0 to 255 only");
         QTest::addColumn<QString>("locale");
@@ -160,7 +160,7 @@ private slots:
         QTest::newRow("de abc") << "de_DE" << "abc" << "" << false << "not a number";
         QTest::newRow("de_CH pasted CHF 17.00") << "de_CH" << money("de_CH", 17) << "00010001" << false << "";
     }
-    void binary_reads_the_locale()
+    void binaryReadsTheLocale()
     {
         QFETCH(QString, locale);
         QFETCH(QString, entry);
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(numbertests::fault(box), fault);
     }
 
-    void binary_clear()
+    void binaryClear()
     {
         QWidget* w = p->open(Binary::form);
         type(get<QLineEdit>(w, Binary::number), "9");
@@ -243,7 +243,7 @@ private slots:
 
     // A failed Find leaves no verdict of the entry before it, even when the entry was put there
     // by the program rather than typed; a good entry unmarks the box.
-    void prime_failure_clears_and_marks()
+    void primeFailureClearsAndMarks()
     {
         QWidget* w = p->open(Prime::form);
         auto* box = get<QLineEdit>(w, Prime::number);
@@ -261,7 +261,7 @@ private slots:
         QCOMPARE(text(get<QLabel>(w, Prime::verdict)), QString("prime"));
     }
 
-    void prime_edit_clears_the_verdict()
+    void primeEditClearsTheVerdict()
     {
         QWidget* w = p->open(Prime::form);
         type(get<QLineEdit>(w, Prime::number), "97");
@@ -273,7 +273,7 @@ private slots:
     }
 
     // Grouped numbers and pasted money read as the locale writes them.
-    void prime_reads_the_locale_data()
+    void primeReadsTheLocale_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("entry");
@@ -288,7 +288,7 @@ private slots:
         QTest::newRow("hi 10,00,003") << "hi_IN" << "10,00,003" << "prime";
         QTest::newRow("ar pasted 40009") << "ar_EG" << money("ar_EG", 40009) << "prime";
     }
-    void prime_reads_the_locale()
+    void primeReadsTheLocale()
     {
         QFETCH(QString, locale);
         QFETCH(QString, entry);
@@ -338,7 +338,7 @@ private slots:
 
     // The box Find filled belongs to the numbers it came from: editing another box empties it,
     // so the next Find solves from what the user gave; a box the user typed into stays.
-    void percentages_solve_from_what_the_user_gave()
+    void percentagesSolveFromWhatTheUserGave()
     {
         QWidget* w = p->open(Percentages::form);
         auto* part = get<QLineEdit>(w, Percentages::part);
@@ -381,7 +381,7 @@ private slots:
     }
 
     // A division by a box that reads as 0 marks that box; what the click wrote before stays.
-    void percentages_failure_data()
+    void percentagesFailure_data()
     {
         QTest::addColumn<QStringList>("given");    // part, percent, whole
         QTest::addColumn<QStringList>("expected"); // after Find
@@ -395,7 +395,7 @@ private slots:
         QTest::newRow("all empty") << QStringList{"", "", ""} << QStringList{"", "", ""}
                                    << QStringList{"", "", "the whole must not be 0"};
     }
-    void percentages_failure()
+    void percentagesFailure()
     {
         QFETCH(QStringList, given);
         QFETCH(QStringList, expected);
@@ -425,7 +425,7 @@ private slots:
     }
 
     // Grouped numbers and pasted money read as the locale writes them.
-    void percentages_read_the_locale_data()
+    void percentagesReadTheLocale_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("given");    // part, percent, whole
@@ -443,7 +443,7 @@ private slots:
         QTest::newRow("de_CH grouped whole") << "de_CH" << QStringList{"", "2.5", "1'000"}
                                              << QStringList{"25", "2.5", "1'000"};
     }
-    void percentages_read_the_locale()
+    void percentagesReadTheLocale()
     {
         QFETCH(QString, locale);
         QFETCH(QStringList, given);

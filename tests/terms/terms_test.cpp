@@ -124,7 +124,7 @@ private slots:
         flushDeletes();
     }
 
-    void start_shows_the_terms()
+    void startShowsTheTerms()
     {
         terms::start();
         QCOMPARE(visibleWindows(), QStringList{QStringLiteral("Form1")});
@@ -144,7 +144,7 @@ private slots:
             QVERIFY2(text.contains(QLatin1String(clause)), clause);
     }
 
-    void exact_texts_data()
+    void exactTexts_data()
     {
         QTest::addColumn<QString>("formName");
         QTest::addColumn<QString>("control");
@@ -160,7 +160,7 @@ private slots:
             << "Go to your Control Panel, click the program name, and choose Uninstall.";
         QTest::newRow("ok") << "Form2" << "Command2" << "OK";
     }
-    void exact_texts()
+    void exactTexts()
     {
         QFETCH(QString, formName);
         QFETCH(QString, control);
@@ -177,7 +177,7 @@ private slots:
     }
 
     // Each text fits the box it is shown in: nothing is cut off at the bottom or the right.
-    void texts_fit_data()
+    void textsFit_data()
     {
         QTest::addColumn<QString>("formName");
         QTest::addColumn<QString>("control");
@@ -186,7 +186,7 @@ private slots:
         for (const char* c : {"Label1", "Label2"})
             QTest::newRow(qPrintable(QStringLiteral("Form2 ") + QLatin1String(c))) << "Form2" << c;
     }
-    void texts_fit()
+    void textsFit()
     {
         QFETCH(QString, formName);
         QFETCH(QString, control);
@@ -235,7 +235,7 @@ private slots:
                                                             .arg(off.x()).arg(off.y())));
     }
 
-    void deny_leaves_only_the_notice()
+    void denyLeavesOnlyTheNotice()
     {
         terms::start();
         click(form(QStringLiteral("Form1")), "Command3");
