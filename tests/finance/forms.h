@@ -20,39 +20,21 @@ inline constexpr const char* close = "cmdExit";
 } // namespace Loan
 
 namespace HomeLoan {
+using namespace Loan;
 inline constexpr const char* form = "Amour";
 inline constexpr const char* menuItem = "mnuAmour";
-inline constexpr const char* find = "cmdCalculate";
-inline constexpr const char* clear = "cmdClear";
-inline constexpr const char* close = "cmdExit";
-inline constexpr const char* payment = "lblMonthlyPay";
-inline constexpr const char* paymentCount = "lblNumPay2";
-inline constexpr const char* totalDue = "lblTotalDue";
-inline constexpr const char* interest = "lblTotalInterest";
-inline constexpr const char* rate = "txtInterest";
-inline constexpr const char* paymentsPerYear = "txtMonth";
-inline constexpr const char* principal = "txtPrinciple";
-inline constexpr const char* years = "txtYear";
+inline constexpr const char* principal = Loan::amount;
 } // namespace HomeLoan
 
 namespace AutoLoan {
+using namespace Loan;
 inline constexpr const char* form = "Aloan";
 inline constexpr const char* menuItem = "mnuAloan";
 inline constexpr const char* salesTax = "Text1";
 inline constexpr const char* downPayment = "Text2";
 inline constexpr const char* tradeIn = "Text3";
 inline constexpr const char* rebates = "Text4";
-inline constexpr const char* find = "cmdCalculate";
-inline constexpr const char* clear = "cmdClear";
-inline constexpr const char* close = "cmdExit";
-inline constexpr const char* payment = "lblMonthlyPay";
-inline constexpr const char* paymentCount = "lblNumPay2";
-inline constexpr const char* totalDue = "lblTotalDue";
-inline constexpr const char* interest = "lblTotalInterest";
-inline constexpr const char* rate = "txtInterest";
-inline constexpr const char* paymentsPerYear = "txtMonth";
-inline constexpr const char* price = "txtPrinciple";
-inline constexpr const char* years = "txtYear";
+inline constexpr const char* price = Loan::amount;
 } // namespace AutoLoan
 
 namespace HourlyPay {
