@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(result->toolTip(), QString());
     }
 
-    // Written directly (not through the window base), refitted before it is drawn; a font the
+    // Written directly (not through a calculation), refitted before it is drawn; a font the
     // form sets later is the one fitted from; a wider box needs less shrinking.
     void directWritesAndChanges()
     {
