@@ -15,7 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build="$root/build-fuzz"
 seconds=${FUZZ_SECONDS:-12}
-all=(evaluate parse_strict parse_val fractions triangle)
+all=(evaluate parseStrict parseValue fractions triangle)
 if [ $# -gt 0 ]; then targets=("$@"); else targets=("${all[@]}"); fi
 
 if ! command -v clang++ >/dev/null; then
