@@ -4,7 +4,6 @@
 
 #include <QApplication>
 
-
 namespace conversions {
 
 QLabel* plainResult(QWidget* parent, const char* name, QRect r, const QFont& f, QColor colour)

@@ -111,10 +111,12 @@ ExpansionWindow::ExpansionWindow()
         // A box of the page changed under the user's hands: the page's chosen material computes
         // again; with none of the page's chosen, its result goes.
         page.group = calculation.addOptionGroup({page.sizeBox, page.changeBox}, {page.newSizeBox}, options,
-                                    [this, index](int m) {
-                                        const Page& p = pages_[index];
-                                        calculation.compute(p.group, [&] { findNewSize(p, p.layout->materials[std::size_t(m)]); });
-                                    });
+                                                [this, index](int m) {
+                                                    const Page& p = pages_[index];
+                                                    calculation.compute(p.group, [&] {
+                                                        findNewSize(p, p.layout->materials[std::size_t(m)]);
+                                                    });
+                                                });
         pages_.push_back(page);
         tabs->addTab(w, QLatin1String(layout.tab));
     }

@@ -62,9 +62,8 @@ FishWeightWindow::FishWeightWindow()
         QPushButton* button = ui::button(w, fish.button, QStringLiteral("Compute"),
                                          ui::rect(3720, 180, 1095, 375), ui::Icon::None, true);
         const std::size_t index = pages_.size();
-        connect(button, &QPushButton::clicked, this, [this, index, group] {
-            calculation.compute(group, [&] { weigh(pages_[index]); });
-        });
+        connect(button, &QPushButton::clicked, this,
+                [this, index, group] { calculation.compute(group, [&] { weigh(pages_[index]); }); });
         pages_.push_back(page);
         tabs->addTab(w, QLatin1String(fish.tab));
     }
@@ -79,9 +78,8 @@ void FishWeightWindow::weigh(const Page& page)
     const double length = calculation.value(page.lengthBox);
     const QLineEdit* girthBox = page.girthBox ? page.girthBox : page.lengthBox;
     const double girth = calculation.value(girthBox);
-    const double pounds = calculation.withInputs({page.lengthBox, girthBox}, [&] {
-        return fishWeight(page.fish->rule, length, girth);
-    });
+    const double pounds = calculation.withInputs({page.lengthBox, girthBox},
+                                                 [&] { return fishWeight(page.fish->rule, length, girth); });
     calculation.write(page.poundsBox, calc::formatGrouped(pounds, 2));
 }
 

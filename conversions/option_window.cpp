@@ -7,7 +7,8 @@ using namespace calc;
 namespace conversions {
 
 OptionWindow::OptionWindow(int widthTwips, int heightTwips, std::span<const Conversion> table)
-    : ui::CalcWindow(widthTwips, heightTwips), table_(table)
+    : ui::CalcWindow(widthTwips, heightTwips)
+    , table_(table)
 {
 }
 
@@ -36,8 +37,9 @@ void OptionWindow::setEntry(QLineEdit* entry, std::initializer_list<QLabel*> res
 {
     entry_ = entry;
     results_ = results;
-    group_ = calculation.addOptionGroup({entry}, {}, QList<QAbstractButton*>(options_.begin(), options_.end()),
-                            [this](int row) { convertByRow(std::size_t(row)); });
+    group_
+        = calculation.addOptionGroup({entry}, {}, QList<QAbstractButton*>(options_.begin(), options_.end()),
+                                     [this](int row) { convertByRow(std::size_t(row)); });
     calculation.addResults(group_, QList<QWidget*>(results_.begin(), results_.end()));
 }
 
@@ -48,7 +50,9 @@ void OptionWindow::convert(const Conversion& row)
 
 QString OptionWindow::convertedEntry(const Conversion& row)
 {
-    return calculation.withInputs({entry_}, [&] { return resultText(row.rule(calculation.value(entry_)), row.decimals); });
+    return calculation.withInputs({entry_}, [&] {
+        return resultText(row.rule(calculation.value(entry_)), row.decimals);
+    });
 }
 
 void OptionWindow::convertByRow(std::size_t row)

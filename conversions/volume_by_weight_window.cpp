@@ -51,8 +51,8 @@ void VolumeByWeightWindow::convert(const Conversion& row)
     calculation.write(cubicFeetLabel, convertedEntry(row));
     const double shownFeet = calc::parseStrict(cubicFeetLabel->text());
     calculation.write(cubicInchesLabel, calc::formatShortest(calculation.withInputs({poundsBox}, [&] {
-        return calc::cubicFeetToCubicInches(shownFeet);
-    })));
+                          return calc::cubicFeetToCubicInches(shownFeet);
+                      })));
 }
 
 } // namespace conversions

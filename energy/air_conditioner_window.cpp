@@ -52,8 +52,9 @@ AirConditionerWindow::AirConditionerWindow()
 void AirConditionerWindow::find()
 {
     calculation.compute([&] {
-        const double btu = calculation.withInputs({widthBox, lengthBox},
-                                       [&] { return airConditionerBtu(calculation.value(widthBox), calculation.value(lengthBox)); });
+        const double btu = calculation.withInputs({widthBox, lengthBox}, [&] {
+            return airConditionerBtu(calculation.value(widthBox), calculation.value(lengthBox));
+        });
         // Grouped as the user's locale groups, so that even the fixed sizes read as themselves.
         calculation.write(sizeLabel, calc::formatGrouped(btu, 0) + QStringLiteral(" b.t.u."));
     });

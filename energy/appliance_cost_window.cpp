@@ -92,7 +92,8 @@ void ApplianceCostWindow::find()
 {
     calculation.compute([&] {
         const double cost = calculation.withInputs({priceBox, wattageBox, rateBox, hoursBox}, [&] {
-            return applianceMonthlyCost(calculation.value(priceBox), calculation.value(wattageBox), calculation.value(rateBox), calculation.value(hoursBox));
+            return applianceMonthlyCost(calculation.value(priceBox), calculation.value(wattageBox),
+                                        calculation.value(rateBox), calculation.value(hoursBox));
         });
         calculation.write(costLabel, calc::formatDollars(cost));
     });

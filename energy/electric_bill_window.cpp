@@ -145,8 +145,9 @@ ElectricBillWindow::ElectricBillWindow()
     ui::closeButton(this, "Command3", ui::rect(3270, 3855, 1095, 375));
 
     calculation.addGroup({currentDials[0], currentDials[1], currentDials[2], currentDials[3], currentDials[4],
-              previousDials[0], previousDials[1], previousDials[2], previousDials[3], previousDials[4], rateBox},
-             {costLabel});
+                          previousDials[0], previousDials[1], previousDials[2], previousDials[3],
+                          previousDials[4], rateBox},
+                         {costLabel});
     calculation.describe(rateBox, {QStringLiteral("the rate per kWh"), {}, 0, 10});
     fitTextColours();
 }

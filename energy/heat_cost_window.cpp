@@ -77,7 +77,7 @@ HeatCostWindow::HeatCostWindow()
     ui::closeButton(this, "Command3", ui::rect(2895, 4290, 1095, 375));
 
     calculation.addGroup({priceBoxes[0], priceBoxes[1], priceBoxes[2], priceBoxes[3]},
-             {costLabels[0], costLabels[1], costLabels[2], costLabels[3]});
+                         {costLabels[0], costLabels[1], costLabels[2], costLabels[3]});
     fitTextColours();
 }
 
@@ -88,7 +88,8 @@ void HeatCostWindow::find()
     calculation.compute([&] {
         for (int i = 0; i < 4; ++i) {
             const double price = calculation.value(priceBoxes[i]);
-            const double cost = calculation.withInputs({priceBoxes[i]}, [&] { return heatCost(fuels[i], price); });
+            const double cost
+                = calculation.withInputs({priceBoxes[i]}, [&] { return heatCost(fuels[i], price); });
             calculation.write(costLabels[i], calc::formatDollars(cost));
         }
     });

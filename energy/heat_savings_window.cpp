@@ -64,9 +64,11 @@ HeatSavingsWindow::HeatSavingsWindow()
     ui::closeButton(this, "Command3", ui::rect(3405, 2445, 1095, 375));
 
     calculation.addGroup({normalBox, lowerBox, outsideBox}, {savingLabel});
-    calculation.describe(normalBox, {QStringLiteral("the normal setting"), QStringLiteral(" deg. F"), 30, 100});
+    calculation.describe(normalBox,
+                         {QStringLiteral("the normal setting"), QStringLiteral(" deg. F"), 30, 100});
     calculation.describe(lowerBox, {QStringLiteral("the lower setting"), QStringLiteral(" deg. F"), 30, 100});
-    calculation.describe(outsideBox, {QStringLiteral("the outside temperature"), QStringLiteral(" deg. F"), -60, 130});
+    calculation.describe(outsideBox,
+                         {QStringLiteral("the outside temperature"), QStringLiteral(" deg. F"), -60, 130});
     fitTextColours();
 }
 
@@ -74,7 +76,8 @@ void HeatSavingsWindow::find()
 {
     calculation.compute([&] {
         const double saving = calculation.withInputs({normalBox, lowerBox, outsideBox}, [&] {
-            return heatSavingPercent(calculation.value(normalBox), calculation.value(lowerBox), calculation.value(outsideBox));
+            return heatSavingPercent(calculation.value(normalBox), calculation.value(lowerBox),
+                                     calculation.value(outsideBox));
         });
         calculation.write(savingLabel, calc::formatGrouped(saving, 1) + QStringLiteral("%"));
     });

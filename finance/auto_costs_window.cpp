@@ -77,7 +77,7 @@ AutoCostsWindow::AutoCostsWindow()
     ui::closeButton(this, "Command2", ui::rect(4860, 4140, 1095, 375));
 
     calculation.addGroup({priceBox, tradeInBox, milesBox, upkeepBox, yearsBox, fuelPriceBox, mpgBox},
-             {actualCostLabel, fuelCostLabel, costPerMileLabel});
+                         {actualCostLabel, fuelCostLabel, costPerMileLabel});
     calculation.describe(milesBox, {QStringLiteral("the miles per year"), {}, 0, 500000});
     calculation.describe(yearsBox, {QStringLiteral("the number of years owned"), {}, 0, 50});
     calculation.describe(fuelPriceBox, {QStringLiteral("the price of a gallon"), {}, 0, 50});
@@ -89,11 +89,14 @@ AutoCostsWindow::AutoCostsWindow()
 void AutoCostsWindow::find()
 {
     calculation.compute([&] {
-        const Car car{calculation.value(priceBox), calculation.value(tradeInBox), calculation.value(milesBox), calculation.value(upkeepBox),
-                      calculation.value(yearsBox), calculation.value(fuelPriceBox), calculation.value(mpgBox)};
+        const Car car{calculation.value(priceBox), calculation.value(tradeInBox),
+                      calculation.value(milesBox), calculation.value(upkeepBox),
+                      calculation.value(yearsBox), calculation.value(fuelPriceBox),
+                      calculation.value(mpgBox)};
         // The fields of Car, in order.
         const QLineEdit* carBoxes[] = {priceBox, tradeInBox, milesBox, upkeepBox, yearsBox, fuelPriceBox, mpgBox};
-        calculation.write(costPerMileLabel, formatDollars(calculation.withInputs(carBoxes, [&] { return costPerMile(car); })));
+        calculation.write(costPerMileLabel,
+                          formatDollars(calculation.withInputs(carBoxes, [&] { return costPerMile(car); })));
         calculation.write(fuelCostLabel, formatDollars(fuelCost(car)));
         calculation.write(actualCostLabel, formatDollars(actualCost(car)));
     });

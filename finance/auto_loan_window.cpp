@@ -68,8 +68,9 @@ AutoLoanWindow::AutoLoanWindow()
     ui::closeButton(this, "cmdExit", ui::rect(3940, 3922, 1095, 375));
 
     describeTerms();
-    calculation.addGroup({paymentsPerYearBox, yearsBox, rateBox, priceBox, salesTaxBox, downPaymentBox, tradeInBox, rebatesBox},
-             {paymentCountLabel, paymentLabel, interestLabel, totalDueLabel});
+    calculation.addGroup({paymentsPerYearBox, yearsBox, rateBox, priceBox, salesTaxBox, downPaymentBox,
+                          tradeInBox, rebatesBox},
+                         {paymentCountLabel, paymentLabel, interestLabel, totalDueLabel});
     fitTextColours();
 }
 

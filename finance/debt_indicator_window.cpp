@@ -92,8 +92,9 @@ void DebtIndicatorWindow::find()
 {
     hideGauge();
     calculation.compute([&] {
-        const double percent = calculation.withInputs({paymentsBox, incomeBox},
-                                           [&] { return debtPercent(calculation.value(paymentsBox), calculation.value(incomeBox)); });
+        const double percent = calculation.withInputs({paymentsBox, incomeBox}, [&] {
+            return debtPercent(calculation.value(paymentsBox), calculation.value(incomeBox));
+        });
         const auto in = debtBands(percent);
         for (int b = 1; b <= 10; ++b) {
             if (!in[b - 1])

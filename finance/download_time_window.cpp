@@ -62,8 +62,8 @@ DownloadTimeWindow::DownloadTimeWindow()
 
     // The time follows the size as it is typed while a speed is chosen.
     calculation.addOptionGroup({sizeBox}, {secondsBox, minutesBox},
-                   QList<QAbstractButton*>(speedOptions.begin(), speedOptions.end()),
-                   [this](int speed) { showTime(speed); });
+                               QList<QAbstractButton*>(speedOptions.begin(), speedOptions.end()),
+                               [this](int speed) { showTime(speed); });
     fitTextColours();
 }
 
@@ -80,10 +80,11 @@ void DownloadTimeWindow::showTime(int speed)
         secondsBox->clear();
         minutesBox->clear();
         const double rate = connectionSpeeds()[speed].megabytesPerSecond;
+        const double size = calculation.value(sizeBox);
         if (kilobytesCheck->isChecked())
-            calculation.write(secondsBox, formatShortest(downloadSeconds(calculation.value(sizeBox), SizeUnit::Kilobytes, rate)));
+            calculation.write(secondsBox, formatShortest(downloadSeconds(size, SizeUnit::Kilobytes, rate)));
         else
-            calculation.write(secondsBox, formatGrouped(downloadSeconds(calculation.value(sizeBox), SizeUnit::Megabytes, rate), 0));
+            calculation.write(secondsBox, formatGrouped(downloadSeconds(size, SizeUnit::Megabytes, rate), 0));
 
         // The time as shown, grouping and all.
         const MinutesAndSeconds split = splitMinutes(parseStrict(secondsBox->text()));

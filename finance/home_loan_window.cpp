@@ -61,7 +61,7 @@ HomeLoanWindow::HomeLoanWindow()
 
     describeTerms();
     calculation.addGroup({paymentsPerYearBox, yearsBox, rateBox, principalBox},
-             {paymentCountLabel, paymentLabel, interestLabel, totalDueLabel});
+                         {paymentCountLabel, paymentLabel, interestLabel, totalDueLabel});
     fitTextColours();
 }
 

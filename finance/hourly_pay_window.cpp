@@ -52,15 +52,19 @@ HourlyPayWindow::HourlyPayWindow()
             &HourlyPayWindow::clear);
     ui::closeButton(this, "Command2", ui::rect(left, 3240, 1095, 375));
 
-    calculation.addGroup({inputBoxes[0], inputBoxes[1], inputBoxes[2], inputBoxes[3], inputBoxes[4], inputBoxes[5],
-              inputBoxes[6], inputBoxes[7]},
-             {payLabel});
-    calculation.describe(inputBoxes[PaidBreaksPerDay], {QStringLiteral("the paid breaks per day"), QStringLiteral(" hours"), 0, 24});
+    calculation.addGroup({inputBoxes[0], inputBoxes[1], inputBoxes[2], inputBoxes[3], inputBoxes[4],
+                          inputBoxes[5], inputBoxes[6], inputBoxes[7]},
+                         {payLabel});
+    calculation.describe(inputBoxes[PaidBreaksPerDay],
+                         {QStringLiteral("the paid breaks per day"), QStringLiteral(" hours"), 0, 24});
     calculation.describe(inputBoxes[HoursPerWeek],
-             {QStringLiteral("the hours per week"), {}, 0, 168,
-              QStringLiteral("the hours per week must be more than the hours of breaks, vacation and sluff-off")});
-    calculation.describe(inputBoxes[VacationHoursPerYear], {QStringLiteral("the vacation hours per year"), {}, 0, 8760});
-    calculation.describe(inputBoxes[IdleHoursPerWeek], {QStringLiteral("the sluff-off hours per week"), {}, 0, 168});
+                         {QStringLiteral("the hours per week"), {}, 0, 168,
+                          QStringLiteral("the hours per week must be more than the hours of breaks, vacation "
+                                         "and sluff-off")});
+    calculation.describe(inputBoxes[VacationHoursPerYear],
+                         {QStringLiteral("the vacation hours per year"), {}, 0, 8760});
+    calculation.describe(inputBoxes[IdleHoursPerWeek],
+                         {QStringLiteral("the sluff-off hours per week"), {}, 0, 168});
     fitTextColours();
 }
 

@@ -21,8 +21,9 @@ void LoanWindow::showLoan(const QLineEdit* amountBox, const std::function<double
 
     const double rate = calculation.number(rateBox);
     const double amount = readAmount();
-    const LoanSummary loan = calculation.withInputs({amountBox, rateBox, paymentsPerYearBox, yearsBox},
-                                                    [&] { return loanSummary(amount, rate, perYear, years); });
+    const LoanSummary loan = calculation.withInputs({amountBox, rateBox, paymentsPerYearBox, yearsBox}, [&] {
+        return loanSummary(amount, rate, perYear, years);
+    });
     calculation.write(paymentLabel, formatCurrency(loan.payment));
     calculation.write(totalDueLabel, formatCurrency(loan.totalDue));
     calculation.write(interestLabel, formatCurrency(loan.totalInterest));

@@ -58,16 +58,17 @@ RemodelingValueWindow::RemodelingValueWindow()
 
     // The value follows the amounts as they are typed while a project is chosen.
     calculation.addOptionGroup({presentValueBox, costBox}, {valueLabel},
-                   QList<QAbstractButton*>(projectOptions.begin(), projectOptions.end()),
-                   [this](int project) { showValue(project); });
+                               QList<QAbstractButton*>(projectOptions.begin(), projectOptions.end()),
+                               [this](int project) { showValue(project); });
     fitTextColours();
 }
 
 void RemodelingValueWindow::showValue(int project)
 {
     calculation.compute([&] {
-        const double after = valueAfterRemodeling(calculation.value(presentValueBox), calculation.value(costBox),
-                                                  remodelingProjects()[project].lostShare);
+        const double after
+            = valueAfterRemodeling(calculation.value(presentValueBox), calculation.value(costBox),
+                                   remodelingProjects()[project].lostShare);
         calculation.write(valueLabel, formatDollars(after));
     });
 }

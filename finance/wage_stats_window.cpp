@@ -65,9 +65,10 @@ WageStatsWindow::WageStatsWindow()
             &WageStatsWindow::clear);
     ui::closeButton(this, "Command2", ui::rect(3630, 3900, 1095, 375));
 
-    calculation.addGroup({grossBox, withholdingBoxes[0], withholdingBoxes[1], withholdingBoxes[2], withholdingBoxes[3],
-              withholdingBoxes[4]},
-             {shareLabels[0], shareLabels[1], shareLabels[2], shareLabels[3], shareLabels[4], totalShareLabel});
+    calculation.addGroup({grossBox, withholdingBoxes[0], withholdingBoxes[1], withholdingBoxes[2],
+                          withholdingBoxes[3], withholdingBoxes[4]},
+                         {shareLabels[0], shareLabels[1], shareLabels[2], shareLabels[3], shareLabels[4],
+                          totalShareLabel});
     calculation.describe(grossBox, {QStringLiteral("the gross pay"), {}, 0});
     fitTextColours();
 }

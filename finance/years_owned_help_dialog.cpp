@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QPushButton>
 
-
 namespace finance {
 
 namespace {

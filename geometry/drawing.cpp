@@ -6,7 +6,6 @@
 #include <QPainterPath>
 #include <QtMath>
 
-
 namespace geometry {
 
 Drawing::Drawing(QWidget* parent, const char* name, Kind kind, QRect r, QColor paper)

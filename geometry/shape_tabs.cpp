@@ -3,7 +3,6 @@
 #include "common/row_tab_widget.h"
 #include "common/ui.h"
 
-
 namespace geometry {
 
 namespace {

@@ -88,9 +88,10 @@ FractionArithmeticWindow::FractionArithmeticWindow()
 
     // Typing into a fraction computes again with the operation chosen.
     const QList<QAbstractButton*> operations{addOption, subtractOption, multiplyOption, divideOption};
-    fractions = calculation.addOptionGroup({firstNumeratorBox, firstDenominatorBox, secondNumeratorBox, secondDenominatorBox},
-                               {decimalLabel, fractionLabel}, operations,
-                               [this](int op) { calculate(FractionOperation(op)); });
+    fractions = calculation.addOptionGroup({firstNumeratorBox, firstDenominatorBox, secondNumeratorBox,
+                                            secondDenominatorBox},
+                                           {decimalLabel, fractionLabel}, operations,
+                                           [this](int op) { calculate(FractionOperation(op)); });
     calculation.describe(firstDenominatorBox, {QStringLiteral("the denominator")});
     calculation.describe(secondDenominatorBox, {QStringLiteral("the denominator")});
     for (int op = 0; op < operations.size(); ++op)
@@ -115,7 +116,8 @@ void FractionArithmeticWindow::calculate(FractionOperation op)
         const double a = calculation.divideBy(n1, firstDenominatorBox, d1);
         const double b = calculation.divideBy(n2, secondDenominatorBox, d2);
         if (op == FractionOperation::Divide && b == 0.0)
-            calculation.fail(QList<const QLineEdit*>{secondNumeratorBox}, QStringLiteral("the second fraction must not be 0 to divide by it"));
+            calculation.fail(QList<const QLineEdit*>{secondNumeratorBox},
+                             QStringLiteral("the second fraction must not be 0 to divide by it"));
         const QString decimal = resultDecimal(op, combine(op, a, b));
         calculation.write(decimalLabel, decimal);
         calculation.write(fractionLabel, resultFraction(op, n1, d1, n2, d2, decimal));

@@ -65,7 +65,8 @@ void PercentagesWindow::find()
         if (percentBox->text().isEmpty()) {
             const double part = calculation.value(partBox);
             const double whole = calculation.value(wholeBox);
-            write(percentBox, calculation.withInputs({partBox, wholeBox}, [&] { return percentOf(part, whole); }));
+            write(percentBox,
+                  calculation.withInputs({partBox, wholeBox}, [&] { return percentOf(part, whole); }));
         }
         if (partBox->text().isEmpty()) {
             const double whole = calculation.value(wholeBox);
@@ -75,7 +76,8 @@ void PercentagesWindow::find()
         if (wholeBox->text().isEmpty()) {
             const double part = calculation.value(partBox);
             const double percent = calculation.value(percentBox);
-            write(wholeBox, calculation.withInputs({partBox, percentBox}, [&] { return wholeOf(part, percent); }));
+            write(wholeBox,
+                  calculation.withInputs({partBox, percentBox}, [&] { return wholeOf(part, percent); }));
         }
     });
 }
