@@ -103,7 +103,7 @@ public:
         group = calculation.addGroup({rate, years, spare, shift}, {answer});
         calculation.describe(rate, {QStringLiteral("the rate"), QStringLiteral(" %"), 0, 40});
         calculation.describe(years, {QStringLiteral("the number of years"), {}, 0, 50,
-                         QStringLiteral("the years must be more than the spare years")});
+                                     QStringLiteral("the years must be more than the spare years")});
         calculation.describe(shift, {QStringLiteral("the shift")});
         live = ui::input(this, "live", QString(), ui::rect(100, 2000, 1000, 300));
         liveResult = ui::output(this, "liveResult", ui::rect(3000, 2000, 1500, 300));
