@@ -1,6 +1,7 @@
 // The tab controls whose tabs stand in rows (Fish Weight, Area, Volume): how they are drawn,
 // reached and switched by keyboard, and seen by a screen reader.
 #include "support/harness.h"
+#include "finance/forms.h"
 #include "conversions/forms.h"
 #include "geometry/forms.h"
 #include "support/forms.h"
@@ -185,7 +186,7 @@ private slots:
             }
         } watch;
         Program p;
-        QWidget* salesTax = p.openActive(QStringLiteral("Form1"));
+        QWidget* salesTax = p.openActive(SalesTax::form);
         p.openActive(QStringLiteral("Form6"));
         qApp->installEventFilter(&watch);
         QWidget* volume = p.openActive(QStringLiteral("Form8"));
@@ -204,7 +205,7 @@ private slots:
                 salesTaxWindow = s;
         QVERIFY(salesTaxWindow);
         area->setActiveSubWindow(salesTaxWindow);
-        get<QLineEdit>(salesTax, "Text1")->setFocus(Qt::TabFocusReason);
+        get<QLineEdit>(salesTax, SalesTax::price)->setFocus(Qt::TabFocusReason);
         const int page = tabs->currentIndex();
         pressKey(Qt::Key_Tab, Qt::ControlModifier);
         QVERIFY(area->activeSubWindow() != salesTaxWindow);

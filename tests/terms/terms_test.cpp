@@ -2,6 +2,7 @@
 // and how each way of answering ends the program without writing anything.
 #include "terms/terms_window.h"
 #include "terms/uninstall_notice_window.h"
+#include "forms.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -72,7 +73,7 @@ QList<QWidget*> forms()
 {
     QList<QWidget*> r;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("Form1") || w->objectName() == QLatin1String("Form2"))
+        if (w->objectName() == QLatin1String(Terms::form) || w->objectName() == QLatin1String(UninstallNotice::form))
             r << w;
     return r;
 }
@@ -127,18 +128,18 @@ private slots:
     void startShowsTheTerms()
     {
         terms::start();
-        QCOMPARE(visibleWindows(), QStringList{QStringLiteral("Form1")});
-        QWidget* f = form(QStringLiteral("Form1"));
+        QCOMPARE(visibleWindows(), QStringList{QString(Terms::form)});
+        QWidget* f = form(QString(Terms::form));
         QCOMPARE(f->windowTitle(), QStringLiteral("Orvandel Software Agreement"));
-        QVERIFY(!f->findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().isNull());
+        QVERIFY(!f->findChild<QLabel*>(Terms::icon)->pixmap().isNull());
 
         // The ownership notice is composed at load: a word, the sign (169), a year, the maker.
-        const QString notice = f->findChild<QLabel*>(QStringLiteral("Label6"))->text();
+        const QString notice = f->findChild<QLabel*>(Terms::copyright)->text();
         QVERIFY2(QRegularExpression(QStringLiteral("^\\w+ \u00A9 (19|20)\\d\\d Orvandel\\b"))
                      .match(notice).hasMatch(),
                  qPrintable(notice));
 
-        const QString text = f->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+        const QString text = f->findChild<QLabel*>(Terms::text)->text();
         for (const char* clause : {"single computer", "another party", "30 days", "\"as is\"",
                                    "whole risk", "consequential damages", "fully liable"})
             QVERIFY2(text.contains(QLatin1String(clause)), clause);
@@ -149,23 +150,23 @@ private slots:
         QTest::addColumn<QString>("formName");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
-        QTest::newRow("welcome") << "Form1" << "Label4" << "Welcome";
-        QTest::newRow("heading") << "Form1" << "Label3" << "Software License Agreement";
-        QTest::newRow("agree") << "Form1" << "Command2" << "Agree";
-        QTest::newRow("deny") << "Form1" << "Command3" << "Deny";
-        QTest::newRow("uninstall 1") << "Form2" << "Label1"
+        QTest::newRow("welcome") << Terms::form << Terms::welcome << "Welcome";
+        QTest::newRow("heading") << Terms::form << Terms::heading << "Software License Agreement";
+        QTest::newRow("agree") << Terms::form << Terms::agree << "Agree";
+        QTest::newRow("deny") << Terms::form << Terms::deny << "Deny";
+        QTest::newRow("uninstall 1") << UninstallNotice::form << UninstallNotice::first
             << "Since you do not agree to the terms, you are hereby required to uninstall and "
                "delete all files associated with this program.";
-        QTest::newRow("uninstall 2") << "Form2" << "Label2"
+        QTest::newRow("uninstall 2") << UninstallNotice::form << UninstallNotice::second
             << "Go to your Control Panel, click the program name, and choose Uninstall.";
-        QTest::newRow("ok") << "Form2" << "Command2" << "OK";
+        QTest::newRow("ok") << UninstallNotice::form << UninstallNotice::ok << "OK";
     }
     void exactTexts()
     {
         QFETCH(QString, formName);
         QFETCH(QString, control);
         QFETCH(QString, text);
-        QWidget* f = formName == QLatin1String("Form1") ? static_cast<QWidget*>(new terms::TermsWindow)
+        QWidget* f = formName == QLatin1String(Terms::form) ? static_cast<QWidget*>(new terms::TermsWindow)
                                                         : new terms::UninstallNoticeWindow;
         f->show();
         QWidget* c = f->findChild<QWidget*>(control);
@@ -181,16 +182,16 @@ private slots:
     {
         QTest::addColumn<QString>("formName");
         QTest::addColumn<QString>("control");
-        for (const char* c : {"Label4", "Label3", "Label1", "Label6", "Label2"})
-            QTest::newRow(qPrintable(QStringLiteral("Form1 ") + QLatin1String(c))) << "Form1" << c;
-        for (const char* c : {"Label1", "Label2"})
-            QTest::newRow(qPrintable(QStringLiteral("Form2 ") + QLatin1String(c))) << "Form2" << c;
+        for (const char* c : {Terms::welcome, Terms::heading, Terms::text, Terms::copyright, Terms::web})
+            QTest::newRow(qPrintable(QLatin1String(Terms::form) + u' ' + QLatin1String(c))) << Terms::form << c;
+        for (const char* c : {UninstallNotice::first, UninstallNotice::second})
+            QTest::newRow(qPrintable(QLatin1String(UninstallNotice::form) + u' ' + QLatin1String(c))) << UninstallNotice::form << c;
     }
     void textsFit()
     {
         QFETCH(QString, formName);
         QFETCH(QString, control);
-        QWidget* f = formName == QLatin1String("Form1") ? static_cast<QWidget*>(new terms::TermsWindow)
+        QWidget* f = formName == QLatin1String(Terms::form) ? static_cast<QWidget*>(new terms::TermsWindow)
                                                         : new terms::UninstallNoticeWindow;
         f->show();
         auto* l = f->findChild<QLabel*>(control);
@@ -208,8 +209,8 @@ private slots:
         QTest::addColumn<QString>("formName");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("size"); // design size, 15 twips to the pixel
-        QTest::newRow("terms") << "Form1" << "Orvandel Software Agreement" << QSize(507, 296);
-        QTest::newRow("notice") << "Form2" << "Orvandel" << QSize(327, 405);
+        QTest::newRow("terms") << Terms::form << "Orvandel Software Agreement" << QSize(507, 296);
+        QTest::newRow("notice") << UninstallNotice::form << "Orvandel" << QSize(327, 405);
     }
     // Fixed tool windows out of the task bar, close button only, centred on the screen.
     void windows()
@@ -217,7 +218,7 @@ private slots:
         QFETCH(QString, formName);
         QFETCH(QString, caption);
         QFETCH(QSize, size);
-        QWidget* f = formName == QLatin1String("Form1") ? static_cast<QWidget*>(new terms::TermsWindow)
+        QWidget* f = formName == QLatin1String(Terms::form) ? static_cast<QWidget*>(new terms::TermsWindow)
                                                         : new terms::UninstallNoticeWindow;
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
@@ -238,14 +239,14 @@ private slots:
     void denyLeavesOnlyTheNotice()
     {
         terms::start();
-        click(form(QStringLiteral("Form1")), "Command3");
+        click(form(QString(Terms::form)), Terms::deny);
         flushDeletes();
-        QCOMPARE(visibleWindows(), QStringList{QStringLiteral("Form2")});
+        QCOMPARE(visibleWindows(), QStringList{QString(UninstallNotice::form)});
         QCOMPARE(forms().size(), 1); // the terms window is gone, not hidden
         QWidget* notice = forms().first();
         QVERIFY(QTest::qWaitForWindowExposed(notice));
         QVERIFY((notice->frameGeometry().center() - screenCentre(notice)).manhattanLength() <= 2);
-        const QPixmap picture = notice->findChild<QLabel*>(QStringLiteral("Image1"))->pixmap();
+        const QPixmap picture = notice->findChild<QLabel*>(UninstallNotice::picture)->pixmap();
         QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(292, 200));
     }
 
@@ -254,10 +255,15 @@ private slots:
     void endings_data()
     {
         QTest::addColumn<QStringList>("steps"); // "Form/Button" clicks, or "Form/close"
-        QTest::newRow("agree") << QStringList{"Form1/Command2"};
-        QTest::newRow("close the terms") << QStringList{"Form1/close"};
-        QTest::newRow("deny, ok") << QStringList{"Form1/Command3", "Form2/Command2"};
-        QTest::newRow("deny, close the notice") << QStringList{"Form1/Command3", "Form2/close"};
+        auto step = [](const char* form, const char* control) {
+            return QLatin1String(form) + u'/' + QLatin1String(control);
+        };
+        const QString closeTerms = step(Terms::form, "close"), closeNotice = step(UninstallNotice::form, "close");
+        QTest::newRow("agree") << QStringList{step(Terms::form, Terms::agree)};
+        QTest::newRow("close the terms") << QStringList{closeTerms};
+        QTest::newRow("deny, ok") << QStringList{step(Terms::form, Terms::deny),
+                                                 step(UninstallNotice::form, UninstallNotice::ok)};
+        QTest::newRow("deny, close the notice") << QStringList{step(Terms::form, Terms::deny), closeNotice};
     }
     void endings()
     {
