@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 #include <cmath>
 #include <utility>
@@ -13,7 +14,7 @@
 namespace ui {
 
 Calculation::Calculation(QWidget* window, std::function<bool()> userStarted)
-    : QObject(window), window_(window), userStarted_(std::move(userStarted))
+    : QObject(window), userStarted_(std::move(userStarted))
 {
 }
 
@@ -127,18 +128,15 @@ bool Calculation::compute(int group, const std::function<void()>& handler)
     if (groups_.isEmpty())
         addGroup({}, {});
     const bool userStarted = userStarted_ && userStarted_();
-    // A run inside a run (a handler that runs another group's computation) keeps the outer
-    // run's notes apart.
-    const int outer = std::exchange(running_, group);
-    const QSet<const QWidget*> outerWritten = std::exchange(written_, {});
-    const auto outerFaults = std::exchange(faults_, {});
-    const QString outerText = std::exchange(faultText_, {});
-    auto restore = [&] {
-        running_ = outer;
-        written_ = outerWritten;
-        faults_ = outerFaults;
-        faultText_ = outerText;
-    };
+    // The run's notes: what it writes, and the boxes at fault with the reason given. A handler
+    // never starts another run: writing a box is not a user edit, and only user edits do.
+    running_ = group;
+    const auto done = qScopeGuard([this] {
+        running_ = -1;
+        written_.clear();
+        faults_.clear();
+        faultText_.clear();
+    });
     bool ok = true;
     try {
         handler();
@@ -147,11 +145,7 @@ bool Calculation::compute(int group, const std::function<void()>& handler)
         settle(group, true);
         sayFault(group, e.number(), userStarted);
         ok = false;
-    } catch (...) {
-        restore();
-        throw;
     }
-    restore();
     if (ok)
         for (const auto& b : groups_[group].inputs)
             if (b)

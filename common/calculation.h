@@ -51,7 +51,7 @@ struct Quantity {
 class Calculation : public QObject {
     Q_OBJECT
 public:
-    // window: the calculator's window. userStarted tells, during a run, whether the user started
+    // window: the calculator's window, the calculation's owner. userStarted tells, during a run, whether the user started
     // it by pressing a push button (Find, or Enter in a box), rather than by typing into a live
     // group or choosing an option: only then does a fault take the focus and get announced.
     Calculation(QWidget* window, std::function<bool()> userStarted);
@@ -167,7 +167,6 @@ private:
     // otherwise and the value read lies outside what the box plausibly holds.
     std::optional<QString> unusualReading(const QLineEdit* box) const;
 
-    QWidget* window_;
     std::function<bool()> userStarted_;
     QList<Group> groups_;
     QHash<const QLineEdit*, Quantity> quantities_;

@@ -42,13 +42,13 @@ public:
     void unload();
     bool unloadRequested() const { return unloadRequested_; }
 
-protected:
     // Lets the texts drawn straight on the gradient (labels, options and check boxes without a
     // background of their own, hidden ones included) choose the gradient's shade, and makes a
-    // text the shade cannot serve just dark or light enough to read on it. A window on the
-    // gradient calls it once its controls are built.
+    // text the shade cannot serve just dark or light enough to read on it. The shell does this
+    // once for every form it hosts, after its load and before it is shown.
     void fitTextColours();
 
+protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:

@@ -56,7 +56,6 @@ ComputerUnitsWindow::ComputerUnitsWindow()
     ui::closeButton(this, "Command1", ui::rect(495, 3300, 1095, 375));
     buildOptions({QRect(2100, 0, 2445, 4425), 150, 240, 90, {4, 4, 4, 4}, bold});
     setEntry(entryBox, {resultLabel});
-    fitTextColours();
 }
 
 } // namespace conversions

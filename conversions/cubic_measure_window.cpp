@@ -41,7 +41,6 @@ CubicMeasureWindow::CubicMeasureWindow()
     buildOptions({QRect(3255, 0, 2460, 3240), 180, 255, 105, {4, 2, 2, 2},
                   ui::font(QStringLiteral("MS Sans Serif"), 8.25, true)});
     setEntry(entryBox, {resultLabel});
-    fitTextColours();
 }
 
 } // namespace conversions

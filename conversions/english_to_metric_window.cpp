@@ -29,7 +29,6 @@ constexpr Conversion table[] = {
 EnglishToMetricWindow::EnglishToMetricWindow()
     : EnglishMetricWindow({5205, 4650, "Label2", "Metric Equivalent", "Label3", QRect(2175, 0, 3030, 4650)}, table)
 {
-    fitTextColours();
 }
 
 } // namespace conversions

@@ -123,7 +123,6 @@ ExpansionWindow::ExpansionWindow()
     tabs->setCurrentIndex(0);
 
     ui::tabbedCloseButton(this, "Command1", ui::rect(120, 3885, 1095, 375));
-    fitTextColours();
 }
 
 void ExpansionWindow::findNewSize(const Page& page, const MaterialChoice& material)

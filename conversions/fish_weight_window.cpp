@@ -70,7 +70,6 @@ FishWeightWindow::FishWeightWindow()
     tabs->setCurrentIndex(walleyePage);
 
     ui::tabbedCloseButton(this, "Command6", ui::rect(3840, 2505, 1095, 375));
-    fitTextColours();
 }
 
 void FishWeightWindow::weigh(const Page& page)

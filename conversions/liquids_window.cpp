@@ -46,7 +46,6 @@ LiquidsWindow::LiquidsWindow()
     ui::closeButton(this, "Command2", ui::rect(480, 3180, 1095, 375));
     buildOptions({QRect(2070, 0, 2160, 3840), 255, 330, 0, {10}, caption});
     setEntry(entryBox, {resultLabel});
-    fitTextColours();
 }
 
 } // namespace conversions

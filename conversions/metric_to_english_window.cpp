@@ -29,7 +29,6 @@ constexpr Conversion table[] = {
 MetricToEnglishWindow::MetricToEnglishWindow()
     : EnglishMetricWindow({5175, 4665, "Label4", "English Equivalent", "Label2", QRect(2175, 0, 3000, 4665)}, table)
 {
-    fitTextColours();
 }
 
 } // namespace conversions

@@ -39,7 +39,6 @@ SquareMeasureWindow::SquareMeasureWindow()
     buildOptions({QRect(3255, 0, 2385, 2595), 150, 240, 90, {4, 2, 2},
                   ui::font(QStringLiteral("MS Sans Serif"), 8.25, true)});
     setEntry(entryBox, {resultLabel});
-    fitTextColours();
 }
 
 } // namespace conversions

@@ -42,7 +42,6 @@ VolumeByWeightWindow::VolumeByWeightWindow()
     ui::closeButton(this, "Command1", ui::rect(1920, 2370, 1095, 375));
     buildOptions({QRect(3570, 0, 1815, 2985), 180, 240, 0, {int(materialCount)}, caption});
     setEntry(poundsBox, {cubicFeetLabel, cubicInchesLabel});
-    fitTextColours();
 }
 
 // The cubic inches come from the cubic feet as shown (four decimals), not from the exact quotient.

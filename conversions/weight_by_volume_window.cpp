@@ -32,7 +32,6 @@ WeightByVolumeWindow::WeightByVolumeWindow()
     ui::closeButton(this, "Command1", ui::rect(1920, 2250, 1095, 375));
     buildOptions({QRect(3450, 0, 1815, 2895), 165, 240, 0, {int(materialCount)}, caption});
     setEntry(cubicFeetBox, {poundsLabel});
-    fitTextColours();
 }
 
 } // namespace conversions

@@ -46,7 +46,6 @@ AirConditionerWindow::AirConditionerWindow()
     calculation.addGroup({widthBox, lengthBox}, {sizeLabel});
     calculation.describe(widthBox, {QStringLiteral("the floor width"), QStringLiteral(" ft"), 0, 1000});
     calculation.describe(lengthBox, {QStringLiteral("the floor length"), QStringLiteral(" ft"), 0, 1000});
-    fitTextColours();
 }
 
 void AirConditionerWindow::find()

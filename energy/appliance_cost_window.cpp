@@ -80,7 +80,6 @@ ApplianceCostWindow::ApplianceCostWindow()
     calculation.addGroup({priceBox, wattageBox, rateBox, hoursBox}, {costLabel});
     calculation.describe(rateBox, {QStringLiteral("the energy charge per kWh"), {}, 0, 10});
     calculation.describe(hoursBox, {QStringLiteral("the hours used per month"), {}, 0, 744});
-    fitTextColours();
 }
 
 void ApplianceCostWindow::showWattageTable()

@@ -57,7 +57,6 @@ AtticInsulationWindow::AtticInsulationWindow()
 
     // No typed inputs: the existing insulation is an option, and choosing one computes nothing.
     calculation.addGroup({}, {factorLabel});
-    fitTextColours();
 }
 
 void AtticInsulationWindow::add(Insulation added)

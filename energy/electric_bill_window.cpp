@@ -149,7 +149,6 @@ ElectricBillWindow::ElectricBillWindow()
                           previousDials[4], rateBox},
                          {costLabel});
     calculation.describe(rateBox, {QStringLiteral("the rate per kWh"), {}, 0, 10});
-    fitTextColours();
 }
 
 void ElectricBillWindow::find()

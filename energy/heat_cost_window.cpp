@@ -78,7 +78,6 @@ HeatCostWindow::HeatCostWindow()
 
     calculation.addGroup({priceBoxes[0], priceBoxes[1], priceBoxes[2], priceBoxes[3]},
                          {costLabels[0], costLabels[1], costLabels[2], costLabels[3]});
-    fitTextColours();
 }
 
 void HeatCostWindow::find()

@@ -69,7 +69,6 @@ HeatSavingsWindow::HeatSavingsWindow()
     calculation.describe(lowerBox, {QStringLiteral("the lower setting"), QStringLiteral(" deg. F"), 30, 100});
     calculation.describe(outsideBox,
                          {QStringLiteral("the outside temperature"), QStringLiteral(" deg. F"), -60, 130});
-    fitTextColours();
 }
 
 void HeatSavingsWindow::find()

@@ -56,7 +56,6 @@ WattageTableWindow::WattageTableWindow()
                                     f, darkBlue);
     mine->setChecked(true);
     mine->setFocusPolicy(Qt::NoFocus);
-    fitTextColours();
 }
 
 void WattageTableWindow::choose(int appliance)

@@ -124,7 +124,6 @@ EquationsWindow::EquationsWindow()
     setTabOrder(expressionBox, calculateButton);
     setTabOrder(calculateButton, clearButton);
     setTabOrder(clearButton, closeButton);
-    fitTextColours();
 }
 
 void EquationsWindow::setWindowSize(int widthTwips, int heightTwips)

@@ -82,7 +82,6 @@ AutoCostsWindow::AutoCostsWindow()
     calculation.describe(yearsBox, {QStringLiteral("the number of years owned"), {}, 0, 50});
     calculation.describe(fuelPriceBox, {QStringLiteral("the price of a gallon"), {}, 0, 50});
     calculation.describe(mpgBox, {QStringLiteral("the miles per gallon"), {}, 0, 200});
-    fitTextColours();
 }
 
 // A divisor of 0 (no MPG, no miles, no years) ends Find with its box marked.

@@ -71,7 +71,6 @@ AutoLoanWindow::AutoLoanWindow()
     calculation.addGroup({paymentsPerYearBox, yearsBox, rateBox, priceBox, salesTaxBox, downPaymentBox,
                           tradeInBox, rebatesBox},
                          {paymentCountLabel, paymentLabel, interestLabel, totalDueLabel});
-    fitTextColours();
 }
 
 void AutoLoanWindow::find()

@@ -75,7 +75,6 @@ DebtIndicatorWindow::DebtIndicatorWindow()
     // The gauge is the result: an edit of either amount hides it, as a failed Find does.
     calculation.addLiveGroup({paymentsBox, incomeBox}, {}, [this] { hideGauge(); });
     calculation.describe(incomeBox, {QStringLiteral("the monthly income"), {}, 0});
-    fitTextColours();
 }
 
 void DebtIndicatorWindow::hideGauge()

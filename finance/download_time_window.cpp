@@ -64,7 +64,6 @@ DownloadTimeWindow::DownloadTimeWindow()
     calculation.addOptionGroup({sizeBox}, {secondsBox, minutesBox},
                                QList<QAbstractButton*>(speedOptions.begin(), speedOptions.end()),
                                [this](int speed) { showTime(speed); });
-    fitTextColours();
 }
 
 // The unit is an input too: the time shown follows it.

@@ -62,7 +62,6 @@ HomeLoanWindow::HomeLoanWindow()
     describeTerms();
     calculation.addGroup({paymentsPerYearBox, yearsBox, rateBox, principalBox},
                          {paymentCountLabel, paymentLabel, interestLabel, totalDueLabel});
-    fitTextColours();
 }
 
 void HomeLoanWindow::find()

@@ -37,7 +37,6 @@ HourlyPayHelpWindow::HourlyPayHelpWindow()
                   darkRed)
             ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
-    fitTextColours();
 }
 
 } // namespace finance

@@ -65,7 +65,6 @@ HourlyPayWindow::HourlyPayWindow()
                          {QStringLiteral("the vacation hours per year"), {}, 0, 8760});
     calculation.describe(inputBoxes[IdleHoursPerWeek],
                          {QStringLiteral("the sluff-off hours per week"), {}, 0, 168});
-    fitTextColours();
 }
 
 // No hours worked (as with the initial zeros) gives no rate: the hours box is marked.

@@ -39,7 +39,6 @@ MarkDownWindow::MarkDownWindow()
 
     calculation.addGroup({priceBox, percentBox}, {finalCostLabel});
     calculation.describe(percentBox, {QStringLiteral("the mark-down"), QStringLiteral(" %"), 0, 100});
-    fitTextColours();
 }
 
 void MarkDownWindow::find()

@@ -60,7 +60,6 @@ RemodelingValueWindow::RemodelingValueWindow()
     calculation.addOptionGroup({presentValueBox, costBox}, {valueLabel},
                                QList<QAbstractButton*>(projectOptions.begin(), projectOptions.end()),
                                [this](int project) { showValue(project); });
-    fitTextColours();
 }
 
 void RemodelingValueWindow::showValue(int project)

@@ -49,7 +49,6 @@ SalesTaxWindow::SalesTaxWindow()
 
     calculation.addGroup({priceBox, rateBox}, {taxLabel, totalLabel});
     calculation.describe(rateBox, {QStringLiteral("the sales tax"), QStringLiteral(" %"), 0, 30});
-    fitTextColours();
 }
 
 void SalesTaxWindow::find()

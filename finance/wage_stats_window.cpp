@@ -70,7 +70,6 @@ WageStatsWindow::WageStatsWindow()
                          {shareLabels[0], shareLabels[1], shareLabels[2], shareLabels[3], shareLabels[4],
                           totalShareLabel});
     calculation.describe(grossBox, {QStringLiteral("the gross pay"), {}, 0});
-    fitTextColours();
 }
 
 // Without a gross there are no shares: the gross box is marked.

@@ -33,7 +33,6 @@ AcuteTriangleWindow::AcuteTriangleWindow() : TriangleWindow(4815, 3465)
     addNumber("Label6", QStringLiteral("6"), 3795, 1335);
 
     addButtons(2970, 240, 1680);
-    fitTextColours();
 }
 
 void AcuteTriangleWindow::find()

@@ -69,7 +69,6 @@ AreaWindow::AreaWindow() : MeasureWindow(6195, 3720)
     tabs->setCurrentIndex(2); // the circle
 
     ui::tabbedCloseButton(this, "Command7", ui::rect(600, 3120, 1215, 375));
-    fitTextColours();
 }
 
 } // namespace geometry

@@ -42,7 +42,6 @@ CircumferenceWindow::CircumferenceWindow() : MeasureWindow(3720, 2460)
     ui::closeButton(this, "Command2", ui::rect(2520, 1800, 1095, 375));
     connect(findButton, &QPushButton::clicked, this, [this] { find(); });
     connect(clearButton, &QPushButton::clicked, this, [this] { clear(); });
-    fitTextColours();
 }
 
 void CircumferenceWindow::find()

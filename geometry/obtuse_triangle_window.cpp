@@ -54,7 +54,6 @@ ObtuseTriangleWindow::ObtuseTriangleWindow() : TriangleWindow(4740, 3675)
     obtuseC_->hide();
 
     addButtons(3210, 240, 1620);
-    fitTextColours();
 }
 
 void ObtuseTriangleWindow::find()

@@ -47,7 +47,6 @@ PerimeterWindow::PerimeterWindow() : MeasureWindow(3960, 3150)
     ui::closeButton(this, "Command2", ui::rect(2880, 1200, 975, 375));
     connect(findButton, &QPushButton::clicked, this, [this] { find(); });
     connect(clearButton, &QPushButton::clicked, this, [this] { clear(); });
-    fitTextColours();
 }
 
 void PerimeterWindow::find()

@@ -33,7 +33,6 @@ RightTriangleWindow::RightTriangleWindow() : TriangleWindow(4710, 3960)
     addNumber("Label5", QStringLiteral("5"), 3480, 2280);
 
     addButtons(3390, 240, 1620);
-    fitTextColours();
 }
 
 void RightTriangleWindow::find()

@@ -68,7 +68,6 @@ VolumeWindow::VolumeWindow() : MeasureWindow(5925, 3705)
 
     // Close stands inside the pages' frame, clear of its lower edge.
     ui::tabbedCloseButton(this, "Command6", ui::rect(240, 3150, 1095, 375));
-    fitTextColours();
 }
 
 } // namespace geometry

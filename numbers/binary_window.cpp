@@ -42,7 +42,6 @@ BinaryWindow::BinaryWindow()
     ui::closeButton(this, "Command2", ui::rect(3240, 1080, 1095, 375));
     connect(findButton, &QPushButton::clicked, this, &BinaryWindow::find);
     connect(clearButton, &QPushButton::clicked, this, &BinaryWindow::clear);
-    fitTextColours();
 }
 
 // A number above 255 is refused with the message; any other entry without a binary text (not

@@ -32,7 +32,6 @@ DecimalToFractionWindow::DecimalToFractionWindow()
     ui::closeButton(this, "Command3", ui::rect(2790, 1080, 975, 375));
     connect(findButton, &QPushButton::clicked, this, &DecimalToFractionWindow::find);
     connect(clearButton, &QPushButton::clicked, this, &DecimalToFractionWindow::clear);
-    fitTextColours();
 }
 
 // Up to three decimals typed give the exact fraction (0.375 is 3/8); more give the simplest

@@ -100,7 +100,6 @@ FractionArithmeticWindow::FractionArithmeticWindow()
     auto* clearButton = ui::clearButton(this, "Command2", ui::rect(2565, 1860, 1095, 375));
     ui::closeButton(this, "Command1", ui::rect(2565, 2340, 1095, 375));
     connect(clearButton, &QPushButton::clicked, this, &FractionArithmeticWindow::clear);
-    fitTextColours();
 }
 
 // The options run in the order of FractionOperation: add, subtract, multiply, divide.

@@ -33,7 +33,6 @@ FractionToDecimalWindow::FractionToDecimalWindow()
     ui::closeButton(this, "Command1", ui::rect(3510, 1080, 975, 375));
     connect(findButton, &QPushButton::clicked, this, &FractionToDecimalWindow::find);
     connect(clearButton, &QPushButton::clicked, this, &FractionToDecimalWindow::clear);
-    fitTextColours();
 }
 
 // An empty or zero denominator reads as 0: the division fails and the denominator is marked.

@@ -49,7 +49,6 @@ PercentagesWindow::PercentagesWindow()
     ui::closeButton(this, "Command3", ui::rect(3075, 1185, 1095, 375));
     connect(findButton, &QPushButton::clicked, this, &PercentagesWindow::find);
     connect(clearButton, &QPushButton::clicked, this, &PercentagesWindow::clear);
-    fitTextColours();
 }
 
 // Each step fills its box only when that box is exactly empty, reading the other boxes as they

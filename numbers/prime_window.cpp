@@ -37,7 +37,6 @@ PrimeWindow::PrimeWindow()
     ui::closeButton(this, "Command3", ui::rect(2835, 1080, 1095, 375));
     connect(findButton, &QPushButton::clicked, this, &PrimeWindow::find);
     connect(clearButton, &QPushButton::clicked, this, &PrimeWindow::clear);
-    fitTextColours();
 }
 
 // The entry's leading number is read with all its digits (a double would round a 19-digit

@@ -55,7 +55,6 @@ AboutWindow::AboutWindow()
               QStringLiteral("Numbrella is the property of Orvandel.\n"
                              "Copyright \u00A9 Orvandel. All rights reserved."),
               ui::rect(240, 1860, 4080, 600), ui::font(QStringLiteral("Arial"), 8.25));
-    fitTextColours();
 }
 
 void AboutWindow::load()

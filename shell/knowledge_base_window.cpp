@@ -101,7 +101,6 @@ KnowledgeBaseWindow::KnowledgeBaseWindow()
         dark.setColor(g, QPalette::ButtonText, QColor(0xE0, 0xE0, 0xE0));
     }
     bar->setPalette(dark);
-    fitTextColours();
 }
 
 void KnowledgeBaseWindow::load()

@@ -537,6 +537,7 @@ QWidget* MainWindow::create(const Form& form, Opening how, QWidget* openedFrom)
             host->deleteLater();
             return nullptr;
         }
+        hosted->fitTextColours();
     }
     host->show();
     if (hosted) {

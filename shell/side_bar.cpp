@@ -92,7 +92,6 @@ SideBar::SideBar(const Category* own)
         if (MainWindow* m = MainWindow::instance())
             m->closeAll();
     });
-    fitTextColours();
 }
 
 void SideBar::load()

@@ -78,7 +78,6 @@ TipOfTheDayWindow::TipOfTheDayWindow()
                        ui::rect(120, 2160, 2500, 300));
     showAtStartupBox_->setVisible(false);
     connect(showAtStartupBox_, &QCheckBox::stateChanged, this, [this] { storeTipsChoice(); });
-    fitTextColours();
 }
 
 QString TipOfTheDayWindow::missingFileMessage()
