@@ -2,6 +2,9 @@
 
 #include "common/ui.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -14,6 +17,35 @@ CalcWindow::CalcWindow(int widthTwips, int heightTwips, QWidget* parent)
       // runs in the slot of that button's signal.
       calculation(this, [this] { return qobject_cast<QPushButton*>(sender()) != nullptr; })
 {
+    // Copy and print the calculation in view: from the keyboard anywhere in the window, and
+    // from the context menu of its background.
+    auto* copy = new QAction(tr("Copy Calculation"), this);
+    copy->setObjectName(QStringLiteral("actCopyCalculation"));
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QAction::triggered, this, [this] { QApplication::clipboard()->setText(copyText()); });
+    auto* print = new QAction(tr("Print…"), this);
+    print->setObjectName(QStringLiteral("actPrintCalculation"));
+    connect(print, &QAction::triggered, this, [this] { previewReport(report(), this); });
+    addAction(copy);
+    addAction(print);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+Report CalcWindow::report() const
+{
+    return reportOf(calculation.currentRecord());
+}
+
+QString CalcWindow::copyText() const
+{
+    return calc::recordsText({calculation.currentRecord()});
+}
+
+void CalcWindow::hideEvent(QHideEvent* e)
+{
+    calculation.flushPending();
+    HostedWindow::hideEvent(e);
 }
 
 void CalcWindow::showEvent(QShowEvent* e)
@@ -42,16 +74,8 @@ void CalcWindow::wireEnterKeys()
         if (edit->isReadOnly())
             continue;
         connect(edit, &QLineEdit::returnPressed, this, [this, edit] {
-            for (QWidget* w = edit->parentWidget(); w; w = w->parentWidget()) {
-                for (QPushButton* b : w->findChildren<QPushButton*>()) {
-                    if (b->property(ComputesProperty).toBool() && b->isVisibleTo(this) && b->isEnabled()) {
-                        b->click();
-                        return;
-                    }
-                }
-                if (w == this)
-                    return;
-            }
+            if (QPushButton* b = computingButton(edit, this))
+                b->click();
         });
     }
 }

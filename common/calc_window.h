@@ -12,8 +12,17 @@ class CalcWindow : public HostedWindow {
 public:
     CalcWindow(int widthTwips, int heightTwips, QWidget* parent = nullptr);
 
+    bool hasReport() const override { return true; }
+    Report report() const override;
+    // Caption, inputs and results of the calculation in view, in the history's text form.
+    QString copyText() const override;
+    // Fills in and computes a calculation of this window kept by the history.
+    bool restore(const calc::Record& record) { return calculation.restore(record); }
+    const Calculation& calculations() const { return calculation; }
+
 protected:
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
     Calculation calculation;
 

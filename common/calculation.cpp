@@ -6,7 +6,9 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QTabWidget>
 
 #include <cmath>
 #include <utility>
@@ -16,6 +18,16 @@ namespace ui {
 Calculation::Calculation(QWidget* window, std::function<bool()> userStarted)
     : QObject(window), userStarted_(std::move(userStarted))
 {
+    // Typing pauses this long before a conversion that runs as the user types is logged.
+    pause_.setSingleShot(true);
+    pause_.setInterval(1500);
+    connect(&pause_, &QTimer::timeout, this, &Calculation::flushPending);
+}
+
+CalculationLog* CalculationLog::instance()
+{
+    static CalculationLog log;
+    return &log;
 }
 
 int Calculation::addGroupOf(Group::Kind kind, std::initializer_list<QLineEdit*> inputs,
@@ -51,6 +63,7 @@ int Calculation::addOptionGroup(std::initializer_list<QLineEdit*> inputs,
     QList<QPointer<QAbstractButton>> buttons;
     for (QAbstractButton* b : options)
         buttons.append(b);
+    const auto done = qScopeGuard([this, id, buttons] { groups_[id].options = buttons; });
     return addLiveGroup(inputs, results, [this, id, buttons, onChosen = std::move(onChosen)] {
         for (qsizetype i = 0; i < buttons.size(); ++i)
             if (buttons[i] && buttons[i]->isChecked()) {
@@ -146,10 +159,14 @@ bool Calculation::compute(int group, const std::function<void()>& handler)
         sayFault(group, e.number(), userStarted);
         ok = false;
     }
-    if (ok)
+    if (ok) {
         for (const auto& b : groups_[group].inputs)
             if (b)
                 unmarkFault(b);
+        lastComputed_ = group;
+        if (!restoring_)
+            log(group, userStarted);
+    }
     tellReadings(group, userStarted);
     return ok;
 }
@@ -300,6 +317,150 @@ void Calculation::fail(const QList<const QLineEdit*>& boxes, const QString& reas
         faults_.append(const_cast<QLineEdit*>(b));
     faultText_ = reason;
     calc::raise(calc::InvalidArgument);
+}
+
+QWidget* Calculation::window() const
+{
+    return qobject_cast<QWidget*>(parent());
+}
+
+calc::Record Calculation::record(int group) const
+{
+    calc::Record r;
+    r.time = QDateTime::currentDateTime();
+    if (const QWidget* w = window()) {
+        r.form = w->objectName();
+        r.caption = w->windowTitle();
+    }
+    r.group = group;
+    if (group < 0 || group >= groups_.size())
+        return r;
+    const Group& g = groups_[group];
+    const auto field = [](const QWidget* w, const QString& text) {
+        QString caption = w->accessibleName();
+        return calc::Field{w->objectName(), caption, text};
+    };
+    for (const auto& b : g.options)
+        if (b && b->isChecked())
+            r.inputs.append(calc::Field{b->objectName(), QString(), b->text().trimmed()});
+    for (const auto& b : g.inputs) {
+        if (!b || b->text().trimmed().isEmpty())
+            continue;
+        if (g.filled.contains(b))
+            r.results.append(field(b, b->text()));
+        else
+            r.inputs.append(field(b, b->text()));
+    }
+    for (const auto& w : g.results) {
+        if (!w)
+            continue;
+        const QString text = shownText(w);
+        if (!text.trimmed().isEmpty())
+            r.results.append(field(w, text));
+    }
+    return r;
+}
+
+calc::Record Calculation::currentRecord() const
+{
+    const QWidget* w = window();
+    const QWidget* focus = w ? w->focusWidget() : nullptr;
+    for (int i = 0; focus && i < groups_.size(); ++i) {
+        const Group& g = groups_[i];
+        const auto holds = [focus](const auto& list) {
+            for (const auto& x : list)
+                if (x == focus)
+                    return true;
+            return false;
+        };
+        if (holds(g.inputs) || holds(g.results) || holds(g.options))
+            return record(i);
+    }
+    return record(lastComputed_ >= 0 ? lastComputed_ : 0);
+}
+
+void Calculation::log(int group, bool userStarted)
+{
+    calc::Record r = record(group);
+    if (r.results.isEmpty())
+        return;
+    if (pending_ && pending_->group != group)
+        flushPending();
+    if (userStarted) {
+        pending_.reset();
+        pause_.stop();
+        emit CalculationLog::instance()->recorded(r);
+        return;
+    }
+    pending_ = std::move(r);
+    pause_.start();
+}
+
+void Calculation::flushPending()
+{
+    pause_.stop();
+    if (!pending_)
+        return;
+    const calc::Record r = std::move(*pending_);
+    pending_.reset();
+    emit CalculationLog::instance()->recorded(r);
+}
+
+bool Calculation::restore(const calc::Record& r)
+{
+    QWidget* w = window();
+    if (!w || r.group < 0 || r.group >= groups_.size())
+        return false;
+    Group& g = groups_[r.group];
+    for (const auto& b : g.inputs)
+        if (b)
+            b->clear();
+    g.filled.clear();
+    for (const auto& res : g.results)
+        if (res)
+            clearShown(res);
+    QWidget* first = nullptr;
+    for (const calc::Field& f : r.inputs) {
+        if (QLineEdit* box = w->findChild<QLineEdit*>(f.name)) {
+            box->setText(f.shown);
+            unmarkFault(box);
+            if (!first)
+                first = box;
+        } else if (QAbstractButton* b = w->findChild<QAbstractButton*>(f.name)) {
+            b->setChecked(true);
+        }
+    }
+    if (!first && !g.inputs.isEmpty())
+        first = g.inputs.first();
+    // The page of the group comes to the front, as the user would have it.
+    for (QWidget* p = first; p && p != w; p = p->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
+            if (tabs->indexOf(p) >= 0)
+                tabs->setCurrentWidget(p);
+    restoring_ = true;
+    const auto done = qScopeGuard([this] { restoring_ = false; });
+    if (g.kind == Group::Kind::Live) {
+        if (g.onEdit)
+            g.onEdit();
+        return true;
+    }
+    if (QPushButton* b = first ? computingButton(first, w) : nullptr) {
+        b->click();
+        return true;
+    }
+    return false;
+}
+
+QPushButton* computingButton(QWidget* from, QWidget* window)
+{
+    for (QWidget* w = from->parentWidget(); w; w = w->parentWidget()) {
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->property(ComputesProperty).toBool() && b->isVisibleTo(window) && b->isEnabled())
+                return b;
+        if (w == window)
+            return nullptr;
+    }
+    return nullptr;
 }
 
 } // namespace ui

@@ -13,12 +13,14 @@
 // and the input at fault, where one is known, is marked until its text changes.
 #include "core/failure.h"
 #include "core/input_fault.h"
+#include "core/record.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 #include <QString>
 
 #include <functional>
@@ -29,6 +31,7 @@
 
 class QAbstractButton;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace ui {
@@ -46,6 +49,17 @@ struct Quantity {
     // The reason of a failure that is the box's fault but not of its own value being 0 (or below
     // 0 where only positive values make sense): a divisor the formula makes of it and others.
     QString otherwise = {};
+};
+
+// Where finished calculations go, from every window: the history listens here.
+class CalculationLog : public QObject {
+    Q_OBJECT
+public:
+    static CalculationLog* instance();
+signals:
+    // A calculation that ended with results: at once when the user started it (Find, Enter),
+    // after a pause in typing for a group that computes as the user types.
+    void recorded(const calc::Record& record);
 };
 
 class Calculation : public QObject {
@@ -139,6 +153,20 @@ public:
     // Inside compute(): ends the handler, the fault of these boxes together, for this reason.
     [[noreturn]] void fail(const QList<const QLineEdit*>& boxes, const QString& reason);
 
+    // The group's calculation as shown: the window's name and caption, each input the user
+    // filled (the option chosen, for an option group) and each result shown, by caption.
+    calc::Record record(int group) const;
+    // The calculation the user is looking at: the group holding the focus, else the one that
+    // last computed, else the first.
+    calc::Record currentRecord() const;
+    // Fills a group's inputs as a record has them (the others of the group emptied, the
+    // option chosen) and computes it as the user would: presses its computing button, or runs
+    // its conversion. The run is not recorded again. False when the record is not of this
+    // window's groups.
+    bool restore(const calc::Record& record);
+    // Sends a calculation waiting for a pause in typing to the log now (the window closes).
+    void flushPending();
+
     // The reason a failure of this error number marks this box with.
     QString faultReason(const QLineEdit* box, int error) const;
     // The box whose number is the largest in size; nullptr for none.
@@ -150,6 +178,7 @@ private:
         QList<QPointer<QLineEdit>> inputs;
         QList<QPointer<QWidget>> results;
         QList<QPointer<QLineEdit>> filled;
+        QList<QPointer<QAbstractButton>> options;
         std::function<void()> onEdit;
     };
     int addGroupOf(Group::Kind kind, std::initializer_list<QLineEdit*> inputs,
@@ -167,7 +196,15 @@ private:
     // otherwise and the value read lies outside what the box plausibly holds.
     std::optional<QString> unusualReading(const QLineEdit* box) const;
 
+    // Logs a successful run: at once when the user started it, else after a pause.
+    void log(int group, bool userStarted);
+    QWidget* window() const;
+
     std::function<bool()> userStarted_;
+    int lastComputed_ = -1;
+    bool restoring_ = false;
+    std::optional<calc::Record> pending_;
+    QTimer pause_;
     QList<Group> groups_;
     QHash<const QLineEdit*, Quantity> quantities_;
     // The run under way: what it wrote, and the boxes at fault with the reason given, if any.
@@ -176,5 +213,9 @@ private:
     QList<QPointer<QLineEdit>> faults_;
     QString faultText_;
 };
+
+// The computing button (Find, Compute) of the page or window a box stands on, as Enter in
+// the box presses it; nullptr when there is none.
+QPushButton* computingButton(QWidget* from, QWidget* window);
 
 } // namespace ui

@@ -3,6 +3,8 @@
 // Knowledge Base, the Tip of the Day and the About box. It carries what the shell needs to host
 // it (fixed size in twips, border kind, load placement, icon) and the window's background. The
 // form's name and caption come from its catalogue row: the shell sets them when it builds it.
+#include "common/report.h"
+
 #include <QWidget>
 
 #include <optional>
@@ -47,6 +49,16 @@ public:
     // text the shade cannot serve just dark or light enough to read on it. The shell does this
     // once for every form it hosts, after its load and before it is shown.
     void fitTextColours();
+
+    // What the File menu's Print, Export and Copy commands take from the window. A window with
+    // nothing to print keeps these defaults.
+    virtual bool hasReport() const { return false; }
+    virtual Report report() const { return {}; }
+    // The window's calculation or table as text for the clipboard.
+    virtual QString copyText() const { return {}; }
+    // The window's table as CSV, and a name to suggest for its file; empty when it has none.
+    virtual QByteArray csvData() const { return {}; }
+    virtual QString csvName() const { return windowTitle(); }
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -1,0 +1,171 @@
+#include "common/report.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTextDocument>
+
+namespace ui {
+
+namespace {
+
+QString cell(const QString& text, bool right, bool strong, const char* tag = "td")
+{
+    QString t = text.toHtmlEscaped();
+    if (strong)
+        t = QStringLiteral("<b>") + t + QStringLiteral("</b>");
+    return QStringLiteral("<%1 align=\"%2\">%3</%1>")
+        .arg(QLatin1String(tag), right ? QStringLiteral("right") : QStringLiteral("left"), t);
+}
+
+QString html(const Report& r)
+{
+    QString h = QStringLiteral("<html><body>");
+    h += QStringLiteral("<h2>") + r.title.toHtmlEscaped() + QStringLiteral("</h2>");
+    h += QStringLiteral("<p>") + QLocale().toString(r.time, QLocale::LongFormat).toHtmlEscaped()
+        + QStringLiteral("</p>");
+    for (const Report::Table& t : r.tables) {
+        if (!t.heading.isEmpty())
+            h += QStringLiteral("<h3>") + t.heading.toHtmlEscaped() + QStringLiteral("</h3>");
+        h += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"0\">");
+        if (!t.columns.isEmpty()) {
+            h += QStringLiteral("<thead><tr>");
+            for (int c = 0; c < t.columns.size(); ++c)
+                h += cell(t.columns[c], t.numeric.contains(c), true, "th");
+            h += QStringLiteral("</tr></thead>");
+        }
+        for (int i = 0; i < t.rows.size(); ++i) {
+            h += QStringLiteral("<tr>");
+            const bool strong = t.strong.contains(i);
+            for (int c = 0; c < t.rows[i].size(); ++c)
+                h += cell(t.rows[i][c], t.numeric.contains(c), strong || (t.columns.isEmpty() && c == 0));
+            h += QStringLiteral("</tr>");
+        }
+        h += QStringLiteral("</table>");
+    }
+    for (const QString& n : r.notes)
+        h += QStringLiteral("<p>") + n.toHtmlEscaped() + QStringLiteral("</p>");
+    h += QStringLiteral("</body></html>");
+    return h;
+}
+
+} // namespace
+
+QTextDocument* Report::document(QObject* parent) const
+{
+    auto* doc = new QTextDocument(parent);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSizeF(10);
+    doc->setDefaultFont(f);
+    doc->setHtml(html(*this));
+    return doc;
+}
+
+bool Report::print(QPagedPaintDevice* device) const
+{
+    QTextDocument* doc = document();
+    QPainter probe;
+    // QTextDocument::print says nothing when the device cannot be painted on: try it first.
+    if (!probe.begin(device)) {
+        delete doc;
+        return false;
+    }
+    probe.end();
+    doc->print(device);
+    delete doc;
+    return true;
+}
+
+Report reportOf(const calc::Record& record)
+{
+    Report r;
+    r.title = record.caption;
+    if (record.time.isValid())
+        r.time = record.time;
+    const auto table = [](const QString& heading, const QList<calc::Field>& fields) {
+        Report::Table t;
+        t.heading = heading;
+        for (const calc::Field& f : fields)
+            t.rows << QStringList{f.caption, f.shown};
+        t.numeric = {1};
+        return t;
+    };
+    if (!record.inputs.isEmpty())
+        r.tables << table(QObject::tr("Inputs"), record.inputs);
+    if (!record.results.isEmpty())
+        r.tables << table(QObject::tr("Results"), record.results);
+    return r;
+}
+
+void previewReport(const Report& report, QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(report.title);
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("dlgPrintPreview"));
+    dialog.setWindowTitle(QObject::tr("Print Preview - %1").arg(report.title));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&report](QPrinter* p) { report.print(p); });
+    dialog.exec();
+}
+
+bool savePdf(const Report& report, const QString& path)
+{
+    QPdfWriter writer(path);
+    writer.setTitle(report.title);
+    writer.setCreator(QStringLiteral("Numbrella"));
+    writer.setPageSize(QPageSize(QLocale().measurementSystem() == QLocale::MetricSystem
+                                     ? QPageSize::A4
+                                     : QPageSize::Letter));
+    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    return report.print(&writer);
+}
+
+namespace {
+
+QString suggestedPath(const QString& title, const QString& suffix)
+{
+    QString name;
+    for (QChar c : title.trimmed())
+        name += (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-')) ? c : QLatin1Char(' ');
+    name = name.simplified();
+    if (name.isEmpty())
+        name = QStringLiteral("Numbrella");
+    return name + suffix;
+}
+
+} // namespace
+
+void exportPdf(const Report& report, QWidget* parent)
+{
+    const QString path = QFileDialog::getSaveFileName(parent, QObject::tr("Export as PDF"),
+                                                      suggestedPath(report.title, QStringLiteral(".pdf")),
+                                                      QObject::tr("PDF files (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (!savePdf(report, path))
+        QMessageBox::warning(parent, QObject::tr("Export as PDF"),
+                             QObject::tr("The file %1 could not be written.").arg(path));
+}
+
+bool exportCsv(const QByteArray& csv, const QString& suggestedName, QWidget* parent)
+{
+    const QString path = QFileDialog::getSaveFileName(parent, QObject::tr("Export as CSV"),
+                                                      suggestedPath(suggestedName, QStringLiteral(".csv")),
+                                                      QObject::tr("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return false;
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit())
+        return true;
+    QMessageBox::warning(parent, QObject::tr("Export as CSV"),
+                         QObject::tr("The file %1 could not be written.").arg(path));
+    return false;
+}
+
+} // namespace ui
