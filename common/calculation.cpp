@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -336,9 +337,13 @@ calc::Record Calculation::record(int group) const
     if (group < 0 || group >= groups_.size())
         return r;
     const Group& g = groups_[group];
-    const auto field = [](const QWidget* w, const QString& text) {
+    const auto field = [](QWidget* w, const QString& text) {
+        // The caption a screen reader gives it (its own accessible name, or its label's).
         QString caption = w->accessibleName();
-        return calc::Field{w->objectName(), caption, text};
+        if (caption.isEmpty())
+            if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w))
+                caption = a->text(QAccessible::Name);
+        return calc::Field{w->objectName(), caption.trimmed(), text};
     };
     for (const auto& b : g.options)
         if (b && b->isChecked())

@@ -15,6 +15,7 @@
 #include "version.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -205,6 +206,7 @@ void MainWindow::fillMenus()
 {
     const QMap<QString, QMenu*>& menus = menus_;
     QMenu* file = menus.value(QStringLiteral("mnuFile"));
+    addWindowCommands(file);
     tipsItem_ = file->addAction(QStringLiteral("Show Tips at Startup"));
     tipsItem_->setObjectName(QStringLiteral("mnuTip"));
     tipsItem_->setCheckable(true);
@@ -258,6 +260,95 @@ void MainWindow::fillMenus()
     QAction* about = help->addAction(QStringLiteral("&About "));
     about->setObjectName(QStringLiteral("mnuHelpAbout"));
     connect(about, &QAction::triggered, this, [this] { open(newAboutWindow); });
+}
+
+void MainWindow::addWindowCommands(QMenu* file)
+{
+    // The commands act on the active window, through what it offers (HostedWindow's report,
+    // text and CSV); they are enabled as the menu opens.
+    struct Command {
+        const char* name;
+        const char* caption;
+        QKeySequence keys;
+        void (MainWindow::*act)();
+        bool (MainWindow::*enabled)() const;
+    };
+    const Command commands[] = {
+        {"mnuCopyCalculation", QT_TR_NOOP("Copy Calculation"), {}, &MainWindow::copyActive,
+         &MainWindow::activeCopies},
+        {"mnuPrint", QT_TR_NOOP("Print…"), QKeySequence::Print, &MainWindow::printActive,
+         &MainWindow::activeReports},
+        {"mnuExportPdf", QT_TR_NOOP("Export as PDF…"), {}, &MainWindow::exportActivePdf,
+         &MainWindow::activeReports},
+        {"mnuExportCsv", QT_TR_NOOP("Export as CSV…"), {}, &MainWindow::exportActiveCsv,
+         &MainWindow::activeHasCsv},
+    };
+    QList<std::pair<QAction*, bool (MainWindow::*)() const>> items;
+    for (const Command& c : commands) {
+        QAction* a = file->addAction(tr(c.caption));
+        a->setObjectName(QLatin1String(c.name));
+        a->setShortcut(c.keys);
+        connect(a, &QAction::triggered, this, c.act);
+        items.append({a, c.enabled});
+    }
+    // A calculator's own Ctrl+Shift+C copies its calculation; the menu item only names the keys
+    // (one shortcut on both would be ambiguous).
+    items.first().first->setText(tr("Copy Calculation") + QStringLiteral("\tCtrl+Shift+C"));
+    file->addSeparator()->setObjectName(QStringLiteral("mnuFileSepCommands"));
+    connect(file, &QMenu::aboutToShow, this, [this, items] {
+        for (const auto& [a, enabled] : items)
+            a->setEnabled((this->*enabled)());
+    });
+}
+
+ui::HostedWindow* MainWindow::activeForm() const
+{
+    QMdiSubWindow* s = workArea_ ? workArea_->activeSubWindow() : nullptr;
+    return s ? qobject_cast<ui::HostedWindow*>(s->widget()) : nullptr;
+}
+
+bool MainWindow::activeCopies() const
+{
+    const ui::HostedWindow* w = activeForm();
+    return w && !w->copyText().isEmpty();
+}
+
+bool MainWindow::activeReports() const
+{
+    const ui::HostedWindow* w = activeForm();
+    return w && w->hasReport();
+}
+
+bool MainWindow::activeHasCsv() const
+{
+    const ui::HostedWindow* w = activeForm();
+    return w && !w->csvData().isEmpty();
+}
+
+void MainWindow::copyActive()
+{
+    if (const ui::HostedWindow* w = activeForm())
+        if (const QString text = w->copyText(); !text.isEmpty())
+            QApplication::clipboard()->setText(text);
+}
+
+void MainWindow::printActive()
+{
+    if (ui::HostedWindow* w = activeForm(); w && w->hasReport())
+        ui::previewReport(w->report(), this);
+}
+
+void MainWindow::exportActivePdf()
+{
+    if (ui::HostedWindow* w = activeForm(); w && w->hasReport())
+        ui::exportPdf(w->report(), this);
+}
+
+void MainWindow::exportActiveCsv()
+{
+    if (ui::HostedWindow* w = activeForm())
+        if (const QByteArray csv = w->csvData(); !csv.isEmpty())
+            ui::exportCsv(csv, w->csvName(), this);
 }
 
 namespace {

@@ -12,6 +12,10 @@ class QMdiSubWindow;
 class QAction;
 class QMenu;
 
+namespace ui {
+class HostedWindow;
+}
+
 namespace shell {
 
 // Where a window's frame goes to lie wholly on the available area of a screen, as near its
@@ -76,6 +80,16 @@ private:
     // The rest of the start, once the first picture is on screen: the menus' items. Runs once.
     void finishStart();
     void fillMenus();
+    // File's Copy Calculation, Print, Export as PDF and Export as CSV, on the active window.
+    void addWindowCommands(QMenu* file);
+    ui::HostedWindow* activeForm() const;
+    bool activeCopies() const;
+    bool activeReports() const;
+    bool activeHasCsv() const;
+    void copyActive();
+    void printActive();
+    void exportActivePdf();
+    void exportActiveCsv();
     void listOpenWindows();
     void showTipsChoice();
     void toggleTipsAtStartup();

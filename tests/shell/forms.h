@@ -93,3 +93,14 @@ inline constexpr const char* close = "Label9";
 inline constexpr const char* featuresPage = "Label12";
 inline constexpr const char* page = "Text1";
 } // namespace Help
+
+// The File menu's commands on the active window.
+namespace FileCommands {
+inline constexpr const char* copyCalculation = "mnuCopyCalculation";
+inline constexpr const char* print = "mnuPrint";
+inline constexpr const char* exportPdf = "mnuExportPdf";
+inline constexpr const char* exportCsv = "mnuExportCsv";
+// A calculator's own commands, in its context menu.
+inline constexpr const char* windowCopy = "actCopyCalculation";
+inline constexpr const char* windowPrint = "actPrintCalculation";
+} // namespace FileCommands
