@@ -147,7 +147,8 @@ ScheduleWindow::ScheduleWindow()
                                  "the loan here."),
                               ui::rect(120, 90, 9660, 480), bold, Qt::black);
     headingLabel_->setWordWrap(true);
-    headingLabel_->setAccessibleName(tr("Loan"));
+    // A label's text is its accessible name; the description says what it is.
+    headingLabel_->setAccessibleDescription(tr("The loan the schedule is of"));
 
     model_ = new ScheduleModel(this);
     table_ = new QTableView(this);
@@ -174,13 +175,15 @@ ScheduleWindow::ScheduleWindow()
     noteLabel_ = ui::label(this, "lblScheduleNote", QString(), ui::rect(120, 5790, 9660, 660), ui::font(), Qt::black);
     noteLabel_->setWordWrap(true);
     noteLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    noteLabel_->setAccessibleName(tr("Note"));
+    noteLabel_->setAccessibleDescription(tr("How the totals compare with the loan window's"));
 
+    // Four buttons centred along the bottom.
     const int top = 6600, width = 1500, pitch = 1740, left = (9900 - 3 * pitch - width) / 2;
-    QPushButton* copyButton = ui::button(this, "cmdCopy", tr(" Copy"), ui::rect(left, top, width, 375));
-    QPushButton* csvButton = ui::button(this, "cmdExportCsv", tr(" Export CSV…"), ui::rect(left + pitch, top, width, 375));
-    QPushButton* printButton = ui::button(this, "cmdPrint", tr(" Print…"), ui::rect(left + 2 * pitch, top, width, 375));
-    ui::closeButton(this, "cmdExit", ui::rect(left + 3 * pitch, top, width, 375));
+    auto place = [&](int i) { return ui::rect(left + i * pitch, top, width, 375); };
+    QPushButton* copyButton = ui::button(this, "cmdCopy", tr(" Copy"), place(0));
+    QPushButton* csvButton = ui::button(this, "cmdExportCsv", tr(" Export CSV…"), place(1));
+    QPushButton* printButton = ui::button(this, "cmdPrint", tr(" Print…"), place(2));
+    ui::closeButton(this, "cmdExit", place(3));
     connect(copyButton, &QPushButton::clicked, this, &ScheduleWindow::copy);
     connect(csvButton, &QPushButton::clicked, this, &ScheduleWindow::exportCsv);
     connect(printButton, &QPushButton::clicked, this, &ScheduleWindow::print);

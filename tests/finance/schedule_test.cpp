@@ -191,7 +191,8 @@ private slots:
                                 << QStringList{typed(HomeLoan::years, "5"), typed(HomeLoan::rate, "0"),
                                                typed(HomeLoan::principal, "1000")}
                                 << HomeLoan::rate << "the rate must be more than 0 %" << "";
-        QTest::newRow("no price") << AutoLoan::form << QStringList{typed(AutoLoan::years, "5"), typed(AutoLoan::price, "")}
+        QTest::newRow("no price") << AutoLoan::form
+                                  << QStringList{typed(AutoLoan::years, "5"), typed(AutoLoan::price, "")}
                                   << AutoLoan::price << "not a number" << "";
         QTest::newRow("too many payments")
             << HomeLoan::form
