@@ -159,6 +159,29 @@ private slots:
         }
     }
 
+    // From the keyboard: Tab reaches the button of either loan window, and Return presses it.
+    void reachedByKeyboard_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("home loan") << HomeLoan::form;
+        QTest::newRow("auto loan") << AutoLoan::form;
+    }
+    void reachedByKeyboard()
+    {
+        QFETCH(QString, form);
+        Program p;
+        QWidget* loan = p.openActive(form);
+        fill(loan, {typed(Loan::years, "5"), typed(Loan::amount, "10000")});
+        get<QLineEdit>(loan, Loan::amount)->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 40 && QApplication::focusWidget() != get<QPushButton>(loan, Loan::schedule); ++i)
+            pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), get<QPushButton>(loan, Loan::schedule));
+        pressKey(Qt::Key_Return);
+        ScheduleView s{p.find(Schedule::form)};
+        QVERIFY(s.w);
+        QCOMPARE(s.rowCount(), 60 + 5 + 1);
+    }
+
     // The subtotal of a year follows its last payment and adds up the year's payments.
     void yearlySubtotals()
     {
