@@ -115,6 +115,15 @@ private slots:
             << "The payment rounded to the cent pays the loan off early: the last payment is No. 257 of 260, "
                "$0.39. The totals are $0.22 less than the Home Loan window's Total Due ($115.81) and Total "
                "Interest ($15.81).";
+        // A principal of a tenth of a cent: the window's interest is its total due less the
+        // amount as typed, the schedule's less the amount to the cent.
+        QTest::newRow("principal beyond the cent")
+            << HomeLoan::form << QStringList{typed(HomeLoan::years, "30"), typed(HomeLoan::principal, "100000.555")}
+            << 360 + 30 + 1 << QStringList{"1", "$733.77", "$666.67", "$67.10", "$99,933.46"}
+            << QStringList{"Total", "$264,155.09", "$164,154.53", "$100,000.56", "$0.00"}
+            << "The last payment is $731.66, not $733.77, so that the balance ends at exactly $0.00. In total, the "
+               "payments are $1.62 less than the Home Loan window's Total Due ($264,156.71), and the interest is "
+               "$1.63 less than its Total Interest ($164,156.16).";
         QTest::newRow("auto loan, amount financed")
             << AutoLoan::form
             << QStringList{typed(AutoLoan::years, "5"), typed(AutoLoan::price, "20000"),
