@@ -98,12 +98,19 @@ public:
         switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
+        case Qt::ToolTipRole: // the whole amount, where a long one is shortened
             return cell(r, index.column());
         case Qt::TextAlignmentRole:
             return int(Qt::AlignRight | Qt::AlignVCenter);
+        // Subtotals and totals stand out on a shade of their own, in dark text whatever the
+        // palette's.
         case Qt::BackgroundRole:
             if (r.kind != Kind::Payment)
                 return ui::bgr(ui::colour::paleGrey);
+            return {};
+        case Qt::ForegroundRole:
+            if (r.kind != Kind::Payment)
+                return ui::bgr(ui::colour::navy);
             return {};
         case Qt::FontRole:
             if (r.kind != Kind::Payment) {
@@ -145,7 +152,7 @@ ScheduleWindow::ScheduleWindow()
     headingLabel_ = ui::label(this, "lblScheduleLoan",
                               tr("Press Schedule in the Home Loan or Auto Loan window to see every payment of "
                                  "the loan here."),
-                              ui::rect(120, 90, 9660, 480), bold, Qt::black);
+                              ui::rect(120, 90, 9660, 480), bold, ui::bgr(ui::colour::navy));
     headingLabel_->setWordWrap(true);
     // A label's text is its accessible name; the description says what it is.
     headingLabel_->setAccessibleDescription(tr("The loan the schedule is of"));
@@ -167,12 +174,16 @@ ScheduleWindow::ScheduleWindow()
     table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(ui::font()).height() + 6);
     QHeaderView* columns = table_->horizontalHeader();
     columns->setFont(ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
-    columns->setSectionResizeMode(QHeaderView::Stretch);
-    columns->setSectionResizeMode(0, QHeaderView::Fixed);
+    // The number, three amounts side by side, and the balance to the right edge.
+    columns->setSectionResizeMode(QHeaderView::Fixed);
+    columns->setStretchLastSection(true);
     columns->resizeSection(0, ui::px(1050));
+    for (int c = 1; c < 4; ++c)
+        columns->resizeSection(c, ui::px(2040));
     ui::useSystemColours(table_);
 
-    noteLabel_ = ui::label(this, "lblScheduleNote", QString(), ui::rect(120, 5790, 9660, 660), ui::font(), Qt::black);
+    noteLabel_ = ui::label(this, "lblScheduleNote", QString(), ui::rect(120, 5790, 9660, 660), ui::font(),
+                           ui::bgr(ui::colour::navy));
     noteLabel_->setWordWrap(true);
     noteLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     noteLabel_->setAccessibleDescription(tr("How the totals compare with the loan window's"));
