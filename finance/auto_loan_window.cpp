@@ -60,6 +60,9 @@ AutoLoanWindow::AutoLoanWindow()
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
+    // Under the results it lists payment by payment.
+    addScheduleButton(ui::rect(4620, out1 + boxH + 30, 1095, 270), priceBox, tr("financed"));
+
     ui::frame(this, "Label14", ui::rect(120, 3780, 5790, 660));
     connect(ui::findButton(this, "cmdCalculate", ui::rect(1000, 3922, 1095, 375)), &QPushButton::clicked, this,
             &AutoLoanWindow::find);
@@ -73,19 +76,18 @@ AutoLoanWindow::AutoLoanWindow()
                          {paymentCountLabel, paymentLabel, interestLabel, totalDueLabel});
 }
 
-void AutoLoanWindow::find()
+LoanWindow::Terms AutoLoanWindow::findLoan()
 {
-    calculation.compute([&] {
-        const double tax = calculation.value(salesTaxBox);
-        const double down = calculation.value(downPaymentBox);
-        const double tradeIn = calculation.value(tradeInBox);
-        const double rebates = calculation.value(rebatesBox);
-        const double price = calculation.number(priceBox);
-        const double financed = amountFinanced(price, tax, down, tradeIn, rebates);
-        showLoan(priceBox, [&] { return financed; });
-        // The price box reads back on the next Find.
-        priceBox->setText(formatCurrency(price));
-    });
+    const double tax = calculation.value(salesTaxBox);
+    const double down = calculation.value(downPaymentBox);
+    const double tradeIn = calculation.value(tradeInBox);
+    const double rebates = calculation.value(rebatesBox);
+    const double price = calculation.number(priceBox);
+    const double financed = amountFinanced(price, tax, down, tradeIn, rebates);
+    const Terms terms = showLoan(priceBox, [&] { return financed; });
+    // The price box reads back on the next Find.
+    priceBox->setText(formatCurrency(price));
+    return terms;
 }
 
 void AutoLoanWindow::clear()

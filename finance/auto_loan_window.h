@@ -14,7 +14,7 @@ public:
     AutoLoanWindow();
 
 private:
-    void find();
+    Terms findLoan() override;
     void clear();
 
     QLineEdit* priceBox;

@@ -34,6 +34,8 @@ HomeLoanWindow::HomeLoanWindow()
     paymentLabel = ui::output(this, "lblMonthlyPay", ui::rect(outLeft, row(1), outWidth, rowH), ui::font(), Qt::AlignCenter);
     interestLabel = ui::output(this, "lblTotalInterest", ui::rect(outLeft, row(2), outWidth, rowH), ui::font(), Qt::AlignCenter);
     totalDueLabel = ui::output(this, "lblTotalDue", ui::rect(outLeft, row(3), outWidth, rowH), ui::font(), Qt::AlignCenter);
+    // In the frame, under the results it lists payment by payment.
+    addScheduleButton(ui::rect(outLeft, row(3) + rowH + 60, outWidth, 285), principalBox, tr("borrowed"));
 
     struct Cap { const char* name; const char* text; int left, row; QWidget* buddy; };
     const Cap caps[] = {
@@ -64,15 +66,14 @@ HomeLoanWindow::HomeLoanWindow()
                          {paymentCountLabel, paymentLabel, interestLabel, totalDueLabel});
 }
 
-void HomeLoanWindow::find()
+LoanWindow::Terms HomeLoanWindow::findLoan()
 {
-    calculation.compute([&] {
-        double principal = 0;
-        showLoan(principalBox, [&] { return principal = calculation.number(principalBox); });
-        // The principal box reads back on the next Find. Its rewrite is the program's, not an
-        // edit, so the results stay.
-        principalBox->setText(formatCurrency(principal));
-    });
+    double principal = 0;
+    const Terms terms = showLoan(principalBox, [&] { return principal = calculation.number(principalBox); });
+    // The principal box reads back on the next Find. Its rewrite is the program's, not an
+    // edit, so the results stay.
+    principalBox->setText(formatCurrency(principal));
+    return terms;
 }
 
 void HomeLoanWindow::clear()

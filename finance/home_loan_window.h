@@ -13,7 +13,7 @@ public:
     HomeLoanWindow();
 
 private:
-    void find();
+    Terms findLoan() override;
     void clear();
 
     QLineEdit* principalBox;

@@ -2,16 +2,25 @@
 
 #include "core/failure.h"
 #include "core/loan.h"
+#include "core/amortization.h"
 #include "core/number_text.h"
+#include "common/ui.h"
+#include "common/workspace.h"
+#include "finance/schedule_window.h"
+#include "finance/windows.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+
+#include <cmath>
+#include <optional>
 
 using namespace calc;
 
 namespace finance {
 
-void LoanWindow::showLoan(const QLineEdit* amountBox, const std::function<double()>& readAmount)
+LoanWindow::Terms LoanWindow::showLoan(const QLineEdit* amountBox, const std::function<double()>& readAmount)
 {
     const double perYear = calculation.value(paymentsPerYearBox);
     const double years = calculation.value(yearsBox);
@@ -27,6 +36,45 @@ void LoanWindow::showLoan(const QLineEdit* amountBox, const std::function<double
     calculation.write(paymentLabel, formatCurrency(loan.payment));
     calculation.write(totalDueLabel, formatCurrency(loan.totalDue));
     calculation.write(interestLabel, formatCurrency(loan.totalInterest));
+    return {amount, rate, perYear, years};
+}
+
+void LoanWindow::find()
+{
+    calculation.compute([&] { findLoan(); });
+}
+
+QPushButton* LoanWindow::addScheduleButton(QRect r, const QLineEdit* amountBox, const QString& amountWord)
+{
+    scheduledAmountBox_ = amountBox;
+    amountWord_ = amountWord;
+    QPushButton* b = ui::button(this, "cmdSchedule", tr(" Schedule"), r);
+    b->setToolTip(tr("Every payment of the loan, with its interest and the balance left"));
+    connect(b, &QPushButton::clicked, this, &LoanWindow::showSchedule);
+    return b;
+}
+
+void LoanWindow::showSchedule()
+{
+    Terms terms;
+    std::optional<Amortization> schedule;
+    calculation.compute([&] {
+        terms = findLoan();
+        // What a schedule cannot list, said in its own words rather than as an overflow.
+        if (std::fabs(paymentCount(terms.perYear, terms.years)) > MaxScheduledPayments)
+            calculation.fail(QList<const QLineEdit*>{yearsBox},
+                             tr("a schedule lists up to %1 payments").arg(QLocale().toString(MaxScheduledPayments)));
+        if (std::fabs(terms.amount) > MaxScheduledAmount)
+            calculation.fail(QList<const QLineEdit*>{scheduledAmountBox_},
+                             tr("a schedule is for amounts up to %1").arg(formatCurrency(MaxScheduledAmount)));
+        schedule = calculation.withInputs({scheduledAmountBox_, rateBox, paymentsPerYearBox, yearsBox}, [&] {
+            return amortization(terms.amount, terms.rate, terms.perYear, terms.years);
+        });
+    });
+    if (!schedule)
+        return;
+    if (auto* w = ui::Workspace::show<ScheduleWindow>(newScheduleWindow))
+        w->showSchedule({windowTitle(), amountWord_, terms.amount, terms.rate, terms.perYear, terms.years}, *schedule);
 }
 
 void LoanWindow::describeTerms()

@@ -10,6 +10,7 @@
 #include "finance/mark_down_window.h"
 #include "finance/remodeling_value_window.h"
 #include "finance/sales_tax_window.h"
+#include "finance/schedule_window.h"
 #include "finance/wage_stats_window.h"
 
 using namespace calc;
@@ -27,5 +28,6 @@ QWidget* newMarkDownWindow() { return new MarkDownWindow; }
 QWidget* newRemodelingValueWindow() { return new RemodelingValueWindow; }
 QWidget* newAutoCostsWindow() { return new AutoCostsWindow; }
 QWidget* newDownloadTimeWindow() { return new DownloadTimeWindow; }
+QWidget* newScheduleWindow() { return new ScheduleWindow; }
 
 } // namespace finance

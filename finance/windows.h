@@ -16,5 +16,6 @@ QWidget* newMarkDownWindow();
 QWidget* newRemodelingValueWindow();
 QWidget* newAutoCostsWindow();
 QWidget* newDownloadTimeWindow();
+QWidget* newScheduleWindow();
 
 } // namespace finance

@@ -203,6 +203,8 @@ std::span<const Form> forms()
 {
     static const std::vector<Form> all = [] {
         std::vector<Form> t = calculators();
+        // Windows that calculators open and that compute nothing themselves.
+        t.push_back({"frmSchedule", "Amortization Schedule", finance::newScheduleWindow});
         // The shell's own forms, and the side bars.
         const Form shellForms[] = {
             {"frmBar", "ButtonBar", newButtonBar},

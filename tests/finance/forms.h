@@ -17,7 +17,20 @@ inline constexpr const char* totalDue = "lblTotalDue";
 inline constexpr const char* find = "cmdCalculate";
 inline constexpr const char* clear = "cmdClear";
 inline constexpr const char* close = "cmdExit";
+inline constexpr const char* schedule = "cmdSchedule";
 } // namespace Loan
+
+// The amortization schedule that the loan windows open.
+namespace Schedule {
+inline constexpr const char* form = "frmSchedule";
+inline constexpr const char* loan = "lblScheduleLoan";
+inline constexpr const char* table = "lstSchedule";
+inline constexpr const char* note = "lblScheduleNote";
+inline constexpr const char* copy = "cmdCopy";
+inline constexpr const char* exportCsv = "cmdExportCsv";
+inline constexpr const char* print = "cmdPrint";
+inline constexpr const char* close = "cmdExit";
+} // namespace Schedule
 
 namespace HomeLoan {
 using namespace Loan;
