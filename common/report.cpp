@@ -1,6 +1,8 @@
 #include "common/report.h"
 
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QScopeGuard>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
@@ -68,6 +70,9 @@ QTextDocument* Report::document(QObject* parent) const
 
 bool Report::print(QPagedPaintDevice* device) const
 {
+    // About half a millisecond a table row: a long loan schedule takes seconds.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     QTextDocument* doc = document();
     QPainter probe;
     // QTextDocument::print says nothing when the device cannot be painted on: try it first.
