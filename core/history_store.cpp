@@ -10,6 +10,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <utility>
 #include <cstdio>
 
 #ifdef Q_OS_UNIX
@@ -195,10 +196,10 @@ void HistoryStore::tell(const QString& notice)
 }
 
 // The bytes of the file, where it is a regular file of a history's size that can be read.
-std::optional<QByteArray> HistoryStore::readFile(QString* why)
+std::optional<QByteArray> HistoryStore::readFile(const QString& path, QString* why)
 {
 #ifdef Q_OS_UNIX
-    const QByteArray native = QFile::encodeName(path_);
+    const QByteArray native = QFile::encodeName(path);
     int fd = -1;
     do {
         // Without waiting: what stands there may have become a FIFO since it was looked at.
@@ -247,7 +248,7 @@ std::optional<QByteArray> HistoryStore::readFile(QString* why)
     bytes.truncate(got);
     return bytes;
 #else
-    QFile f(path_);
+    QFile f(path);
     if (f.size() > largestFile) {
         *why = tr("larger than %1 MB").arg(largestFile >> 20);
         return std::nullopt;
@@ -282,12 +283,48 @@ bool HistoryStore::setAside(const QString& why)
     return false;
 }
 
+HistoryStore::Found HistoryStore::readAt(const QString& path)
+{
+    Found found;
+    found.kind = pathKind(path);
+    if (found.kind != PathKind::Regular)
+        return found;
+    found.bytes = readFile(path, &found.why);
+    if (found.bytes)
+        found.file = parseHistoryJson(*found.bytes);
+    return found;
+}
+
+HistoryStore::~HistoryStore()
+{
+    if (preloading_.joinable())
+        preloading_.join();
+}
+
+void HistoryStore::preload()
+{
+    if (loaded_ || !keeping_ || preloading_.joinable())
+        return;
+    preloading_ = std::thread([this, path = path_] {
+        preloaded_ = readAt(path);
+        QMetaObject::invokeMethod(this, &HistoryStore::load, Qt::QueuedConnection);
+    });
+}
+
 void HistoryStore::load()
 {
+    if (preloading_.joinable())
+        preloading_.join();
+    std::optional<Found> found = std::exchange(preloaded_, std::nullopt);
     if (loaded_ || !keeping_)
         return;
     loaded_ = true;
-    switch (pathKind(path_)) {
+    take(found ? std::move(*found) : readAt(path_));
+}
+
+void HistoryStore::take(Found found)
+{
+    switch (found.kind) {
     case PathKind::Absent:
         return;
     case PathKind::Other:
@@ -299,16 +336,11 @@ void HistoryStore::load()
     case PathKind::Regular:
         break;
     }
-    QString why;
-    const std::optional<QByteArray> bytes = readFile(&why);
-    if (!bytes) {
-        if (pathKind(path_) == PathKind::Regular)
-            setAside(why);
-        else
-            setAside(tr("not a regular file"));
+    if (!found.bytes) {
+        setAside(found.why);
         return;
     }
-    HistoryFile file = parseHistoryJson(*bytes);
+    HistoryFile& file = found.file;
     switch (file.reading) {
     case HistoryReading::Damaged:
         setAside(tr("damaged: %1").arg(file.error));
@@ -384,6 +416,9 @@ void HistoryStore::remove(QList<qsizetype> places)
 void HistoryStore::clear()
 {
     // What the file holds goes too: it is not read, only written empty.
+    if (preloading_.joinable())
+        preloading_.join();
+    preloaded_.reset();
     loaded_ = true;
     entries_.clear();
     changed();
@@ -397,6 +432,9 @@ void HistoryStore::setKeeping(bool on)
     keeping_ = on;
     if (on)
         return;
+    if (preloading_.joinable())
+        preloading_.join();
+    preloaded_.reset();
     pause_.stop();
     entries_.clear();
     dirty_ = false;

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <optional>
+#include <thread>
 
 namespace calc {
 
@@ -55,12 +56,16 @@ public:
     static constexpr int savePauseMs = 2000;
 
     explicit HistoryStore(const QString& path, QObject* parent = nullptr);
+    ~HistoryStore() override;
 
     QString path() const { return path_; }
 
     // Reads the file, once; later calls do nothing.
     void load();
     bool isLoaded() const { return loaded_; }
+    // Starts reading the file in another thread, so that its first use finds it read: the
+    // entries come in through load() once read (or at the first use, which waits for the read).
+    void preload();
 
     // The entries, oldest first (read from the file on first use).
     const QList<Record>& entries();
@@ -96,11 +101,21 @@ signals:
     void noticeChanged(const QString& notice);
 
 private:
+    // What reading the file found. Made without touching the store, in any thread.
+    struct Found {
+        PathKind kind = PathKind::Absent;
+        std::optional<QByteArray> bytes; // nothing when it could not be read
+        QString why;                     // why it could not
+        HistoryFile file;
+    };
+    static Found readAt(const QString& path);
+    // Takes what was found: the entries, or the file set aside or left alone with a notice.
+    void take(Found found);
     void changed();
     void tell(const QString& notice);
     // Renames a file that cannot be used out of the way; false when that failed.
     bool setAside(const QString& why);
-    std::optional<QByteArray> readFile(QString* why);
+    static std::optional<QByteArray> readFile(const QString& path, QString* why);
     // Writes these entries as the file, atomically; false (with a notice) when it failed.
     bool write(const QList<Record>& entries);
 
@@ -113,6 +128,8 @@ private:
     bool writeFailed_ = false;
     QString notice_;
     QTimer pause_;
+    std::thread preloading_;
+    std::optional<Found> preloaded_; // written by the thread, read once it has ended
 };
 
 } // namespace calc

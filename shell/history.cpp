@@ -7,11 +7,13 @@
 #include <QDir>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace shell {
 
 namespace {
 const QString KeepKey = QStringLiteral("File/Keep History");
+constexpr int PreloadDelayMs = 3000;
 } // namespace
 
 QString historyPath()
@@ -71,6 +73,9 @@ void startHistory()
     QObject::connect(ui::CalculationLog::instance(), &ui::CalculationLog::recorded,
                      QCoreApplication::instance(),
                      [](const calc::Record& r) { history().add(r); });
+    // The file is read in the background a while after the start, so that the first opening
+    // of the History window, or the first entry, does not wait for it.
+    QTimer::singleShot(PreloadDelayMs, QCoreApplication::instance(), [] { history().preload(); });
 }
 
 } // namespace shell

@@ -177,6 +177,32 @@ private slots:
         QVERIFY(calc::parseHistoryJson(contents(path)).entries.isEmpty());
     }
 
+    // Read in the background: the entries come in by themselves, once; a change made before
+    // they came in is not lost.
+    void preload()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("h.json"));
+        writeFile(path, calc::historyJson({entry("PercX", "Percentages", "1", "x"),
+                                           entry("PercX", "Percentages", "2", "y")}));
+        HistoryStore store(path);
+        QSignalSpy reset(&store, &HistoryStore::reset);
+        store.preload();
+        QTRY_VERIFY(store.isLoaded());
+        QCOMPARE(reset.size(), 1);
+        QCOMPARE(store.entries().size(), 2);
+        store.preload();
+        QTest::qWait(50);
+        QCOMPARE(reset.size(), 1);
+
+        HistoryStore early(path);
+        early.preload();
+        early.add(entry("PercX", "Percentages", "3", "z"));
+        QCOMPARE(early.entries().size(), 3);
+        QTest::qWait(50); // the read's own delivery changes nothing
+        QCOMPARE(early.entries().size(), 3);
+    }
+
     // Keeping switched off empties the history and removes its file; nothing is kept until it
     // is on again.
     void keepingOff()
@@ -275,6 +301,7 @@ private slots:
         Watchdog watchdog;
         HistoryStore store(path);
         QSignalSpy notices(&store, &HistoryStore::noticeChanged);
+        store.preload(); // read in the background, taken in here
         QVERIFY(store.entries().isEmpty());
         QVERIFY(!store.notice().isEmpty());
         QCOMPARE(notices.size(), 1);
