@@ -191,7 +191,8 @@ HistoryWindow::HistoryWindow()
 
     filterBox_ = ui::input(this, "txtFilter", QString(), ui::rect(720, 120, 4560, 315), ui::font(),
                            Qt::AlignLeft | Qt::AlignVCenter);
-    filterBox_->setPlaceholderText(tr("calculator, caption or value"));
+    filterBox_->setToolTip(tr("Shows the entries holding every word typed here: a calculator, a "
+                              "caption or a value"));
     ui::caption(this, "lblFilter", tr("Filter:"), ui::rect(120, 165, 585, 255), filterBox_);
     countLabel_ = ui::label(this, "lblCount", QString(), ui::rect(5400, 165, 4320, 255));
     countLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -270,8 +271,9 @@ HistoryWindow::HistoryWindow()
         model_->setFilter(text);
         showState();
     });
-    // Down from the filter goes to the entries.
+    // Down from the filter goes to the entries; typing on the entries goes to the filter.
     filterBox_->installEventFilter(this);
+    list_->installEventFilter(this);
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &HistoryWindow::showState);
     connect(model_, &QAbstractItemModel::modelReset, this, &HistoryWindow::showState);
     connect(model_, &QAbstractItemModel::rowsInserted, this, &HistoryWindow::showState);
@@ -291,7 +293,30 @@ bool HistoryWindow::eventFilter(QObject* watched, QEvent* e)
             list_->selectRow(0);
         return true;
     }
+    if (watched == list_ && e->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        const QString typed = key->text();
+        if (!typed.isEmpty() && typed.at(0).isPrint() && !typed.at(0).isSpace()
+            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            filterBox_->setFocus(Qt::OtherFocusReason);
+            filterBox_->end(false);
+            filterBox_->insert(typed);
+            return true;
+        }
+    }
     return HostedWindow::eventFilter(watched, e);
+}
+
+void HistoryWindow::showEvent(QShowEvent* e)
+{
+    HostedWindow::showEvent(e);
+    // The entries take the keys first: arrows to choose, Enter to reopen, typing to filter.
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        list_->setFocus(Qt::OtherFocusReason);
+        if (model_->rowCount() > 0) // where the arrows start; nothing is selected yet
+            list_->selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::NoUpdate);
+    }
 }
 
 void HistoryWindow::load()
@@ -338,11 +363,9 @@ void HistoryWindow::showState()
 
 void HistoryWindow::reopen()
 {
+    // The entry Enter or a double click was on, or the one clicked last.
     const QModelIndex current = list_->currentIndex();
-    const QList<int> rows = selectedRows();
-    const int row = current.isValid() && list_->selectionModel()->isRowSelected(current.row())
-        ? current.row()
-        : rows.value(0, -1);
+    const int row = current.isValid() ? current.row() : selectedRows().value(0, -1);
     if (row < 0)
         return;
     const calc::Record r = model_->record(row); // a copy: reopening may add to the history

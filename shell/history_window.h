@@ -74,6 +74,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     QList<int> selectedRows() const;
@@ -98,6 +99,7 @@ private:
     QPushButton* exportButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
     QString reopenNotice_;
+    bool shownOnce_ = false;
 };
 
 QWidget* newHistoryWindow();

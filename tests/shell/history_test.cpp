@@ -412,6 +412,28 @@ private slots:
         QVERIFY(!button(h, History::print)->isEnabled());
     }
 
+    // From the keyboard: the entries have the focus at opening, typing there goes to the filter,
+    // Down goes back to the entries and Enter reopens the entry in its calculator.
+    void keys()
+    {
+        for (const calc::Record& r : fourEntries())
+            store().add(r);
+        Program p;
+        QWidget* h = p.openActive(QString(History::form));
+        QCOMPARE(QApplication::focusWidget(), listOf(h));
+        QVERIFY(!listOf(h)->selectionModel()->hasSelection());
+        QTest::keyClicks(QApplication::focusWidget(), "ho");
+        QCOMPARE(text(get<QLineEdit>(h, QString(History::filter))), QString("ho"));
+        QCOMPARE(rowCaptions(h), QStringList({"Home Loan", "Home Loan"}));
+        pressKey(Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), listOf(h));
+        QVERIFY(listOf(h)->selectionModel()->isRowSelected(0, {}));
+        pressKey(Qt::Key_Return);
+        QWidget* loan = p.find(QString(HomeLoan::form));
+        QVERIFY(loan);
+        QCOMPARE(text(get<QLineEdit>(loan, QString(HomeLoan::principal))), QString("100,000"));
+    }
+
     // Copy takes the selected entries, in the order shown, or else every entry the filter
     // shows, as the history's text; the File menu's Copy takes the same.
     void copy()
