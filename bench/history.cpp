@@ -8,6 +8,8 @@
 //   seconds of a session): the file is read and parsed as it opens. Not bound by the 100 ms.
 // BM_HistoryFilter: one change of the filter text (a word, a number, a word that matches nothing,
 //   back to none) until the list has repainted.
+// BM_HistorySave: writing the full history's file, as the program does at exit (a pause after the
+//   last change it writes in another thread, and the window does not wait for it).
 // Counters: median_ms and max_ms of the timed steps.
 #include "core/history_store.h"
 #include "guibench.h"
@@ -161,6 +163,31 @@ void filterHistory(benchmark::State& state)
     report(state, ms);
 }
 
+void saveHistory(benchmark::State& state)
+{
+    program();
+    writeFullHistory();
+    delete &shell::history();
+    calc::HistoryStore& store = shell::history();
+    store.load();
+    std::vector<double> ms;
+    int k = 0;
+    for (auto _ : state) {
+        calc::Record r = store.entries().last();
+        r.inputs.first().shown = QString::number(k++); // a new entry each time
+        store.add(r);
+        const auto t0 = Clock::now();
+        if (!store.save()) {
+            state.SkipWithError("the history could not be written");
+            break;
+        }
+        const double took = msSince(t0);
+        ms.push_back(took);
+        state.SetIterationTime(took / 1e3);
+    }
+    report(state, ms);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -179,6 +206,10 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_HistoryFilter", filterHistory)
         ->Iterations(40)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_HistorySave", saveHistory)
+        ->Iterations(10)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();

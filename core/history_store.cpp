@@ -182,7 +182,7 @@ HistoryStore::HistoryStore(const QString& path, QObject* parent)
 {
     pause_.setSingleShot(true);
     pause_.setInterval(savePauseMs);
-    connect(&pause_, &QTimer::timeout, this, &HistoryStore::save);
+    connect(&pause_, &QTimer::timeout, this, &HistoryStore::saveInBackground);
 }
 
 void HistoryStore::tell(const QString& notice)
@@ -299,6 +299,8 @@ HistoryStore::~HistoryStore()
 {
     if (preloading_.joinable())
         preloading_.join();
+    if (writing_.joinable())
+        writing_.join();
 }
 
 void HistoryStore::preload()
@@ -435,13 +437,14 @@ void HistoryStore::setKeeping(bool on)
     if (preloading_.joinable())
         preloading_.join();
     preloaded_.reset();
+    finishWriting();
     pause_.stop();
     entries_.clear();
     dirty_ = false;
     if (!memoryOnly_ && pathKind(path_) == PathKind::Regular) {
         if (QFileInfo(path_).isSymLink()) {
             // The link stays; what it leads to is emptied.
-            write({});
+            took(writeAt(path_, {}));
         } else {
             QFile::remove(path_);
         }
@@ -454,46 +457,82 @@ void HistoryStore::setKeeping(bool on)
 bool HistoryStore::save()
 {
     pause_.stop();
+    finishWriting();
     if (!dirty_)
         return true;
     if (memoryOnly_ || !keeping_)
         return false;
-    if (pathKind(path_) == PathKind::Other) {
+    dirty_ = false;
+    return took(writeAt(path_, entries_));
+}
+
+void HistoryStore::saveInBackground()
+{
+    finishWriting();
+    if (!dirty_ || memoryOnly_ || !keeping_)
+        return;
+    dirty_ = false;
+    // The entries as they are now (shared, not copied: later changes copy them).
+    writing_ = std::thread([this, path = path_, entries = entries_] {
+        written_ = writeAt(path, entries);
+        QMetaObject::invokeMethod(this, &HistoryStore::finishWriting, Qt::QueuedConnection);
+    });
+}
+
+void HistoryStore::finishWriting()
+{
+    if (!writing_.joinable())
+        return;
+    writing_.join();
+    if (written_)
+        took(*std::exchange(written_, std::nullopt));
+}
+
+bool HistoryStore::took(const Written& written)
+{
+    switch (written.outcome) {
+    case Written::Done:
+        if (writeFailed_) {
+            writeFailed_ = false;
+            tell(QString());
+        }
+        return true;
+    case Written::NotRegular:
         memoryOnly_ = true;
         tell(tr("The history file %1 is not a regular file. It is left as it is, and this session "
                 "keeps its history in memory only.")
                  .arg(path_));
         return false;
+    case Written::Failed:
+        break;
     }
-    if (!write(entries_))
-        return false;
-    dirty_ = false;
-    return true;
-}
-
-bool HistoryStore::write(const QList<Record>& entries)
-{
-    const QFileInfo info(path_);
-    const bool created = !info.exists();
-    // A link is followed to the regular file it leads to (pathKind made sure it does).
-    QSaveFile file(path_);
-    const QByteArray bytes = historyJson(entries);
-    const bool folder = QDir().mkpath(info.absolutePath());
-    if (folder && file.open(QIODevice::WriteOnly)) {
-        if (created)
-            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        if (file.write(bytes) == bytes.size() && file.commit()) {
-            if (writeFailed_) {
-                writeFailed_ = false;
-                tell(QString());
-            }
-            return true;
-        }
-    }
+    // Written again at the next change, or at exit.
+    dirty_ = true;
     writeFailed_ = true;
     tell(tr("The history could not be written to %1 (%2). It is written again at the next change.")
-             .arg(path_, folder ? file.errorString() : tr("its folder could not be made")));
+             .arg(path_, written.error));
     return false;
+}
+
+HistoryStore::Written HistoryStore::writeAt(const QString& path, const QList<Record>& entries)
+{
+    // Never through a link to anything but a regular file.
+    if (pathKind(path) == PathKind::Other)
+        return {Written::NotRegular, {}};
+    const QFileInfo info(path);
+    const bool created = !info.exists();
+    if (!QDir().mkpath(info.absolutePath()))
+        return {Written::Failed, tr("its folder could not be made")};
+    // A link is followed to the regular file it leads to.
+    QSaveFile file(path);
+    const QByteArray bytes = historyJson(entries);
+    if (file.open(QIODevice::WriteOnly)) {
+        if (created)
+            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (file.write(bytes) == bytes.size() && file.commit())
+            return {Written::Done, {}};
+    }
+    return {Written::Failed, file.errorString()};
 }
 
 } // namespace calc

@@ -5,9 +5,10 @@
 // entry first, each entry {"time": milliseconds since 1970 UTC, "form", "caption", "group",
 // "inputs": [[name, caption, shown], ...], "results": [...]}.
 //
-// The store reads its file only when first asked for its entries or given a new one, never
-// before, so that a program's start does not pay for it. It writes the whole file atomically a
-// pause after the last change, and when told to (at exit), never on every entry. The file is
+// The store reads its file only when first asked for its entries or given a new one (or when
+// told to read it in the background), never before, so that a program's start does not pay for
+// it. It writes the whole file atomically a pause after the last change, in another thread, and
+// when told to (at exit), never on every entry. The file is
 // read or written only where its path is a regular file (or a link to one) or nothing: what
 // stands there otherwise (a FIFO, a device, a folder, a link to one of those) is left alone, is
 // never opened, and the session keeps its history in memory only. A file that cannot be read,
@@ -83,8 +84,9 @@ public:
     bool keeping() const { return keeping_; }
     void setKeeping(bool on);
 
-    // Writes the file now when the entries changed since it was read or last written. False
-    // when it could not be written (or is not written in this session).
+    // Writes the file now when the entries changed since it was read or last written (waiting
+    // for a write under way first). False when it could not be written (or is not written in
+    // this session).
     bool save();
     // Whether the file is left alone for this session: the history lives in memory only.
     bool memoryOnly() const { return memoryOnly_; }
@@ -116,8 +118,20 @@ private:
     // Renames a file that cannot be used out of the way; false when that failed.
     bool setAside(const QString& why);
     static std::optional<QByteArray> readFile(const QString& path, QString* why);
-    // Writes these entries as the file, atomically; false (with a notice) when it failed.
-    bool write(const QList<Record>& entries);
+    // What writing the file came to. Made without touching the store, in any thread.
+    struct Written {
+        enum Outcome { Done, NotRegular, Failed } outcome = Done;
+        QString error;
+    };
+    // Writes the entries as the file at a path, atomically.
+    static Written writeAt(const QString& path, const QList<Record>& entries);
+    // Takes what writing came to: a notice where it failed. Returns whether it was written.
+    bool took(const Written& written);
+    // The pause after a change has passed: the file is written in another thread, from the
+    // entries as they are now.
+    void saveInBackground();
+    // Waits for a write under way and takes what it came to.
+    void finishWriting();
 
     QString path_;
     QList<Record> entries_;
@@ -130,6 +144,8 @@ private:
     QTimer pause_;
     std::thread preloading_;
     std::optional<Found> preloaded_; // written by the thread, read once it has ended
+    std::thread writing_;
+    std::optional<Written> written_; // the same
 };
 
 } // namespace calc

@@ -334,6 +334,25 @@ private slots:
         }
     }
 
+    // A FIFO put in the file's place after it was read: the write a pause later (in another
+    // thread) leaves it alone, and the session goes on in memory.
+    void replacedByFifo()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("h.json"));
+        HistoryStore store(path);
+        store.add(entry("PercX", "Percentages", "1", "x"));
+        QVERIFY(store.save());
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        Watchdog watchdog;
+        store.add(entry("PercX", "Percentages", "2", "y"));
+        QTRY_VERIFY_WITH_TIMEOUT(store.memoryOnly(), HistoryStore::savePauseMs + 3000);
+        QVERIFY(store.notice().contains(QStringLiteral("not a regular file")));
+        QCOMPARE(kindAt(path), mode_t(S_IFIFO));
+        QCOMPARE(store.entries().size(), 2);
+    }
+
     // The kinds the store tells apart before it opens anything.
     void pathKinds()
     {
