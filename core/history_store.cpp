@@ -10,6 +10,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <cstdio>
 
@@ -91,10 +92,15 @@ bool readEntry(const QJsonValue& v, Record* r)
         return false;
     const QJsonObject o = v.toObject();
     const QJsonValue time = o.value(QLatin1String("time"));
-    if (time.isDouble())
-        r->time = QDateTime::fromMSecsSinceEpoch(qint64(time.toDouble()));
-    else if (!time.isNull() && !time.isUndefined())
+    if (time.isDouble()) {
+        // Within some hundred thousand years of 1970: a time, not a number beyond an integer.
+        const double ms = time.toDouble();
+        if (!(std::abs(ms) < 8.64e15))
+            return false;
+        r->time = QDateTime::fromMSecsSinceEpoch(qint64(ms));
+    } else if (!time.isNull() && !time.isUndefined()) {
         return false;
+    }
     const QJsonValue form = o.value(QLatin1String("form"));
     const QJsonValue caption = o.value(QLatin1String("caption"));
     const QJsonValue group = o.value(QLatin1String("group"));

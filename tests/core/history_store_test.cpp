@@ -252,6 +252,7 @@ private slots:
         QTest::newRow("damaged JSON") << "damaged" << true;
         QTest::newRow("JSON but no history") << "not a history" << true;
         QTest::newRow("a damaged entry") << "damaged entry" << true;
+        QTest::newRow("a time beyond any date") << "far time" << true;
         QTest::newRow("empty file") << "empty" << true;
         QTest::newRow("huge sparse file") << "huge" << true;
         QTest::newRow("newer version") << "newer" << false;
@@ -291,6 +292,8 @@ private slots:
                 : make == "not a history"     ? QByteArray("[1, 2, 3]")
                 : make == "damaged entry"     ? QByteArray("{\"format\": \"Numbrella history\", \"version\": 1, "
                                                            "\"entries\": [{\"form\": \"PercX\"}, {\"form\": 12}]}")
+                : make == "far time"          ? QByteArray("{\"format\": \"Numbrella history\", \"version\": 1, "
+                                                           "\"entries\": [{\"form\": \"PercX\", \"time\": 1e300}]}")
                 : make == "newer"             ? QByteArray("{\"format\": \"Numbrella history\", \"version\": 2, "
                                                            "\"entries\": [\"whatever comes\"]}")
                                               : QByteArray();

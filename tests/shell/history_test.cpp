@@ -131,7 +131,7 @@ QPushButton* button(QWidget* history, const char* name)
 // Runs `answer` on the modal window the next step opens, once it shows.
 void onNextModal(std::function<void(QWidget*)> answer)
 {
-    auto* poll = new QTimer;
+    auto* poll = new QTimer(QCoreApplication::instance()); // gone with the program if nothing opens
     poll->setInterval(20);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
         if (QWidget* m = QApplication::activeModalWidget()) {
@@ -432,6 +432,14 @@ private slots:
         QWidget* loan = p.find(QString(HomeLoan::form));
         QVERIFY(loan);
         QCOMPARE(text(get<QLineEdit>(loan, QString(HomeLoan::principal))), QString("100,000"));
+
+        // A double click reopens the entry clicked.
+        QTableView* list = listOf(h);
+        const QRect second = list->visualRect(list->model()->index(1, shell::HistoryModel::Calculator));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
+        settle();
+        QCOMPARE(text(get<QLineEdit>(loan, QString(HomeLoan::principal))), QString("250,000"));
     }
 
     // Copy takes the selected entries, in the order shown, or else every entry the filter
