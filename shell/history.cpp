@@ -64,18 +64,18 @@ void storeKeepHistory(bool on)
     history().setKeeping(on);
 }
 
-void startHistory()
+void startHistory(QObject* window)
 {
-    static bool started = false;
-    if (started)
-        return;
-    started = true;
-    QObject::connect(ui::CalculationLog::instance(), &ui::CalculationLog::recorded,
-                     QCoreApplication::instance(),
-                     [](const calc::Record& r) { history().add(r); });
+    static bool connected = false;
+    if (!connected) {
+        connected = true;
+        QObject::connect(ui::CalculationLog::instance(), &ui::CalculationLog::recorded,
+                         QCoreApplication::instance(),
+                         [](const calc::Record& r) { history().add(r); });
+    }
     // The file is read in the background a while after the start, so that the first opening
     // of the History window, or the first entry, does not wait for it.
-    QTimer::singleShot(PreloadDelayMs, QCoreApplication::instance(), [] { history().preload(); });
+    QTimer::singleShot(PreloadDelayMs, window, [] { history().preload(); });
 }
 
 } // namespace shell

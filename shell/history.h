@@ -19,9 +19,9 @@ bool keepHistory();
 // Stores the setting and applies it: off empties the history and removes its file.
 void storeKeepHistory(bool on);
 
-// Sends every calculation the calculators log from now on to the history, and has the history
-// read in the background a few seconds later. Runs once; the main window calls it once its first
-// picture is on screen.
-void startHistory();
+// Sends every calculation the calculators log from now on to the history (connected once), and
+// has the history read in the background a few seconds later, while the window is open. The main
+// window calls it once its first picture is on screen.
+void startHistory(QObject* window);
 
 } // namespace shell

@@ -200,7 +200,7 @@ void MainWindow::finishStart()
         return;
     started_ = true;
     fillMenus();
-    startHistory();
+    startHistory(this);
     keepOnScreen(); // now that the window frame's size is known
 }
 

@@ -610,6 +610,21 @@ private slots:
         QVERIFY(text(get<QLabel>(h, QString(History::notice))).isEmpty());
     }
 
+    // Some seconds after the start, the history is read in the background, before anyone asks.
+    void readInTheBackground()
+    {
+        using F = calc::Field;
+        QDir().mkpath(QFileInfo(shell::historyPath()).absolutePath());
+        QFile f(shell::historyPath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(calc::historyJson({entry("Percentages", {F{"txtA", "Part", "12"}}, {F{"lblB", "Percent", "1.5 %"}})}));
+        f.close();
+        Program p;
+        QVERIFY(!store().isLoaded());
+        QTRY_VERIFY_WITH_TIMEOUT(store().isLoaded(), 8000);
+        QCOMPARE(store().entries().size(), 1);
+    }
+
     // A FIFO where the file should be: the program starts and works, nothing waits on it, the
     // history is kept in memory for the session, and the FIFO stays as it was.
     void fifoInPlace()
