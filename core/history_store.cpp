@@ -76,12 +76,17 @@ bool readFields(const QJsonValue& v, QList<Field>* fields)
         return false;
     const QJsonArray a = v.toArray();
     fields->reserve(a.size());
-    for (const QJsonValue& f : a) {
-        const QJsonArray parts = f.toArray();
-        if (!f.isArray() || parts.size() != 3 || !parts[0].isString() || !parts[1].isString()
-            || !parts[2].isString())
+    // Through iterators: references into the document, not copies of its values.
+    for (auto it = a.constBegin(); it != a.constEnd(); ++it) {
+        if (!(*it).isArray())
             return false;
-        fields->append(Field{parts[0].toString(), parts[1].toString(), parts[2].toString()});
+        const QJsonArray parts = (*it).toArray();
+        if (parts.size() != 3)
+            return false;
+        const auto part = parts.constBegin();
+        if (!part[0].isString() || !part[1].isString() || !part[2].isString())
+            return false;
+        fields->append(Field{part[0].toString(), part[1].toString(), part[2].toString()});
     }
     return true;
 }
@@ -170,9 +175,10 @@ HistoryFile parseHistoryJson(const QByteArray& bytes)
     }
     const QJsonArray list = entries.toArray();
     file.entries.reserve(list.size());
-    for (qsizetype i = 0; i < list.size(); ++i) {
+    qsizetype i = 0;
+    for (auto it = list.constBegin(); it != list.constEnd(); ++it, ++i) {
         Record r;
-        if (!readEntry(list[i], &r)) {
+        if (!readEntry(*it, &r)) {
             file.entries.clear();
             file.error = QStringLiteral("entry %1 damaged").arg(i + 1);
             return file;
