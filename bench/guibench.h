@@ -16,8 +16,9 @@
 
 namespace guibench {
 
-// The environment of a run: offscreen unless a platform is asked for, a settings folder of its
-// own (the program stores its placement and the tips choice), and the en_US locale. Processes
+// The environment of a run: offscreen unless a platform is asked for, a settings folder and a
+// data folder of its own (the program stores its placement, the tips choice and the history),
+// and the en_US locale. Processes
 // started from the benchmark inherit it.
 inline void prepareEnvironment()
 {
@@ -26,6 +27,9 @@ inline void prepareEnvironment()
     static QTemporaryDir settings;
     if (settings.isValid())
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+    static QTemporaryDir data;
+    if (data.isValid())
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     qputenv("LANG", "en_US.UTF-8");
     qunsetenv("LC_ALL");
     qunsetenv("LC_NUMERIC");

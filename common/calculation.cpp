@@ -417,6 +417,9 @@ bool Calculation::restore(const calc::Record& r)
     if (!w || r.group < 0 || r.group >= groups_.size())
         return false;
     Group& g = groups_[r.group];
+    // Nothing of the restoring is logged: not the runs that choosing the option starts.
+    restoring_ = true;
+    const auto done = qScopeGuard([this] { restoring_ = false; });
     for (const auto& b : g.inputs)
         if (b)
             b->clear();
@@ -442,8 +445,6 @@ bool Calculation::restore(const calc::Record& r)
         if (auto* tabs = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
             if (tabs->indexOf(p) >= 0)
                 tabs->setCurrentWidget(p);
-    restoring_ = true;
-    const auto done = qScopeGuard([this] { restoring_ = false; });
     if (g.kind == Group::Kind::Live) {
         if (g.onEdit)
             g.onEdit();

@@ -154,7 +154,8 @@ void EquationsWindow::showValidEntries()
 
 void EquationsWindow::calculate()
 {
-    calculation.write(sumLabel, evaluate(expressionBox->text()));
+    // Run as a calculation, so that the sum is logged with its expression.
+    calculation.compute([&] { calculation.write(sumLabel, evaluate(expressionBox->text())); });
 }
 
 void EquationsWindow::clear()

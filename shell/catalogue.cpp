@@ -1,6 +1,7 @@
 #include "shell/catalogue.h"
 
 #include "shell/about_window.h"
+#include "shell/history_window.h"
 #include "shell/knowledge_base_window.h"
 #include "shell/side_bar.h"
 #include "shell/tip_of_the_day_window.h"
@@ -211,6 +212,7 @@ std::span<const Form> forms()
             {"Khome", "Knowledge Base", newKnowledgeBaseWindow},
             {"frmTip", "Tip of the Day", newTipOfTheDayWindow},
             {"frmAbout", "Numbrella", newAboutWindow},
+            {"frmHistory", "History", newHistoryWindow},
         };
         t.insert(t.end(), std::begin(shellForms), std::end(shellForms));
         const std::vector<Form> bars =

@@ -7,6 +7,8 @@
 #include "shell/about_window.h"
 #include "shell/catalogue.h"
 #include "shell/help_window.h"
+#include "shell/history.h"
+#include "shell/history_window.h"
 #include "shell/knowledge_base_window.h"
 #include "shell/settings.h"
 #include "shell/side_bar.h"
@@ -199,6 +201,7 @@ void MainWindow::finishStart()
         return;
     started_ = true;
     fillMenus();
+    startHistory(this);
     keepOnScreen(); // now that the window frame's size is known
 }
 
@@ -206,6 +209,16 @@ void MainWindow::fillMenus()
 {
     const QMap<QString, QMenu*>& menus = menus_;
     QMenu* file = menus.value(QStringLiteral("mnuFile"));
+    QAction* historyItem = file->addAction(tr("History"));
+    historyItem->setObjectName(QStringLiteral("mnuHistory"));
+    historyItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(historyItem, &QAction::triggered, this, [this] { open(newHistoryWindow); });
+    QAction* keepItem = file->addAction(tr("Keep History"));
+    keepItem->setObjectName(QStringLiteral("mnuKeepHistory"));
+    keepItem->setCheckable(true);
+    connect(keepItem, &QAction::triggered, this, [](bool on) { storeKeepHistory(on); });
+    connect(file, &QMenu::aboutToShow, keepItem, [keepItem] { keepItem->setChecked(keepHistory()); });
+    keepItem->setChecked(keepHistory());
     addWindowCommands(file);
     tipsItem_ = file->addAction(QStringLiteral("Show Tips at Startup"));
     tipsItem_->setObjectName(QStringLiteral("mnuTip"));
@@ -708,6 +721,7 @@ void MainWindow::closeEvent(QCloseEvent* e)
 {
     exiting_ = true;
     closeAll();
+    saveHistory();
     savePlacement();
     e->accept();
 }

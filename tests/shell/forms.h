@@ -21,6 +21,8 @@ inline constexpr const char* trailingSpacers[] = {"mnud",   "mnuk",  "mnuaa",  "
                                                   "mnufff", "mnull", "mnummm", "mnunn", "mnuitu", "mnuvzas"};
 inline constexpr const char* exit = "mnuExit";
 // The items of the File, Window and Help menus.
+inline constexpr const char* history = "mnuHistory";
+inline constexpr const char* keepHistory = "mnuKeepHistory";
 inline constexpr const char* showTips = "mnuTip";
 inline constexpr const char* fileExit = "mnuFileExit";
 inline constexpr const char* cascade = "mnuWindowCascade";
@@ -104,3 +106,18 @@ inline constexpr const char* exportCsv = "mnuExportCsv";
 inline constexpr const char* windowCopy = "actCopyCalculation";
 inline constexpr const char* windowPrint = "actPrintCalculation";
 } // namespace FileCommands
+
+namespace History {
+inline constexpr const char* form = "frmHistory";
+inline constexpr const char* filter = "txtFilter";
+inline constexpr const char* count = "lblCount";
+inline constexpr const char* list = "lstHistory";
+inline constexpr const char* notice = "lblNotice";
+inline constexpr const char* reopen = "cmdReopen";
+inline constexpr const char* copy = "cmdCopy";
+inline constexpr const char* remove = "cmdDelete";
+inline constexpr const char* clearAll = "cmdClearAll";
+inline constexpr const char* exportCsv = "cmdExport";
+inline constexpr const char* print = "cmdPrint";
+inline constexpr const char* close = "cmdClose";
+} // namespace History

@@ -283,6 +283,13 @@ private slots:
                 window << a->text();
         QCOMPARE(window, QStringList({"&Cascade", "Tile &Horizontal", "Tile &Vertical",
                                       "Close All", "&Arrange Icons"}));
+        // The File menu: the history's two items first, the tips choice and Exit last.
+        QStringList file;
+        for (QAction* a : p.main()->findChild<QMenu*>(MainMenu::file)->actions())
+            if (!a->isSeparator())
+                file << a->objectName();
+        QCOMPARE(file.mid(0, 2), QStringList({MainMenu::history, MainMenu::keepHistory}));
+        QCOMPARE(file.mid(file.size() - 2), QStringList({MainMenu::showTips, MainMenu::fileExit}));
         QCOMPARE(action(p.main(), MainMenu::about)->text(), QString("&About "));
         QVERIFY(action(p.main(), MainMenu::knowledgeBase)->isCheckable());
         QVERIFY(!action(p.main(), MainMenu::knowledgeBase)->isChecked());

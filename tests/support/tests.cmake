@@ -7,4 +7,4 @@ target_link_libraries(test_support PRIVATE numbrella_coretestmain)
 add_dependencies(test_support harness_probe)
 add_test(NAME support COMMAND test_support)
 set_tests_properties(support PROPERTIES TIMEOUT 120
-  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/testconfig/support;LC_ALL=C.UTF-8")
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/testconfig/support;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/testdata/support;LC_ALL=C.UTF-8")
