@@ -34,7 +34,7 @@ namespace shell {
 
 MainWindow* MainWindow::start()
 {
-    carryOverOldSettings();
+    ProgramSettings::instance().load();
     auto* w = new MainWindow;
     w->load();
     w->QMainWindow::show();
@@ -618,6 +618,7 @@ void MainWindow::closeEvent(QCloseEvent* e)
     exiting_ = true;
     closeAll();
     savePlacement();
+    ProgramSettings::instance().storeNow();
     e->accept();
 }
 
