@@ -643,7 +643,7 @@ RefusedEntry::RefusedEntry(EntryRefusal why) : CalcError(TypeMismatch), why_(why
 
 QString parseValueText(const QString& text)
 {
-    std::u32string all = codePoints(text);
+    std::u32string all = visiblePoints(text);
     if (all.size() > size_t(longestEntry))
         all.resize(size_t(longestEntry));
     const Leading read = leadingNumber(all, formOf(QLocale()));
