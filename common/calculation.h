@@ -113,7 +113,8 @@ public:
     // number() checks a whole text (checkedValue): beyond a double, too long, or cut short at a
     // badly placed grouping mark, it fails and marks the box. Outside, it never fails.
     double value(const QLineEdit* box);
-    // The same number as exact C text (checkedValueText), for more digits than a double holds.
+    // Inside compute(): the same number as exact C text (checkedValueText), for more digits
+    // than a double holds; refused as value() refuses, not checked against a double's range.
     QString valueText(const QLineEdit* box);
     // Inside compute(): runs a formula over the numbers of these boxes, listed in the order of
     // the formula's inputs. A division by an input (calc::InputFault) is the fault of the box at
