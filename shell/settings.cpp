@@ -192,7 +192,7 @@ bool understoodSettings(const QByteArray& bytes)
             return false;
     }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = utf8(text);
+    const QString decoded = utf8(text); // decoding happens here, where it becomes a text
     if (utf8.hasError())
         return false;
     for (const QByteArray& raw : text.split('\n'))
@@ -409,8 +409,12 @@ bool ProgramSettings::storeNow()
         return false;
     QLockFile lock(lockPath);
     lock.setStaleLockTime(StaleLockMs);
-    if (!lock.tryLock(lockWaitMs))
-        return false; // tried again at the next store
+    if (!lock.tryLock(lockWaitMs)) {
+        // Tried again at the next store, and at exit.
+        tellOnce(QStringLiteral("%1 is held by another program; the settings are stored once "
+                                "it is free, if the program runs until then.").arg(lockPath));
+        return false;
+    }
 
     // What the file holds now (another run of the program may have stored since), with this
     // run's changes on top. A link is written through to its target, which must be a settings

@@ -436,7 +436,7 @@ private slots:
         QTest::newRow("link to a settings file") << "settings link" << false << false;
         QTest::newRow("lock as a folder") << "lock folder" << true << true;
         QTest::newRow("lock as a FIFO") << "lock fifo" << true << true;
-        QTest::newRow("fresh lock file") << "fresh lock" << true << false;
+        QTest::newRow("fresh lock file") << "fresh lock" << true << true;
         QTest::newRow("comments") << "comments" << true << true;
         QTest::newRow("invalid bytes") << "invalid bytes" << true << true;
         QTest::newRow("prose") << "prose" << true << true;
