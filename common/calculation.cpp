@@ -285,10 +285,23 @@ const QLineEdit* Calculation::largest(const QList<const QLineEdit*>& boxes)
     return at;
 }
 
+namespace {
+// Why an entry is refused, in the user's terms: how long an entry may be, how this locale groups.
+QString refusalReason(calc::EntryRefusal why)
+{
+    if (why == calc::EntryRefusal::TooLong)
+        return QStringLiteral("too long (%1 characters at most)").arg(calc::longestEntry);
+    return QStringLiteral("grouped wrongly; write %1 or %2")
+        .arg(calc::formatGrouped(1234567.89, 2), calc::formatShortest(1234567.89));
+}
+} // namespace
+
 double Calculation::number(const QLineEdit* box)
 {
     try {
         return calc::parseEntry(box->text());
+    } catch (const calc::RefusedEntry& e) {
+        fail({box}, refusalReason(e.why()));
     } catch (const calc::CalcError& e) {
         fail(box, e.number());
     }
@@ -296,7 +309,24 @@ double Calculation::number(const QLineEdit* box)
 
 double Calculation::value(const QLineEdit* box)
 {
-    return calc::parseValue(box->text());
+    if (running_ < 0)
+        return calc::parseValue(box->text());
+    try {
+        return calc::checkedValue(box->text());
+    } catch (const calc::RefusedEntry& e) {
+        fail({box}, refusalReason(e.why()));
+    } catch (const calc::CalcError& e) {
+        fail(box, e.number());
+    }
+}
+
+QString Calculation::valueText(const QLineEdit* box)
+{
+    try {
+        return calc::checkedValueText(box->text());
+    } catch (const calc::RefusedEntry& e) {
+        fail({box}, refusalReason(e.why()));
+    }
 }
 
 double Calculation::divideBy(double a, const QLineEdit* box, double divisor)

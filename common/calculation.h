@@ -120,10 +120,16 @@ public:
 
     // Inside compute(): the whole text of a box as a number (parseEntry: the locale's form, or
     // a plain number with "." as its decimal point). A text that is not a number raises
-    // CalcError 13 and marks the box "not a number".
+    // CalcError 13 and marks the box "not a number"; one beyond a double, "too big for this
+    // calculator"; one too long or grouped otherwise than the locale groups is marked so.
     double number(const QLineEdit* box);
-    // The leading number of a box's text (parseValue); never fails.
-    static double value(const QLineEdit* box);
+    // The leading number of a box's text (parseValue). Inside compute() it is checked as
+    // number() checks a whole text (checkedValue): beyond a double, too long, or cut short at a
+    // badly placed grouping mark, it fails and marks the box. Outside, it never fails.
+    double value(const QLineEdit* box);
+    // Inside compute(): the same number as exact C text (checkedValueText), for more digits
+    // than a double holds; refused as value() refuses, not checked against a double's range.
+    QString valueText(const QLineEdit* box);
     // Inside compute(): runs a formula over the numbers of these boxes, listed in the order of
     // the formula's inputs. A division by an input (calc::InputFault) is the fault of the box at
     // that place; any other failure of the formula is the fault of the box whose number is the

@@ -18,8 +18,11 @@ struct ProgramLine {
 };
 
 // When the arguments ask --help or --version (before any "--"), answers the first of them on
-// the standard output with a bare QCoreApplication and gives the exit status; otherwise nothing,
-// and no application was made.
+// the standard output with a bare QCoreApplication and gives the exit status (1 when the answer
+// could not be written). Without a display (no platform chosen, no DISPLAY or WAYLAND_DISPLAY),
+// also tells the mistakes refusedArguments would tell, and --help-all (whose list of Qt's own
+// options needs the window system), with status 2. Otherwise nothing, and no application was
+// made.
 std::optional<int> answerOnTerminal(int argc, char** argv, const ProgramLine& program);
 
 // True when the user chose a widget style (-style NAME, --style=NAME or QT_STYLE_OVERRIDE): a
@@ -28,7 +31,8 @@ bool styleChosen(int argc, char** argv);
 
 // Once the application is made and named: an unknown option or any argument is told on the
 // standard error with "Try '... --help'", and its exit status (2, as usual for misuse) given;
-// --help-all, which lists Qt's own options too, is answered. Nothing when the program goes on.
+// --help-all, which lists Qt's own options too, is answered (status 1 when it could not be
+// written). Nothing when the program goes on.
 std::optional<int> refusedArguments(QCoreApplication& app, const ProgramLine& program);
 
 } // namespace calc

@@ -20,6 +20,12 @@ std::optional<double> otherReading(const QString& text)
                                          .arg(QRegularExpression::escape(group)));
     if (!oneMark.match(digits).hasMatch())
         return std::nullopt;
+    // A text grouped wrongly ("2,5" in English) is refused, not read one way or the other.
+    try {
+        checkedValueText(text);
+    } catch (const RefusedEntry&) {
+        return std::nullopt;
+    }
     QString plain = digits;
     plain.replace(group, QStringLiteral("."));
     bool ok = false;

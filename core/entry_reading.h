@@ -11,7 +11,8 @@
 namespace calc {
 
 // The value of the text with its one grouping mark taken as a decimal point, where that differs
-// from the value the program reads (parseValue); nothing where the text allows one reading only.
+// from the value the program reads (parseValue); nothing where the text allows one reading only,
+// or is refused as grouped wrongly (checkedValue).
 std::optional<double> otherReading(const QString& text);
 
 // A number as a note about a reading writes it, so that it cannot be misread in any locale:

@@ -122,18 +122,20 @@ QString significantText(const Decimal& d, const QString& point, bool leadingZero
 
 namespace {
 
-bool isBidiMark(char32_t c)
+// The invisible format characters a box does not show: direction marks and embeddings, zero-width
+// spaces and joiners, the byte order mark, the soft hyphen.
+bool isInvisible(char32_t c)
 {
-    return c == 0x200E || c == 0x200F || c == 0x061C || (c >= 0x202A && c <= 0x202E)
-        || (c >= 0x2066 && c <= 0x2069);
+    return c >= 0x80 && QChar::category(c) == QChar::Other_Format;
 }
 
-// A text as code points, without the invisible direction marks.
-std::u32string codePoints(const QString& s)
+// A text as code points, without the invisible format characters.
+std::u32string codePoints(QStringView s)
 {
     std::u32string out;
+    out.reserve(size_t(s.size()));
     for (char32_t c : s.toUcs4())
-        if (!isBidiMark(c))
+        if (!isInvisible(c))
             out.push_back(c);
     return out;
 }
@@ -542,22 +544,15 @@ double clampToDouble(double v)
     return v;
 }
 
-// The longest number text the formats write (the largest double, grouped, is about 420
-// characters) fits well within this; the rest of a longer text is not scanned.
-constexpr size_t LongestNumber = 1024;
+// The leading number of a text (without its invisible characters, at most longestEntry of them)
+// as exact C text, and how many of its code points it took; an empty text and 0 for none.
+struct Leading {
+    std::string number;
+    size_t used = 0;
+};
 
-} // namespace
-
-QString parseValueText(const QString& text)
+Leading leadingNumber(const std::u32string& all, const NumberForm& f)
 {
-    const QLocale loc;
-    const NumberForm& f = formOf(loc);
-    std::u32string all;
-    for (char32_t c : QStringView(text).left(qsizetype(LongestNumber) * 2).toUcs4())
-        all.push_back(c);
-    if (all.size() > LongestNumber)
-        all.resize(LongestNumber);
-
     size_t plainUsed = 0;
     const std::string plain = readPlain(all, plainUsed);
     // A plain number and nothing else ("32749", "-8.5", "2E-05") reads the same in the locale's
@@ -567,7 +562,7 @@ QString parseValueText(const QString& text)
         --end;
     if (!plain.empty() && plainUsed >= end
         && (f.dec == U"." || plain.find('.') == std::string::npos))
-        return QString::fromStdString(plain);
+        return {plain, plainUsed};
 
     // The locale's reading: the longest leading piece of the text that is a number in the
     // locale's form, ending where no digit run is cut. It stands unless the plain reading (a
@@ -575,8 +570,7 @@ QString parseValueText(const QString& text)
     size_t span = 0;
     while (span < all.size()) {
         const char32_t c = all[span];
-        if (digitOf(c) >= 0 || isBlankPoint(c) || isBidiMark(c)
-            || f.extra.find(c) != std::u32string::npos)
+        if (digitOf(c) >= 0 || isBlankPoint(c) || f.extra.find(c) != std::u32string::npos)
             ++span;
         else
             break;
@@ -584,14 +578,98 @@ QString parseValueText(const QString& text)
     for (size_t len = span; len > 0 && len >= plainUsed; --len) {
         if (len < all.size() && digitOf(all[len]) >= 0 && digitOf(all[len - 1]) >= 0)
             continue;
-        std::u32string piece;
-        for (size_t k = 0; k < len; ++k)
-            if (!isBidiMark(all[k]))
-                piece.push_back(all[k]);
-        if (const auto v = readLocale(piece, f, f.trailingSign))
-            return QString::fromStdString(*v);
+        if (const auto v = readLocale(all.substr(0, len), f, f.trailingSign))
+            return {*v, len};
     }
-    return plain.empty() ? QStringLiteral("0") : QString::fromStdString(plain);
+    return {plain, plain.empty() ? 0 : plainUsed};
+}
+
+// The visible code points of a text, without blanks at either end.
+std::u32string visiblePoints(const QString& text)
+{
+    std::u32string all = codePoints(text);
+    trimPoints(all);
+    return all;
+}
+
+// A grouping or decimal mark of any locale, or of this one, between digits.
+bool isMark(char32_t c, const NumberForm& f)
+{
+    return c == U'.' || c == U',' || c == U'\'' || c == 0x2019 || c == 0x066B || c == 0x066C
+        || (f.grp.size() == 1 && c == f.grp[0]) || (f.dec.size() == 1 && c == f.dec[0])
+        || (f.blankGroup && isBlankPoint(c));
+}
+
+// Digits in runs between marks, and nothing else but a sign, parentheses and currency symbols
+// at its ends: a number grouped otherwise than the locale groups ("1,00,0003", "1.000.003" in
+// English), which neither reading took whole.
+bool looksGrouped(std::u32string t, const NumberForm& f)
+{
+    for (bool changed = true; changed && !t.empty();) {
+        changed = false;
+        trimPoints(t);
+        if (!t.empty() && (t.front() == U'(' || t.front() == U'+' || t.front() == U'-' || t.front() == 0x2212)) {
+            t.erase(0, 1);
+            changed = true;
+        }
+        if (!t.empty() && t.back() == U')') {
+            t.pop_back();
+            changed = true;
+        }
+        for (const auto& sym : f.symbols)
+            changed = peelFront(t, sym) || peelBack(t, sym) || changed;
+        for (const auto& m : f.minus)
+            changed = peelFront(t, m) || peelBack(t, m) || changed;
+    }
+    bool mark = false;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (digitOf(t[i]) >= 0)
+            continue;
+        if (i == 0 || i + 1 >= t.size() || !isMark(t[i], f) || digitOf(t[i - 1]) < 0 || digitOf(t[i + 1]) < 0)
+            return false;
+        mark = true;
+    }
+    return mark;
+}
+
+[[noreturn]] void refuse(EntryRefusal why)
+{
+    throw RefusedEntry(why);
+}
+
+} // namespace
+
+RefusedEntry::RefusedEntry(EntryRefusal why) : CalcError(TypeMismatch), why_(why) {}
+
+QString parseValueText(const QString& text)
+{
+    std::u32string all = visiblePoints(text);
+    if (all.size() > size_t(longestEntry))
+        all.resize(size_t(longestEntry));
+    const Leading read = leadingNumber(all, formOf(QLocale()));
+    return read.number.empty() ? QStringLiteral("0") : QString::fromStdString(read.number);
+}
+
+QString checkedValueText(const QString& text)
+{
+    const std::u32string all = visiblePoints(text);
+    if (all.size() > size_t(longestEntry))
+        refuse(EntryRefusal::TooLong);
+    const NumberForm& f = formOf(QLocale());
+    const Leading read = leadingNumber(all, f);
+    // A number read up to a mark with a digit after it was cut short there.
+    const size_t at = read.used;
+    if (!read.number.empty() && at + 1 < all.size() && isMark(all[at], f) && digitOf(all[at + 1]) >= 0)
+        refuse(EntryRefusal::BadlyGrouped);
+    return read.number.empty() ? QStringLiteral("0") : QString::fromStdString(read.number);
+}
+
+double checkedValue(const QString& text)
+{
+    const double v = toDoubleC(checkedValueText(text).toStdString());
+    if (std::isinf(v))
+        raise(Overflow);
+    return v;
 }
 
 double parseValue(const QString& text)
@@ -623,13 +701,20 @@ double parseStrict(const QString& text)
 
 QString parseEntryText(const QString& text)
 {
-    if (const auto c = readLocale(codePoints(text), formOf(QLocale()), true))
+    const std::u32string visible = visiblePoints(text);
+    if (visible.size() > size_t(longestEntry))
+        refuse(EntryRefusal::TooLong);
+    const NumberForm& f = formOf(QLocale());
+    if (const auto c = readLocale(visible, f, true))
         return QString::fromStdString(*c);
     static const QRegularExpression plain(
         QStringLiteral(R"(^\s*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?\s*$)"));
-    if (!plain.match(text).hasMatch())
+    QString c = QString::fromUcs4(visible.data(), qsizetype(visible.size()));
+    if (!plain.match(c).hasMatch()) {
+        if (looksGrouped(visible, f))
+            refuse(EntryRefusal::BadlyGrouped);
         raise(TypeMismatch);
-    QString c = text.trimmed();
+    }
     if (c.startsWith(u'+'))
         c.remove(0, 1);
     return c;

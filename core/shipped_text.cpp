@@ -1,16 +1,11 @@
 #include "core/shipped_text.h"
 
+#include "core/regular_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace calc {
 
@@ -40,67 +35,13 @@ QString fromWindows1252(const QByteArray& bytes)
 
 } // namespace
 
-#ifdef Q_OS_UNIX
 std::optional<QString> readShippedText(const QString& path, qsizetype limit)
 {
-    if (path.isEmpty() || limit < 0)
+    const std::optional<QByteArray> bytes = readRegularFile(path, limit);
+    if (!bytes)
         return std::nullopt;
-    const QByteArray native = QFile::encodeName(path);
-    // Look before opening: opening a device can have effects of its own.
-    struct stat st {};
-    if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return std::nullopt;
-    // Opened without waiting (a FIFO put there since would otherwise block the open), and
-    // looked at again, since the name may now stand for another file.
-    int fd = -1;
-    do {
-        fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        return std::nullopt;
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        return std::nullopt;
-
-    QByteArray bytes;
-    bytes.resize(qMin<qsizetype>(limit, qMax<qsizetype>(st.st_size, 0)));
-    qsizetype got = 0;
-    for (;;) {
-        if (got == bytes.size()) {
-            // The file may have grown since it was looked at: read on, up to the limit.
-            if (got >= limit)
-                break;
-            bytes.resize(qMin<qsizetype>(limit, got + 64 * 1024));
-        }
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return std::nullopt;
-        if (n == 0)
-            break;
-        got += n;
-    }
-    bytes.truncate(got);
-    return fromWindows1252(bytes);
+    return fromWindows1252(*bytes);
 }
-#else
-std::optional<QString> readShippedText(const QString& path, qsizetype limit)
-{
-    if (path.isEmpty() || limit < 0 || !QFileInfo(path).isFile())
-        return std::nullopt;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = f.read(limit);
-    if (f.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return fromWindows1252(bytes);
-}
-#endif
 
 QStringList shippedTextFolders(const QString& programFolder)
 {

@@ -92,6 +92,10 @@ void TriangleWindow::findTriangle(const triangle::Table& table, triangle::Obtuse
                 if (boxes_[i]->text() != texts[qsizetype(i)])
                     calculation.write(boxes_[i], texts[qsizetype(i)]);
         });
+        // A number the user gave that cannot be read as typed (beyond a double, too long,
+        // grouped wrongly) is that box's fault, not the triangle's.
+        for (const QLineEdit* box : given)
+            calculation.value(box);
         try {
             triangle::solve(table, texts, obtuse);
         } catch (const calc::CalcError&) {

@@ -45,7 +45,7 @@ PrimeWindow::PrimeWindow()
 void PrimeWindow::find()
 {
     calculation.compute([&] {
-        const std::optional<std::int64_t> n = nearestWhole64(calc::parseValueText(numberBox->text()));
+        const std::optional<std::int64_t> n = nearestWhole64(calculation.valueText(numberBox));
         if (!n)
             calculation.fail(numberBox, calc::Overflow);
         calculation.write(verdictLabel, isPrime(*n) ? QStringLiteral("prime") : QStringLiteral("not prime"));

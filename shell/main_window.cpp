@@ -37,7 +37,7 @@ namespace shell {
 
 MainWindow* MainWindow::start()
 {
-    carryOverOldSettings();
+    ProgramSettings::instance().load();
     auto* w = new MainWindow;
     w->load();
     w->QMainWindow::show();
@@ -723,6 +723,7 @@ void MainWindow::closeEvent(QCloseEvent* e)
     closeAll();
     saveHistory();
     savePlacement();
+    ProgramSettings::instance().storeNow();
     e->accept();
 }
 

@@ -10,25 +10,23 @@ const QString Key = QStringLiteral("File/Show Tips at Startup");
 
 QString storedTipsAtStartup()
 {
-    return ProgramSettings().value(Key).toString();
+    return ProgramSettings::instance().value(Key).value_or(QString());
 }
 
 bool tipsAtStartup()
 {
-    const QVariant v = ProgramSettings().value(Key);
-    if (!v.isValid())
+    const std::optional<QString> v = ProgramSettings::instance().value(Key);
+    if (!v)
         return true;
     bool ok = false;
-    const int n = v.toString().trimmed().toInt(&ok);
+    const int n = v->trimmed().toInt(&ok);
     return !ok || n != 0;
 }
 
 void storeTipsAtStartup(bool on, TipsSwitch by)
 {
     const QString onText = by == TipsSwitch::MenuItem ? QStringLiteral("-1") : QStringLiteral("1");
-    ProgramSettings s;
-    if (safeToStore(s))
-        s.setValue(Key, on ? onText : QStringLiteral("0"));
+    ProgramSettings::instance().setValue(Key, on ? onText : QStringLiteral("0"));
 }
 
 } // namespace shell

@@ -16,11 +16,6 @@ using namespace testsupport;
 
 namespace {
 
-double value(const QLineEdit* box)
-{
-    return ui::Calculation::value(box);
-}
-
 // Two inputs and three results: sum, quotient, double of the first (read strictly).
 class Fixture : public ui::CalcWindow {
 public:
@@ -37,7 +32,7 @@ public:
         liveGroup = calculation.addLiveGroup({live}, {liveResult}, [this] {
             calculation.compute(liveGroup, [this] {
                 calculation.write(liveResult, calc::formatShortest(calculation.withInputs({live}, [this] {
-                    return calc::mul(value(live), 2);
+                    return calc::mul(calculation.value(live), 2);
                 })));
             });
         });
@@ -56,9 +51,9 @@ public:
     bool find()
     {
         return calculation.compute(group, [this] {
-            calculation.write(sum, calc::formatShortest(value(a) + value(b)));
+            calculation.write(sum, calc::formatShortest(calculation.value(a) + calculation.value(b)));
             calculation.write(quotient, calc::formatShortest(calculation.withInputs({b}, [this] {
-                return calc::div(value(a), value(b));
+                return calc::div(calculation.value(a), calculation.value(b));
             })));
             calculation.write(twice, calc::formatShortest(calculation.number(a) * 2));
         });
@@ -73,7 +68,7 @@ public:
                 if (box->text().isEmpty())
                     empty = box;
                 else
-                    total += value(box);
+                    total += calculation.value(box);
             }
             if (empty)
                 calculation.write(empty, calc::formatShortest(total));
@@ -109,7 +104,7 @@ public:
         liveResult = ui::output(this, "liveResult", ui::rect(3000, 2000, 1500, 300));
         liveGroup = calculation.addLiveGroup({live}, {liveResult}, [this] {
             calculation.compute(liveGroup, [this] {
-                calculation.write(liveResult, calc::formatShortest(calculation.divideBy(1, live, value(live))));
+                calculation.write(liveResult, calc::formatShortest(calculation.divideBy(1, live, calculation.value(live))));
             });
         });
         calculation.describe(live, {QStringLiteral("the divisor"), {}, 0, 10});
@@ -117,8 +112,8 @@ public:
         connect(find, &QPushButton::clicked, this, [this] {
             calculation.compute(group, [this] {
                 const double r = calculation.divideBy(1, rate, calculation.number(rate));
-                const double y = calculation.divideBy(1, years, calculation.number(years) - value(spare));
-                calculation.write(answer, calc::formatShortest(r + y + calculation.divideBy(1, shift, value(shift))));
+                const double y = calculation.divideBy(1, years, calculation.number(years) - calculation.value(spare));
+                calculation.write(answer, calc::formatShortest(r + y + calculation.divideBy(1, shift, calculation.value(shift))));
             });
         });
     }
@@ -140,7 +135,7 @@ public:
     void find()
     {
         calculation.compute(group, [this] {
-            calculation.write(total, calc::formatShortest(value(total) + calculation.number(entry)));
+            calculation.write(total, calc::formatShortest(calculation.value(total) + calculation.number(entry)));
         });
     }
     QLineEdit *entry, *total;

@@ -31,6 +31,7 @@ private slots:
         QTest::newRow("de 6,875 is a decimal") << "de_DE" << "6,875" << 0.0;
         QTest::newRow("de 1.500.000") << "de_DE" << "1.500.000" << 0.0;
         QTest::newRow("en 6.875") << "en_US" << "6.875" << 0.0;
+        QTest::newRow("en 2,5 is refused, not read") << "en_US" << "2,5" << 0.0;
     }
     void otherReadingCases()
     {

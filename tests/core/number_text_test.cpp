@@ -205,6 +205,69 @@ private slots:
         }
     }
 
+    // What a user typed is read as the box shows it, whole, or refused: never a number the user
+    // did not type. parseEntry reads a whole box, checkedValue the leading number of one.
+    void checkedEntries_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("entry"); // the value read, or why not
+        QTest::addColumn<QString>("value");
+        auto row = [](const char* name, const char* loc, const QString& text, const char* entry, const char* value) {
+            QTest::newRow(name) << QString(loc) << text << QString(entry) << QString(value);
+        };
+        const QString zeros1023(1023, u'0'), zeros1024(1024, u'0');
+        row("1e400", "en_US", "1e400", "too big", "too big");
+        row("-1e999", "en_US", "-1e999", "too big", "too big");
+        row("1E308 is in range", "en_US", "1E308", "1e+308", "1e+308");
+        row("1,024 characters", "en_US", zeros1023 + "7", "7", "7");
+        row("1,025 characters", "en_US", zeros1024 + "7", "too long", "too long");
+        row("1,025 characters with blanks around", "en_US", "  " + zeros1023 + "7  ", "7", "7");
+        row("10,000 right-to-left marks", "en_US", QString(10000, QChar(0x200F)) + "7", "7", "7");
+        row("zero-width space inside", "en_US", QString("1\u200B000"), "1000", "1000");
+        row("embedding around", "en_US", QString("\u202B-12\u202C"), "-12", "-12");
+        row("byte order mark", "en_US", QString("\uFEFF32,749"), "32749", "32749");
+        row("en 1,00,0003", "en_US", "1,00,0003", "grouped", "grouped");
+        row("en 1.000.003", "en_US", "1.000.003", "grouped", "grouped");
+        row("en 12,34,567", "en_US", "12,34,567", "grouped", "grouped");
+        row("en 2,5", "en_US", "2,5", "grouped", "grouped");
+        row("en $1,00,000.00", "en_US", "$1,00,000.00", "grouped", "grouped");
+        row("en 1,5 kg", "en_US", "1,5 kg", "not a number", "grouped");
+        row("en 1,000,003", "en_US", "1,000,003", "1000003", "1000003");
+        row("en 12 ft", "en_US", "12 ft", "not a number", "12");
+        row("en 3, 4", "en_US", "3, 4", "not a number", "3");
+        row("en abc", "en_US", "abc", "not a number", "0");
+        row("de 1,000,003", "de_DE", "1,000,003", "grouped", "grouped");
+        row("de 1.000.003", "de_DE", "1.000.003", "1000003", "1000003");
+        row("de 1.000,5", "de_DE", "1.000,5", "1000.5", "1000.5");
+        row("de 12.5", "de_DE", "12.5", "12.5", "12.5");
+        row("de 0.375.000", "de_DE", "0.375.000", "grouped", "grouped");
+        row("de 1e400", "de_DE", "1e400", "too big", "too big");
+        row("hi 12,34,567", "hi_IN", "12,34,567", "1234567", "1234567");
+    }
+    void checkedEntries()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(QString, entry);
+        QFETCH(QString, value);
+        LocaleScope scope{QLocale(locale)};
+        auto outcome = [&](double (*read)(const QString&)) {
+            try {
+                return QString::number(read(text), 'g', 17);
+            } catch (const RefusedEntry& e) {
+                return QString(e.why() == EntryRefusal::TooLong ? "too long" : "grouped");
+            } catch (const CalcError& e) {
+                return QString(e.number() == Overflow ? "too big" : e.number() == TypeMismatch ? "not a number" : "error");
+            }
+        };
+        QCOMPARE(outcome(&parseEntry), entry);
+        QCOMPARE(outcome(&checkedValue), value);
+        // parseValue never fails, but reads the same text as the box shows it.
+        if (value == "7" || value == "-12")
+            QCOMPARE(parseValue(text), value.toDouble());
+    }
+
     // The digits of an entry exactly as typed, trailing zeros included.
     void entryText()
     {

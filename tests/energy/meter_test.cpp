@@ -54,9 +54,11 @@ private slots:
                                                        << "$12,000.00";
         QTest::newRow("decimal in a dial box") << QStringList{"", "", "2.5", "", ""} << none << "1"
                                                << "$250.00";
-        // "1,5" is no grouped number: its leading number is 1. "$2" is a currency amount.
+        // "$2" is a currency amount.
         QTest::newRow("non-numeric boxes read as their leading number")
-            << QStringList{"x", "1,5", "", "", "7 kWh"} << none << "$2" << "$2,014.00";
+            << QStringList{"x", "1 x", "", "", "7 kWh"} << none << "$2" << "$2,014.00";
+        // "1,5" is no grouped number: refused, not read as 1.
+        QTest::newRow("badly grouped dial") << QStringList{"x", "1,5", "", "", "7 kWh"} << none << "$2" << "";
         QTest::newRow("rate with a leading number") << QStringList{"", "", "1", "", ""} << none
                                                     << "0.2/kWh" << "$20.00";
     }

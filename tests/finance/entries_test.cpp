@@ -3,6 +3,9 @@
 // answer standing and mark the box at fault.
 #include "support/harness.h"
 #include "finance/forms.h"
+#include "conversions/forms.h"
+#include "geometry/forms.h"
+#include "numbers/forms.h"
 #include "support/testmain.h"
 #include "entry.h"
 
@@ -278,7 +281,98 @@ private slots:
     }
 };
 
+// An entry is read as the box shows it, whole, or refused with a mark: in a window that reads
+// whole entries, one that reads a leading number, the prime test (which reads all the digits),
+// a conversion that runs as the user types, and a triangle solver.
+class EntryRefusalTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { clearSettings(); }
+
+    void readAsShownOrRefused_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("others"); // "name=text"
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("home loan: whole entry") << HomeLoan::form << HomeLoan::rate
+                                                << QStringList{typed(HomeLoan::years, "30"), typed(HomeLoan::principal, "100000")}
+                                                << HomeLoan::find << HomeLoan::payment;
+        QTest::newRow("sales tax: leading number") << SalesTax::form << SalesTax::price
+                                                   << QStringList{typed(SalesTax::rate, "6")} << SalesTax::find
+                                                   << SalesTax::total;
+        QTest::newRow("fraction to decimal") << FractionToDecimal::form << FractionToDecimal::numerator
+                                             << QStringList{typed(FractionToDecimal::denominator, "1")}
+                                             << FractionToDecimal::find << FractionToDecimal::decimal;
+        QTest::newRow("decimal to fraction") << DecimalToFraction::form << DecimalToFraction::decimal << QStringList{}
+                                             << DecimalToFraction::find << DecimalToFraction::fraction;
+        QTest::newRow("prime") << Prime::form << Prime::number << QStringList{} << Prime::find << Prime::verdict;
+        QTest::newRow("feet to metres: live") << EnglishToMetric::form << EnglishToMetric::entry << QStringList{}
+                                              << EnglishToMetric::feetToMeters << EnglishToMetric::result;
+        QTest::newRow("right triangle") << RightTriangle::form << RightTriangle::horizontalLeg
+                                        << QStringList{typed(RightTriangle::verticalLeg, "3")} << RightTriangle::find
+                                        << RightTriangle::hypotenuse;
+    }
+    void readAsShownOrRefused()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, box);
+        QFETCH(QStringList, others);
+        QFETCH(QString, action);
+        QFETCH(QString, result);
+        const QString zeros1023(1023, u'0');
+        const QString tooLong = QStringLiteral("too long (1024 characters at most)");
+        const QString tooBig = QStringLiteral("too big for this calculator");
+        struct Case {
+            const char* locale;
+            QString grouped; // the mark of a badly grouped entry
+            QStringList badlyGrouped;
+        };
+        const Case cases[] = {
+            {"en_US", "grouped wrongly; write 1,234,567.89 or 1234567.89", {"1,00,0003", "1.000.003"}},
+            {"de_DE", "grouped wrongly; write 1.234.567,89 or 1234567,89", {"1,000,003", "7.00.0"}},
+        };
+        for (const Case& c : cases) {
+            LocaleScope locale{QString(c.locale)};
+            Program p;
+            QWidget* w = p.open(form);
+            QVERIFY(w);
+            fill(w, others);
+            auto* entry = get<QLineEdit>(w, box);
+            // A box that holds fewer characters takes no longer text from the user either.
+            auto fits = [&](const QString& text) { return text.size() <= entry->maxLength(); };
+            auto run = [&](const QString& text) {
+                paste(entry, text);
+                click(get<QWidget>(w, action));
+                return testsupport::text(get<QWidget>(w, result));
+            };
+            const QString seven = run("7");
+            QVERIFY2(!seven.isEmpty(), c.locale);
+            // What the box shows is what is read.
+            for (const QString& same : {QString(10000, QChar(0x200F)) + "7", QString("\u200B7\u200D"),
+                                        zeros1023 + "7"}) {
+                if (!fits(same))
+                    continue;
+                QCOMPARE(run(same), seven);
+                QCOMPARE(fault(entry), QString());
+            }
+            QList<std::pair<QString, QString>> refused = {
+                {"1e400", tooBig}, {"-1e999", tooBig}, {zeros1023 + "07", tooLong}};
+            for (const QString& g : c.badlyGrouped)
+                refused.append({g, c.grouped});
+            for (const auto& [text, reason] : refused) {
+                if (!fits(text))
+                    continue;
+                QCOMPARE(run(text), QString());
+                QCOMPARE(fault(entry), reason);
+            }
+        }
+    }
+};
+
 NUMBRELLA_TEST(FinanceEntryTest)
+NUMBRELLA_TEST(EntryRefusalTest)
 #include "entries_test.moc"
 
 using namespace calc;

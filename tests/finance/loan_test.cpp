@@ -116,7 +116,8 @@ private slots:
                                                     << "30"
                                                     << "8,0"
                                                     << "100000"
-                                                    << "360" << HomeLoan::rate << "not a number";
+                                                    << "360" << HomeLoan::rate
+                                                    << "grouped wrongly; write 1,234,567.89 or 1234567.89";
         QTest::newRow("empty principal") << "12"
                                          << "15"
                                          << "8.0"

@@ -61,7 +61,8 @@ private slots:
         QTest::newRow("pasted $1,580.17") << "en_US" << money("en_US", 1580.17) << "1580 17/100" << "";
         QTest::newRow("empty") << "en_US" << "" << "" << "not a number";
         QTest::newRow("1/3") << "en_US" << "1/3" << "" << "not a number";
-        QTest::newRow("2,5 is not grouped") << "en_US" << "2,5" << "" << "not a number";
+        QTest::newRow("2,5 is not grouped") << "en_US" << "2,5" << ""
+                                            << "grouped wrongly; write 1,234,567.89 or 1234567.89";
         QTest::newRow("de 0,75") << "de_DE" << "0,75" << " 3/4" << "";
         QTest::newRow("de 2,5") << "de_DE" << "2,5" << "2 1/2" << "";
         QTest::newRow("de 0,375") << "de_DE" << "0,375" << " 3/8" << "";
@@ -71,7 +72,8 @@ private slots:
         QTest::newRow("de 0.3333 with a point") << "de_DE" << "0.3333" << " 1/3" << "";
         QTest::newRow("de 0.375 is no grouping") << "de_DE" << "0.375" << " 3/8" << "";
         QTest::newRow("de 0.0625 with a point") << "de_DE" << "0.0625" << " 1/16" << "";
-        QTest::newRow("de 0.375.000") << "de_DE" << "0.375.000" << "" << "not a number";
+        QTest::newRow("de 0.375.000") << "de_DE" << "0.375.000" << ""
+                                      << "grouped wrongly; write 1.234.567,89 or 1234567,89";
         QTest::newRow("de grouped 1.000,5") << "de_DE" << "1.000,5" << "1000 1/2" << "";
         QTest::newRow("de pasted money") << "de_DE" << money("de_DE", 1580.17) << "1580 17/100" << "";
         QTest::newRow("fr 0,375") << "fr_FR" << "0,375" << " 3/8" << "";

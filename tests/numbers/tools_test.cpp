@@ -149,7 +149,8 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::newRow("en pasted $200.00") << "en_US" << money("en_US", 200) << "11001000" << false << "";
         QTest::newRow("en 1,000 is too big") << "en_US" << "1,000" << "" << true << "too big for this calculator";
-        QTest::newRow("en 2,55 is not grouped") << "en_US" << "2,55" << "" << false << "not a number";
+        QTest::newRow("en 2,55 is not grouped") << "en_US" << "2,55" << "" << false
+                                                << "grouped wrongly; write 1,234,567.89 or 1234567.89";
         QTest::newRow("en -5") << "en_US" << "-5" << "" << false << wholeByte;
         QTest::newRow("en abc") << "en_US" << "abc" << "" << false << "not a number";
         QTest::newRow("de pasted 200,00 EUR") << "de_DE" << money("de_DE", 200) << "11001000" << false << "";

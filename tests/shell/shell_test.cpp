@@ -34,11 +34,11 @@ using shell::HelpWindow;
 namespace {
 QString tipsValue()
 {
-    return shell::ProgramSettings().value("File/Show Tips at Startup").toString();
+    return StoredSettings().value("File/Show Tips at Startup").toString();
 }
 void setTips(const QString& v)
 {
-    shell::ProgramSettings().setValue("File/Show Tips at Startup", v);
+    StoredSettings().setValue("File/Show Tips at Startup", v);
 }
 QAction* action(QWidget* main, const char* name)
 {
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(p.main()->findChildren<ui::HostedWindow*>().size(), 2);
         for (QWidget* w : QApplication::topLevelWidgets())
             QVERIFY2(!qobject_cast<HelpWindow*>(w), "the Help window is built when asked for");
-        QCOMPARE(tipsValue(), QString("1"));
+        QTRY_COMPARE(tipsValue(), QString("1"));
         // The main window offers no buttons and no sizing border.
         const Qt::WindowFlags f = p.main()->windowFlags();
         QVERIFY(!(f & Qt::WindowCloseButtonHint));
@@ -375,7 +375,7 @@ private slots:
         Program p;
         QCOMPARE(visibleForm(p, TipOfTheDay::form), shown);
         QVERIFY(visibleForm(p, ButtonBar::form));
-        QCOMPARE(tipsValue(), after);
+        QTRY_COMPARE(tipsValue(), after);
         auto* file = p.main()->findChild<QMenu*>(MainMenu::file);
         emit file->aboutToShow();
         QCOMPARE(action(p.main(), MainMenu::showTips)->isChecked(), after != "0");
@@ -387,9 +387,9 @@ private slots:
         QAction* tip = action(p.main(), MainMenu::showTips);
         emit p.main()->findChild<QMenu*>(MainMenu::file)->aboutToShow();
         tip->trigger();
-        QCOMPARE(tipsValue(), QString("0"));
+        QTRY_COMPARE(tipsValue(), QString("0"));
         tip->trigger();
-        QCOMPARE(tipsValue(), QString("-1"));
+        QTRY_COMPARE(tipsValue(), QString("-1"));
         tip->trigger();
         p.exit();
         Program again;
@@ -418,7 +418,7 @@ private slots:
             p.main()->close();
         settle();
         QVERIFY(!main);
-        shell::ProgramSettings s;
+        StoredSettings s;
         s.beginGroup("Settings");
         QCOMPARE(s.childKeys().size(), 4);
         QCOMPARE(s.value("MainLeft").toString().toInt(), placed.left() * 15);
@@ -435,7 +435,7 @@ private slots:
         if (!p.main()->isMinimized())
             QSKIP("this platform does not minimize windows");
         p.exit();
-        QVERIFY(!shell::ProgramSettings().contains("Settings/MainLeft"));
+        QVERIFY(!StoredSettings().contains("Settings/MainLeft"));
     }
 
     void closeAllKeepsHelp()

@@ -20,9 +20,15 @@
 
 namespace testsupport {
 
+StoredSettings::StoredSettings()
+    : QSettings(shell::settingsPath(), QSettings::IniFormat)
+{
+    setFallbacksEnabled(false);
+}
+
 void clearSettings()
 {
-    shell::ProgramSettings settings;
+    StoredSettings settings;
     settings.clear();
     settings.sync();
     // The files of earlier versions, which the program carries over once.

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QSettings>
 #include <QtTest>
 
 #include "support/testmain.h"
@@ -15,6 +16,13 @@ namespace testsupport {
 
 // Removes every stored setting of the program (the private settings folder of the test run).
 void clearSettings();
+
+// The program's settings file as Qt's own settings read and write it: what the test sets before
+// the program starts, and what the program stored.
+class StoredSettings : public QSettings {
+public:
+    StoredSettings();
+};
 
 // The program from start-up to exit: the main window, ButtonBar and Tip of the Day. Its end also
 // closes the windows that outlive the main window (Help, Years Owned Help).
