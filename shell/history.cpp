@@ -12,7 +12,7 @@
 namespace shell {
 
 namespace {
-const QString KeepKey = QStringLiteral("File/Keep History");
+const QString KeepKey = QLatin1String(KeepHistoryKey);
 constexpr int PreloadDelayMs = 3000;
 } // namespace
 
@@ -48,19 +48,12 @@ void saveHistory()
 
 bool keepHistory()
 {
-    const QVariant v = ProgramSettings().value(KeepKey);
-    if (!v.isValid())
-        return true;
-    bool ok = false;
-    const int n = v.toString().trimmed().toInt(&ok);
-    return !ok || n != 0;
+    return switchedOn(KeepKey);
 }
 
 void storeKeepHistory(bool on)
 {
-    ProgramSettings s;
-    if (safeToStore(s))
-        s.setValue(KeepKey, on ? QStringLiteral("1") : QStringLiteral("0"));
+    ProgramSettings::instance().setValue(KeepKey, on ? QStringLiteral("1") : QStringLiteral("0"));
     history().setKeeping(on);
 }
 

@@ -312,7 +312,7 @@ void ProgramSettings::load()
             }
         }
     };
-    const QStringList ownKeys = {TipsKey, MainLeft, MainTop, MainWidth, MainHeight};
+    const QStringList ownKeys = {TipsKey, QLatin1String(KeepHistoryKey), MainLeft, MainTop, MainWidth, MainHeight};
 
     switch (fileKind(path_)) {
     case FileKind::Other:
@@ -488,6 +488,16 @@ void storeMainPlacement(const QRect& frame)
     s.setValue(MainTop, twips(frame.top()));
     s.setValue(MainWidth, twips(frame.width()));
     s.setValue(MainHeight, twips(frame.height()));
+}
+
+bool switchedOn(const QString& key)
+{
+    const std::optional<QString> v = ProgramSettings::instance().value(key);
+    if (!v)
+        return true;
+    bool ok = false;
+    const int n = v->trimmed().toInt(&ok);
+    return !ok || n != 0;
 }
 
 } // namespace shell

@@ -1,8 +1,8 @@
 #pragma once
 // The program's settings: one file for the whole program, under the organisation and application
 // name "Numbrella" (~/.config/Numbrella/Numbrella.conf under XDG), whatever names main() gives
-// the application. It holds the "Show Tips at Startup" choice ([File]) and the main window's
-// placement ([Settings], in twips), in the INI form Qt's own settings read.
+// the application. It holds the "Show Tips at Startup" and "Keep History" choices ([File]) and
+// the main window's placement ([Settings], in twips), in the INI form Qt's own settings read.
 //
 // The file is read once at start and kept in memory; a change is stored after a short pause and
 // at exit. Whatever stands at the path, the program neither waits on it nor harms it:
@@ -73,6 +73,12 @@ private:
     bool storable_ = true;
     QTimer pause_;
 };
+
+// The "Keep History" choice ([File]), read and stored like the tips choice.
+inline constexpr const char* KeepHistoryKey = "File/Keep History";
+
+// A choice stored as a number: on unless it is stored as 0 (missing or not a number is on).
+bool switchedOn(const QString& key);
 
 // The main window's stored top-left corner, in pixels; nothing when either key is missing or
 // not a number. Any number reads (negative or huge): where the window goes is decided later.

@@ -15,12 +15,7 @@ QString storedTipsAtStartup()
 
 bool tipsAtStartup()
 {
-    const std::optional<QString> v = ProgramSettings::instance().value(Key);
-    if (!v)
-        return true;
-    bool ok = false;
-    const int n = v->trimmed().toInt(&ok);
-    return !ok || n != 0;
+    return switchedOn(Key);
 }
 
 void storeTipsAtStartup(bool on, TipsSwitch by)

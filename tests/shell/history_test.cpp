@@ -559,7 +559,7 @@ private slots:
         QAction* keep = p.main()->findChild<QAction*>(MainMenu::keepHistory);
         keep->trigger();
         QVERIFY(!keep->isChecked());
-        QCOMPARE(shell::ProgramSettings().value("File/Keep History").toString(), QString("0"));
+        QCOMPARE(shell::ProgramSettings::instance().value("File/Keep History").value_or(QString()), QString("0"));
         QVERIFY(store().entries().isEmpty());
         QVERIFY(!QFile::exists(shell::historyPath()));
         type(get<QLineEdit>(loan, QString(HomeLoan::years)), "20");
