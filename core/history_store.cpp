@@ -1,5 +1,7 @@
 #include "core/history_store.h"
 
+#include "core/regular_file.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -16,10 +18,7 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace calc {
@@ -31,32 +30,6 @@ constexpr int Version = 1;
 
 } // namespace
 
-// The one place that decides whether the history file may be opened.
-#ifdef Q_OS_UNIX
-PathKind pathKind(const QString& path)
-{
-    const QByteArray native = QFile::encodeName(path);
-    struct stat st {};
-    if (::lstat(native.constData(), &st) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? PathKind::Absent : PathKind::Other;
-    if (S_ISREG(st.st_mode))
-        return PathKind::Regular;
-    if (!S_ISLNK(st.st_mode))
-        return PathKind::Other;
-    // A link: what it ends at (nothing, for a link that leads nowhere or round in a loop).
-    if (::stat(native.constData(), &st) != 0)
-        return PathKind::Other;
-    return S_ISREG(st.st_mode) ? PathKind::Regular : PathKind::Other;
-}
-#else
-PathKind pathKind(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return PathKind::Absent;
-    return info.isFile() ? PathKind::Regular : PathKind::Other;
-}
-#endif
 
 namespace {
 
@@ -210,67 +183,15 @@ void HistoryStore::tell(const QString& notice)
 // The bytes of the file, where it is a regular file of a history's size that can be read.
 std::optional<QByteArray> HistoryStore::readFile(const QString& path, QString* why)
 {
-#ifdef Q_OS_UNIX
-    const QByteArray native = QFile::encodeName(path);
-    int fd = -1;
-    do {
-        // Without waiting: what stands there may have become a FIFO since it was looked at.
-        fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        *why = QString::fromLocal8Bit(std::strerror(errno));
-        return std::nullopt;
-    }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        *why = tr("not a regular file");
-        return std::nullopt;
-    }
-    if (st.st_size > largestFile) {
+    bool whole = false;
+    std::optional<QByteArray> bytes = readRegularFile(path, largestFile, &whole);
+    if (!bytes)
+        *why = fileKind(path) == FileKind::Regular ? tr("cannot be read") : tr("not a regular file");
+    else if (!whole)
         *why = tr("larger than %1 MB").arg(largestFile >> 20);
-        return std::nullopt;
-    }
-    QByteArray bytes;
-    bytes.resize(qsizetype(st.st_size));
-    qsizetype got = 0;
-    for (;;) {
-        if (got == bytes.size()) {
-            // The file grew since it was looked at: read on, within the limit.
-            if (got > largestFile) {
-                *why = tr("larger than %1 MB").arg(largestFile >> 20);
-                return std::nullopt;
-            }
-            bytes.resize(got + 64 * 1024);
-        }
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            *why = QString::fromLocal8Bit(std::strerror(errno));
-            return std::nullopt;
-        }
-        if (n == 0)
-            break;
-        got += n;
-    }
-    bytes.truncate(got);
-    return bytes;
-#else
-    QFile f(path);
-    if (f.size() > largestFile) {
-        *why = tr("larger than %1 MB").arg(largestFile >> 20);
-        return std::nullopt;
-    }
-    if (!f.open(QIODevice::ReadOnly)) {
-        *why = f.errorString();
-        return std::nullopt;
-    }
-    return f.readAll();
-#endif
+    else
+        return bytes;
+    return std::nullopt;
 }
 
 bool HistoryStore::setAside(const QString& why)
@@ -278,10 +199,10 @@ bool HistoryStore::setAside(const QString& why)
     const QString base = path_ + QStringLiteral(".damaged-")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside = base;
-    for (int n = 2; pathKind(aside) != PathKind::Absent && n < 100; ++n)
+    for (int n = 2; fileKind(aside) != FileKind::Absent && n < 100; ++n)
         aside = base + QStringLiteral("-%1").arg(n);
     // The name is renamed, not what a link leads to; nothing is copied.
-    if (pathKind(path_) == PathKind::Regular && pathKind(aside) == PathKind::Absent
+    if (fileKind(path_) == FileKind::Regular && fileKind(aside) == FileKind::Absent
         && std::rename(QFile::encodeName(path_).constData(), QFile::encodeName(aside).constData()) == 0) {
         tell(tr("The history file could not be used (%1). It was set aside as %2, and the history "
                 "starts empty.")
@@ -298,8 +219,8 @@ bool HistoryStore::setAside(const QString& why)
 HistoryStore::Found HistoryStore::readAt(const QString& path)
 {
     Found found;
-    found.kind = pathKind(path);
-    if (found.kind != PathKind::Regular)
+    found.kind = fileKind(path);
+    if (found.kind != FileKind::Regular)
         return found;
     found.bytes = readFile(path, &found.why);
     if (found.bytes)
@@ -339,15 +260,15 @@ void HistoryStore::load()
 void HistoryStore::take(Found found)
 {
     switch (found.kind) {
-    case PathKind::Absent:
+    case FileKind::Absent:
         return;
-    case PathKind::Other:
+    case FileKind::Other:
         memoryOnly_ = true;
         tell(tr("The history file %1 is not a regular file. It is left as it is, and this session "
                 "keeps its history in memory only.")
                  .arg(path_));
         return;
-    case PathKind::Regular:
+    case FileKind::Regular:
         break;
     }
     if (!found.bytes) {
@@ -453,7 +374,7 @@ void HistoryStore::setKeeping(bool on)
     pause_.stop();
     entries_.clear();
     dirty_ = false;
-    if (!memoryOnly_ && pathKind(path_) == PathKind::Regular) {
+    if (!memoryOnly_ && fileKind(path_) == FileKind::Regular) {
         if (QFileInfo(path_).isSymLink()) {
             // The link stays; what it leads to is emptied.
             took(writeAt(path_, {}));
@@ -529,7 +450,7 @@ bool HistoryStore::took(const Written& written)
 HistoryStore::Written HistoryStore::writeAt(const QString& path, const QList<Record>& entries)
 {
     // Never through a link to anything but a regular file.
-    if (pathKind(path) == PathKind::Other)
+    if (fileKind(path) == FileKind::Other)
         return {Written::NotRegular, {}};
     const QFileInfo info(path);
     const bool created = !info.exists();

@@ -22,19 +22,13 @@
 #include <QString>
 #include <QTimer>
 
+#include "core/regular_file.h"
+
 #include <optional>
 #include <thread>
 
 namespace calc {
 
-// What stands at a path, looked at without opening it (opening a FIFO waits for a writer, and
-// opening a device can have effects of its own).
-enum class PathKind {
-    Absent,  // nothing, the folder around it included
-    Regular, // a regular file, or a link that ends at one
-    Other,   // a folder, FIFO, device or socket, a link to one, or a link that leads nowhere
-};
-PathKind pathKind(const QString& path);
 
 // The history file's contents for these entries, and the entries back from them.
 QByteArray historyJson(const QList<Record>& entries);
@@ -105,7 +99,7 @@ signals:
 private:
     // What reading the file found. Made without touching the store, in any thread.
     struct Found {
-        PathKind kind = PathKind::Absent;
+        FileKind kind = FileKind::Absent;
         std::optional<QByteArray> bytes; // nothing when it could not be read
         QString why;                     // why it could not
         HistoryFile file;

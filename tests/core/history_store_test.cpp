@@ -16,7 +16,7 @@
 
 using calc::Field;
 using calc::HistoryStore;
-using calc::PathKind;
+using calc::FileKind;
 using calc::Record;
 
 namespace {
@@ -357,19 +357,19 @@ private slots:
     }
 
     // The kinds the store tells apart before it opens anything.
-    void pathKinds()
+    void fileKinds()
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("file"));
         writeFile(file, "x");
         QVERIFY(QFile::link(file, dir.filePath(QStringLiteral("link"))));
-        QCOMPARE(calc::pathKind(file), PathKind::Regular);
-        QCOMPARE(calc::pathKind(dir.filePath(QStringLiteral("link"))), PathKind::Regular);
-        QCOMPARE(calc::pathKind(dir.filePath(QStringLiteral("absent"))), PathKind::Absent);
-        QCOMPARE(calc::pathKind(dir.filePath(QStringLiteral("absent/below"))), PathKind::Absent);
-        QCOMPARE(calc::pathKind(dir.path()), PathKind::Other);
+        QCOMPARE(calc::fileKind(file), FileKind::Regular);
+        QCOMPARE(calc::fileKind(dir.filePath(QStringLiteral("link"))), FileKind::Regular);
+        QCOMPARE(calc::fileKind(dir.filePath(QStringLiteral("absent"))), FileKind::Absent);
+        QCOMPARE(calc::fileKind(dir.filePath(QStringLiteral("absent/below"))), FileKind::Absent);
+        QCOMPARE(calc::fileKind(dir.path()), FileKind::Other);
         // A file where a folder of the path should be: nothing is there, and nothing can be.
-        QCOMPARE(calc::pathKind(file + QStringLiteral("/below")), PathKind::Absent);
+        QCOMPARE(calc::fileKind(file + QStringLiteral("/below")), FileKind::Absent);
     }
 
     // A folder that cannot be made (a file stands where it should be): the entries stay in
