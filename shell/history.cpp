@@ -13,7 +13,9 @@ namespace shell {
 
 namespace {
 const QString KeepKey = QLatin1String(KeepHistoryKey);
-constexpr int PreloadDelayMs = 3000;
+// Half a second after the first picture: the start-up has settled, and a History window opened
+// soon after still finds the entries read.
+constexpr int PreloadDelayMs = 500;
 } // namespace
 
 QString historyPath()

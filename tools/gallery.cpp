@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextStream>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -102,6 +103,11 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Fresh settings and history of its own, so that the pictures do not depend on the user's
+    // and the typical values computed here never reach the user's history.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("numbrella"));
     QApplication::setStyle(QStringLiteral("Fusion"));
@@ -163,6 +169,26 @@ int main(int argc, char** argv)
         main->closeAll();
         settle();
     }
+    // The history of the typical values computed above, and a loan's schedule: typical, and with
+    // the largest amount a schedule takes over the most years.
+    failures += !save(frameOf(main->open(QStringLiteral("frmHistory"))), dir, QStringLiteral("frmHistory-typical"));
+    main->closeAll();
+    const auto schedule = [&](const QStringList& texts, const QString& name) {
+        QWidget* loan = main->open(QStringLiteral("Amour"));
+        const char* boxes[] = {"txtMonth", "txtYear", "txtInterest", "txtPrinciple"};
+        for (int i = 0; i < 4; ++i)
+            if (auto* box = loan->findChild<QLineEdit*>(QLatin1String(boxes[i])))
+                box->setText(texts[i]);
+        if (auto* b = loan->findChild<QPushButton*>(QStringLiteral("cmdSchedule")))
+            b->click();
+        settle();
+        failures += !save(frameOf(main->find(QStringLiteral("frmSchedule"))), dir, name);
+        main->closeAll();
+        settle();
+    };
+    schedule({"12", "30", "6.5", "250000"}, QStringLiteral("frmSchedule-typical"));
+    schedule({"12", "50", "99.99", "9999999999999"}, QStringLiteral("frmSchedule-longest"));
+
     // The main window with a calculator open beside the side bar.
     main->open(QStringLiteral("Shop"));
     main->open(QStringLiteral("Amour"));
