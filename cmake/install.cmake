@@ -2,6 +2,8 @@
 #   DIR/bin/numbrella                                      the calculators (shell/)
 #   DIR/libexec/numbrella/License                          the terms program, run by installers,
 #                                                          not a command on the PATH (terms/)
+#   DIR/libexec/numbrella/numbrella_print.so               the print preview, loaded when the
+#                                                          user first prints (common/print/)
 #   DIR/share/numbrella/                                   help texts and TIPOFDAY.TXT (help/)
 #   DIR/share/applications/<id>.desktop                    the menu entry
 #   DIR/share/metainfo/<id>.metainfo.xml                   AppStream metadata

@@ -1,16 +1,19 @@
 #include "common/report.h"
+#include "version.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QScopeGuard>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QTextDocument>
+
+#include <memory>
 
 namespace ui {
 
@@ -107,16 +110,45 @@ Report reportOf(const calc::Record& record)
     return r;
 }
 
+namespace {
+
+using PreviewFunction = int (*)(const QTextDocument*, const QString*, const QString*, QWidget*);
+
+// The print preview of the print module, loaded on first use; nullptr when it cannot be.
+PreviewFunction previewFunction(QString* error)
+{
+    static QString failure;
+    static const PreviewFunction preview = [] () -> PreviewFunction {
+        const QString dir = QCoreApplication::applicationDirPath();
+        const QString places[] = {dir + QStringLiteral("/numbrella_print"),
+                                  dir + QStringLiteral("/../") + QLatin1String(calc::programModuleDir)
+                                      + QStringLiteral("/numbrella_print")};
+        for (const QString& place : places) {
+            QLibrary module(place);
+            if (auto f = reinterpret_cast<PreviewFunction>(module.resolve("numbrellaPrintPreview")))
+                return f;
+            failure = module.errorString();
+        }
+        return nullptr;
+    }();
+    *error = failure;
+    return preview;
+}
+
+} // namespace
+
 void previewReport(const Report& report, QWidget* parent)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(report.title);
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setObjectName(QStringLiteral("dlgPrintPreview"));
-    dialog.setWindowTitle(QObject::tr("Print Preview - %1").arg(report.title));
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&report](QPrinter* p) { report.print(p); });
-    dialog.exec();
+    QString error;
+    const PreviewFunction preview = previewFunction(&error);
+    if (!preview) {
+        QMessageBox::warning(parent, QObject::tr("Print"),
+                             QObject::tr("Printing is not available: %1").arg(error));
+        return;
+    }
+    std::unique_ptr<QTextDocument> doc(report.document());
+    const QString title = QObject::tr("Print Preview - %1").arg(report.title);
+    preview(doc.get(), &report.title, &title, parent);
 }
 
 bool savePdf(const Report& report, const QString& path)

@@ -33,6 +33,7 @@ dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$tmp/files"
 has() { grep -qxF "$1" "$tmp/files" || fail "the package lacks $1"; }
 has /usr/bin/numbrella
 has /usr/libexec/numbrella/License
+has /usr/libexec/numbrella/numbrella_print.so
 has /usr/share/applications/$appid.desktop
 has /usr/share/metainfo/$appid.metainfo.xml
 has /usr/share/icons/hicolor/scalable/apps/$appid.svg

@@ -18,6 +18,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 [ -f "$prefix/bin/numbrella" ] && [ ! -L "$prefix/bin/numbrella" ] && [ -x "$prefix/bin/numbrella" ] \
   || fail "bin/numbrella is not the installed program"
 [ -x "$prefix/libexec/numbrella/License" ] || fail "libexec/numbrella/License is not installed"
+[ -f "$prefix/libexec/numbrella/numbrella_print.so" ] || fail "the print module is not installed"
 # Nothing but numbrella goes on the PATH, and no program is left in the old lib/numbrella.
 [ "$(ls "$prefix/bin")" = numbrella ] || fail "bin/ holds more than numbrella: $(ls "$prefix/bin")"
 [ ! -e "$prefix/lib/numbrella" ] || fail "lib/numbrella is still installed"
