@@ -15,38 +15,13 @@
 
 set(_packaging ${CMAKE_SOURCE_DIR}/packaging)
 
-# The desktop entry names the program by its installed path, known only at install time (the
-# prefix may be given to `cmake --install`).
-install(CODE "set(_numbrella_desktop_in \"${_packaging}/${NUMBRELLA_APP_ID}.desktop.in\")
-  set(NUMBRELLA_APP_ID \"${NUMBRELLA_APP_ID}\")
-  set(_numbrella_bindir \"${CMAKE_INSTALL_BINDIR}\")
-  set(_numbrella_datadir \"${CMAKE_INSTALL_DATADIR}\")")
-install(CODE [[
-  if(IS_ABSOLUTE "${_numbrella_bindir}")
-    set(NUMBRELLA_TRYEXEC "${_numbrella_bindir}/numbrella")
-  else()
-    set(NUMBRELLA_TRYEXEC "${CMAKE_INSTALL_PREFIX}/${_numbrella_bindir}/numbrella")
-  endif()
-  # Exec is a command line: a path with blanks or reserved characters is quoted, with " ` $ \
-  # escaped inside the quotes and every backslash doubled once more for the value; % is doubled.
-  string(REPLACE "%" "%%" NUMBRELLA_EXEC "${NUMBRELLA_TRYEXEC}")
-  if(NUMBRELLA_EXEC MATCHES "[] \t\n\"'\\><~|&;$*?#()`[]")
-    string(REPLACE "\\" "\\\\\\\\" NUMBRELLA_EXEC "${NUMBRELLA_EXEC}")
-    string(REGEX REPLACE "([\"`$])" "\\\\\\\\\\1" NUMBRELLA_EXEC "${NUMBRELLA_EXEC}")
-    set(NUMBRELLA_EXEC "\"${NUMBRELLA_EXEC}\"")
-  endif()
-  if(IS_ABSOLUTE "${_numbrella_datadir}")
-    set(_applications "${_numbrella_datadir}/applications")
-  else()
-    set(_applications "${CMAKE_INSTALL_PREFIX}/${_numbrella_datadir}/applications")
-  endif()
-  # Written straight to its place: installs to several prefixes at once share no file.
-  set(_desktop "$ENV{DESTDIR}${_applications}/${NUMBRELLA_APP_ID}.desktop")
-  message(STATUS "Installing: ${_desktop}")
-  configure_file("${_numbrella_desktop_in}" "${_desktop}" @ONLY)
-  file(CHMOD "${_desktop}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${_desktop}")
-]])
+# The desktop entry starts the program by its name, as installed entries do (the program is on
+# the PATH), and names the window class the program's windows carry (Qt's WM_CLASS class is the
+# application name), so that the desktop matches the running windows to the entry.
+configure_file(${_packaging}/${NUMBRELLA_APP_ID}.desktop.in ${CMAKE_BINARY_DIR}/packaging/${NUMBRELLA_APP_ID}.desktop
+               @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${NUMBRELLA_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 # AppStream metadata: the screenshots of packaging/screenshots/ by their file names under the
 # address they are published at (AppStream takes web addresses only).

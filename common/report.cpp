@@ -121,7 +121,7 @@ PreviewFunction previewFunction(QString* error)
     static const PreviewFunction preview = [] () -> PreviewFunction {
         const QString dir = QCoreApplication::applicationDirPath();
         const QString places[] = {dir + QStringLiteral("/numbrella_print"),
-                                  dir + QStringLiteral("/../") + QLatin1String(calc::programModuleDir)
+                                  dir + QStringLiteral("/../") + QLatin1String(calc::programHelperDir)
                                       + QStringLiteral("/numbrella_print")};
         for (const QString& place : places) {
             QLibrary module(place);

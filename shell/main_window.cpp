@@ -18,6 +18,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -273,6 +276,29 @@ void MainWindow::fillMenus()
     QAction* about = help->addAction(QStringLiteral("&About "));
     about->setObjectName(QStringLiteral("mnuHelpAbout"));
     connect(about, &QAction::triggered, this, [this] { open(newAboutWindow); });
+    QAction* terms = help->addAction(tr("Terms of Use"));
+    terms->setObjectName(QStringLiteral("mnuTerms"));
+    connect(terms, &QAction::triggered, this, &MainWindow::showTermsOfUse);
+}
+
+QString termsProgram()
+{
+    const QString dir = QCoreApplication::applicationDirPath();
+    for (const QString& path : {dir + QStringLiteral("/License"),
+                                dir + QStringLiteral("/../") + QLatin1String(calc::programHelperDir)
+                                    + QStringLiteral("/License")})
+        if (QFileInfo(path).isFile() && QFileInfo(path).isExecutable())
+            return QFileInfo(path).canonicalFilePath();
+    return {};
+}
+
+void MainWindow::showTermsOfUse()
+{
+    const QString program = termsProgram();
+    if (program.isEmpty() || !QProcess::startDetached(program, {}))
+        QMessageBox::warning(this, tr("Terms of Use"),
+                             tr("The terms of use could not be shown: the License program is not "
+                                "installed beside Numbrella."));
 }
 
 void MainWindow::addWindowCommands(QMenu* file)

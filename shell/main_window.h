@@ -23,6 +23,10 @@ namespace shell {
 // is the area's (the title and the menu bar stay on screen).
 QPoint keptOnScreen(const QRect& frame, const QRect& available);
 
+// The License program that shows the terms of use: beside this program (a build) or among its
+// installed helpers; empty when there is none.
+QString termsProgram();
+
 struct Form;
 class HelpWindow;
 
@@ -90,6 +94,8 @@ private:
     void printActive();
     void exportActivePdf();
     void exportActiveCsv();
+    // Help > Terms of Use: starts the License program.
+    void showTermsOfUse();
     void listOpenWindows();
     void showTipsChoice();
     void toggleTipsAtStartup();

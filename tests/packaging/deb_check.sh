@@ -46,13 +46,19 @@ done
 
 # The desktop entry in the package starts the packaged program.
 dpkg-deb -x "$deb" "$tmp/root" || fail "dpkg-deb cannot unpack the package"
-grep -qx "Exec=/usr/bin/numbrella" "$tmp/root/usr/share/applications/$appid.desktop" \
-  || fail "the packaged desktop entry does not start /usr/bin/numbrella"
+grep -qx "Exec=numbrella" "$tmp/root/usr/share/applications/$appid.desktop" \
+  || fail "the packaged desktop entry does not start numbrella by its name"
+
+# Its binaries carry no compiler notes.
+for b in usr/bin/numbrella usr/libexec/numbrella/License usr/libexec/numbrella/numbrella_print.so; do
+  ! LC_ALL=C readelf -S "$tmp/root/$b" | grep -q '\.comment' || fail "$b has a .comment section"
+done
 
 if command -v lintian >/dev/null 2>&1; then
-  lintian --no-tag-display-limit "$deb" >"$tmp/lintian" 2>&1
+  lintian -I --no-tag-display-limit "$deb" >"$tmp/lintian" 2>&1
   cat "$tmp/lintian"
   ! grep -q '^E: ' "$tmp/lintian" || fail "lintian finds errors in the package"
+  ! grep -q 'hardening' "$tmp/lintian" || fail "lintian finds the package's binaries not hardened"
 else
   echo "lintian is not installed: the package is not linted"
 fi

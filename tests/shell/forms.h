@@ -34,6 +34,7 @@ inline constexpr const char* windowListPrefix = "mnuWindowList"; // followed by 
 inline constexpr const char* helpContents = "mnuHelpMe";
 inline constexpr const char* knowledgeBase = "mnuKhome";
 inline constexpr const char* about = "mnuHelpAbout";
+inline constexpr const char* terms = "mnuTerms";
 } // namespace MainMenu
 
 // The side bars, one form per category.

@@ -106,8 +106,8 @@ public:
     }
     ~ReadOnlySettings()
     {
-        if (asOther_)
-            (void)::seteuid(0);
+        if (asOther_ && ::seteuid(0) != 0)
+            qFatal("cannot become root again after writing as another user");
         if (byModes_) {
             const QString folder = QFileInfo(settingsFile()).absolutePath();
             QFile::setPermissions(folder, QFile::permissions(folder) | QFile::WriteOwner);

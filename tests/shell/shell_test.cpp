@@ -293,6 +293,21 @@ private slots:
         QCOMPARE(action(p.main(), MainMenu::about)->text(), QString("&About "));
         QVERIFY(action(p.main(), MainMenu::knowledgeBase)->isCheckable());
         QVERIFY(!action(p.main(), MainMenu::knowledgeBase)->isChecked());
+        // The Help menu: the Parts' items, then the terms of use.
+        QStringList help;
+        for (QAction* a : p.main()->findChild<QMenu*>(MainMenu::help)->actions())
+            help << a->objectName();
+        QCOMPARE(help, QStringList({MainMenu::helpContents, MainMenu::knowledgeBase, MainMenu::about, MainMenu::terms}));
+        QCOMPARE(action(p.main(), MainMenu::terms)->text(), QString("Terms of Use"));
+    }
+
+    // Terms of Use starts the License program built beside this one.
+    void termsOfUseProgram()
+    {
+        const QFileInfo license(shell::termsProgram());
+        QCOMPARE(license.fileName(), QString("License"));
+        QVERIFY(license.isExecutable());
+        QCOMPARE(license.absolutePath(), QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath());
     }
 
     // Every calculator item is there, enabled, and opens its window with its caption.

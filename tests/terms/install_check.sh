@@ -36,7 +36,7 @@ echo "texts in share/numbrella: $texts"
 desktop=$prefix/share/applications/$appid.desktop
 [ -f "$desktop" ] || fail "no desktop entry $appid.desktop"
 [ "$(head -n 1 "$desktop")" = "[Desktop Entry]" ] || fail "desktop entry lacks its group header"
-for kv in "Type=Application" "Name=Numbrella" "Exec=$prefix/bin/numbrella" "Icon=$appid"; do
+for kv in "Type=Application" "Name=Numbrella" "Exec=numbrella" "StartupWMClass=Numbrella" "Icon=$appid"; do
   grep -qxF "$kv" "$desktop" || fail "desktop entry lacks $kv"
 done
 icon=$prefix/share/icons/hicolor/scalable/apps/$appid.svg
