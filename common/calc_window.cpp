@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace ui {
 
@@ -53,8 +55,27 @@ void CalcWindow::showEvent(QShowEvent* e)
     if (!wired_) {
         wired_ = true;
         wireEnterKeys();
+        focusFirstInput();
     }
     HostedWindow::showEvent(e);
+}
+
+void CalcWindow::focusFirstInput()
+{
+    // A tabbed window's tab bar comes first in its focus chain; a user who types at once means
+    // the first box of the page shown. Windows that start on a box or an option keep it.
+    QWidget* first = nextInFocusChain();
+    while (first != this && !(first->isVisibleTo(this) && first->isEnabled() && (first->focusPolicy() & Qt::TabFocus)))
+        first = first->nextInFocusChain();
+    if (!qobject_cast<QTabBar*>(first) && !qobject_cast<QTabWidget*>(first))
+        return;
+    for (QWidget* w = first->nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        auto* box = qobject_cast<QLineEdit*>(w);
+        if (box && !box->isReadOnly() && box->isEnabled() && box->isVisibleTo(this)) {
+            box->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void CalcWindow::wireEnterKeys()

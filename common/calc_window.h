@@ -31,6 +31,8 @@ private:
     // Enter on a focused button presses that button (buttons built outside the builders too); a
     // Clear button takes the fault marks off the inputs beside it.
     void wireEnterKeys();
+    // Puts the focus in the first box of the page shown where the tab bar would have it.
+    void focusFirstInput();
     bool wired_ = false;
 };
 
