@@ -3,8 +3,6 @@
 #include "common/ui.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -25,10 +23,10 @@ CalcWindow::CalcWindow(int widthTwips, int heightTwips, QWidget* parent)
     copy->setObjectName(QStringLiteral("actCopyCalculation"));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(copy, &QAction::triggered, this, [this] { QApplication::clipboard()->setText(copyText()); });
+    connect(copy, &QAction::triggered, this, &CalcWindow::copyToClipboard);
     auto* print = new QAction(tr("Print…"), this);
     print->setObjectName(QStringLiteral("actPrintCalculation"));
-    connect(print, &QAction::triggered, this, [this] { previewReport(report(), this); });
+    connect(print, &QAction::triggered, this, &CalcWindow::printReport);
     addAction(copy);
     addAction(print);
     setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -4,6 +4,8 @@
 #include "common/ui.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -88,6 +90,30 @@ void HostedWindow::fitTextColours()
             setForeground(texts[i], readable);
     }
     update();
+}
+
+void HostedWindow::copyToClipboard() const
+{
+    if (const QString text = copyText(); !text.isEmpty())
+        QApplication::clipboard()->setText(text);
+}
+
+void HostedWindow::printReport()
+{
+    if (hasReport())
+        previewReport(report(), this);
+}
+
+void HostedWindow::exportReportPdf()
+{
+    if (hasReport())
+        exportPdf(report(), this);
+}
+
+void HostedWindow::exportCsvFile()
+{
+    if (hasCsv())
+        exportCsv(csvData(), csvName(), this);
 }
 
 } // namespace ui

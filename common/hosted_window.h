@@ -56,9 +56,17 @@ public:
     virtual Report report() const { return {}; }
     // The window's calculation or table as text for the clipboard.
     virtual QString copyText() const { return {}; }
-    // The window's table as CSV, and a name to suggest for its file; empty when it has none.
+    // Whether the window has a table to export as CSV; its CSV, and a name to suggest for its file.
+    virtual bool hasCsv() const { return false; }
     virtual QByteArray csvData() const { return {}; }
     virtual QString csvName() const { return windowTitle(); }
+
+    // The commands on what the window offers, from its own buttons or the File menu: copy to the
+    // clipboard, print preview, PDF and CSV files (each does nothing where there is nothing).
+    void copyToClipboard() const;
+    void printReport();
+    void exportReportPdf();
+    void exportCsvFile();
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -7,7 +7,6 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
-#include <QClipboard>
 #include <QHeaderView>
 #include <QLocale>
 #include <QTableView>
@@ -195,9 +194,9 @@ ScheduleWindow::ScheduleWindow()
     QPushButton* csvButton = ui::button(this, "cmdExportCsv", tr(" Export CSV…"), place(1));
     QPushButton* printButton = ui::button(this, "cmdPrint", tr(" Print…"), place(2));
     ui::closeButton(this, "cmdExit", place(3));
-    connect(copyButton, &QPushButton::clicked, this, &ScheduleWindow::copy);
-    connect(csvButton, &QPushButton::clicked, this, &ScheduleWindow::exportCsv);
-    connect(printButton, &QPushButton::clicked, this, &ScheduleWindow::print);
+    connect(copyButton, &QPushButton::clicked, this, &ScheduleWindow::copyToClipboard);
+    connect(csvButton, &QPushButton::clicked, this, &ScheduleWindow::exportCsvFile);
+    connect(printButton, &QPushButton::clicked, this, &ScheduleWindow::printReport);
     commands_ = {copyButton, csvButton, printButton};
     for (QPushButton* b : std::as_const(commands_))
         b->setEnabled(false);
@@ -348,19 +347,5 @@ QString ScheduleWindow::csvName() const
     return tr("%1 amortization schedule").arg(loan_.window);
 }
 
-void ScheduleWindow::copy()
-{
-    QApplication::clipboard()->setText(copyText());
-}
-
-void ScheduleWindow::exportCsv()
-{
-    ui::exportCsv(csvData(), csvName(), this);
-}
-
-void ScheduleWindow::print()
-{
-    ui::previewReport(report(), this);
-}
 
 } // namespace finance

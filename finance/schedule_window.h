@@ -42,6 +42,7 @@ public:
     static QStringList columns();
 
     bool hasReport() const override { return shown_; }
+    bool hasCsv() const override { return shown_; }
     ui::Report report() const override;
     // The heading, a header line of the columns, the rows as shown and the notes; cells
     // separated by tabs.
@@ -53,10 +54,6 @@ public:
     QString csvName() const override;
 
 private:
-    void copy();
-    void exportCsv();
-    void print();
-
     ScheduleModel* model_;
     QTableView* table_;
     QLabel* headingLabel_;

@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -250,11 +249,11 @@ HistoryWindow::HistoryWindow()
     printButton_->setToolTip(tr("Prints the entries shown"));
 
     connect(reopenButton_, &QPushButton::clicked, this, &HistoryWindow::reopen);
-    connect(copyButton_, &QPushButton::clicked, this, &HistoryWindow::copy);
+    connect(copyButton_, &QPushButton::clicked, this, &HistoryWindow::copyToClipboard);
     connect(deleteButton_, &QPushButton::clicked, this, &HistoryWindow::deleteSelected);
     connect(clearAllButton_, &QPushButton::clicked, this, &HistoryWindow::clearAll);
-    connect(exportButton_, &QPushButton::clicked, this, &HistoryWindow::exportShown);
-    connect(printButton_, &QPushButton::clicked, this, &HistoryWindow::print);
+    connect(exportButton_, &QPushButton::clicked, this, &HistoryWindow::exportCsvFile);
+    connect(printButton_, &QPushButton::clicked, this, &HistoryWindow::printReport);
     connect(list_, &QAbstractItemView::activated, this, &HistoryWindow::reopen);
     auto* remove = new QAction(tr("Delete"), list_);
     remove->setShortcut(QKeySequence::Delete);
@@ -264,7 +263,7 @@ HistoryWindow::HistoryWindow()
     auto* copyRows = new QAction(tr("Copy"), list_);
     copyRows->setShortcut(QKeySequence::Copy);
     copyRows->setShortcutContext(Qt::WidgetShortcut);
-    connect(copyRows, &QAction::triggered, this, &HistoryWindow::copy);
+    connect(copyRows, &QAction::triggered, this, &HistoryWindow::copyToClipboard);
     list_->addAction(copyRows);
 
     connect(filterBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -386,10 +385,6 @@ QString HistoryWindow::copyText() const
     return calc::recordsText(model_->records(selectedRows()));
 }
 
-void HistoryWindow::copy()
-{
-    QApplication::clipboard()->setText(copyText());
-}
 
 QByteArray HistoryWindow::csvData() const
 {
@@ -448,14 +443,5 @@ void HistoryWindow::clearAll()
         store_.clear();
 }
 
-void HistoryWindow::exportShown()
-{
-    ui::exportCsv(csvData(), csvName(), this);
-}
-
-void HistoryWindow::print()
-{
-    ui::previewReport(report(), this);
-}
 
 } // namespace shell

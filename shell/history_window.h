@@ -62,6 +62,7 @@ public:
     void load() override;
 
     bool hasReport() const override { return true; }
+    bool hasCsv() const override { return true; }
     // The entries shown, as a table.
     ui::Report report() const override;
     // The entries selected, or all shown where none is.
@@ -79,11 +80,8 @@ protected:
 private:
     QList<int> selectedRows() const;
     void reopen();
-    void copy();
     void deleteSelected();
     void clearAll();
-    void exportShown();
-    void print();
     void showState();
 
     calc::HistoryStore& store_;

@@ -17,7 +17,6 @@
 #include "version.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
@@ -314,7 +313,7 @@ void MainWindow::addWindowCommands(QMenu* file)
     };
     const Command commands[] = {
         {"mnuCopyCalculation", QT_TR_NOOP("Copy Calculation"), {}, &MainWindow::copyActive,
-         &MainWindow::activeCopies},
+         &MainWindow::activeReports},
         {"mnuPrint", QT_TR_NOOP("Print…"), QKeySequence::Print, &MainWindow::printActive,
          &MainWindow::activeReports},
         {"mnuExportPdf", QT_TR_NOOP("Export as PDF…"), {}, &MainWindow::exportActivePdf,
@@ -346,12 +345,6 @@ ui::HostedWindow* MainWindow::activeForm() const
     return s ? qobject_cast<ui::HostedWindow*>(s->widget()) : nullptr;
 }
 
-bool MainWindow::activeCopies() const
-{
-    const ui::HostedWindow* w = activeForm();
-    return w && !w->copyText().isEmpty();
-}
-
 bool MainWindow::activeReports() const
 {
     const ui::HostedWindow* w = activeForm();
@@ -361,33 +354,31 @@ bool MainWindow::activeReports() const
 bool MainWindow::activeHasCsv() const
 {
     const ui::HostedWindow* w = activeForm();
-    return w && !w->csvData().isEmpty();
+    return w && w->hasCsv();
 }
 
 void MainWindow::copyActive()
 {
     if (const ui::HostedWindow* w = activeForm())
-        if (const QString text = w->copyText(); !text.isEmpty())
-            QApplication::clipboard()->setText(text);
+        w->copyToClipboard();
 }
 
 void MainWindow::printActive()
 {
-    if (ui::HostedWindow* w = activeForm(); w && w->hasReport())
-        ui::previewReport(w->report(), this);
+    if (ui::HostedWindow* w = activeForm())
+        w->printReport();
 }
 
 void MainWindow::exportActivePdf()
 {
-    if (ui::HostedWindow* w = activeForm(); w && w->hasReport())
-        ui::exportPdf(w->report(), this);
+    if (ui::HostedWindow* w = activeForm())
+        w->exportReportPdf();
 }
 
 void MainWindow::exportActiveCsv()
 {
     if (ui::HostedWindow* w = activeForm())
-        if (const QByteArray csv = w->csvData(); !csv.isEmpty())
-            ui::exportCsv(csv, w->csvName(), this);
+        w->exportCsvFile();
 }
 
 namespace {

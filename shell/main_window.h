@@ -87,7 +87,6 @@ private:
     // File's Copy Calculation, Print, Export as PDF and Export as CSV, on the active window.
     void addWindowCommands(QMenu* file);
     ui::HostedWindow* activeForm() const;
-    bool activeCopies() const;
     bool activeReports() const;
     bool activeHasCsv() const;
     void copyActive();
