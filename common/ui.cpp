@@ -450,17 +450,21 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, QRec
 
 QPushButton* findButton(QWidget* parent, const char* name, QRect r, const QString& text)
 {
-    return button(parent, name, text, r, Icon::Find, true);
+    return button(parent, name, text.isNull() ? QCoreApplication::translate("Button", " Find") : text, r,
+                  Icon::Find, true);
 }
 
 QPushButton* clearButton(QWidget* parent, const char* name, QRect r, const QString& text)
 {
-    return button(parent, name, text, r, Icon::Clear);
+    return button(parent, name, text.isNull() ? QCoreApplication::translate("Button", " Clear") : text, r,
+                  Icon::Clear);
 }
 
 QPushButton* closeButton(QWidget* parent, const char* name, QRect r, const QString& text)
 {
-    QPushButton* b = button(parent, name, text, r, Icon::Close);
+    QPushButton* b = button(parent, name,
+                            text.isNull() ? QCoreApplication::translate("Button", " Close") : text, r,
+                            Icon::Close);
     QObject::connect(b, &QPushButton::clicked, b, [b] {
         for (QWidget* w = b->parentWidget(); w; w = w->parentWidget())
             if (auto* calc = qobject_cast<ui::HostedWindow*>(w)) {
@@ -558,13 +562,13 @@ QString faultReason(int error)
 {
     switch (error) {
     case calc::TypeMismatch:
-        return QStringLiteral("not a number");
+        return QCoreApplication::translate("FaultReason", "not a number");
     case calc::Overflow:
-        return QStringLiteral("too big for this calculator");
+        return QCoreApplication::translate("FaultReason", "too big for this calculator");
     case calc::DivisionByZero:
-        return QStringLiteral("cannot divide by zero");
+        return QCoreApplication::translate("FaultReason", "cannot divide by zero");
     default:
-        return QStringLiteral("no answer for this value");
+        return QCoreApplication::translate("FaultReason", "no answer for this value");
     }
 }
 
