@@ -2,24 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
-    <name>AutoLoanWindow</name>
-    <message>
-        <source>financed</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CalcWindow</name>
-    <message>
-        <source>Copy Calculation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print…</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -44,15 +26,7 @@ unit conversions, fractions and more, in one window.</source>
     </message>
 </context>
 <context>
-    <name>HistoryModel</name>
-    <message>
-        <source>Time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation type="unfinished"></translation>
-    </message>
+    <name>QObject</name>
     <message>
         <source>Inputs</source>
         <translation type="unfinished"></translation>
@@ -61,9 +35,49 @@ unit conversions, fractions and more, in one window.</source>
         <source>Results</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing is not available: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Preview - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
-    <name>HistoryStore</name>
+    <name>calc::HistoryStore</name>
     <message>
         <source>cannot be read</source>
         <translation type="unfinished"></translation>
@@ -106,7 +120,158 @@ unit conversions, fractions and more, in one window.</source>
     </message>
 </context>
 <context>
-    <name>HistoryWindow</name>
+    <name>finance::AutoLoanWindow</name>
+    <message>
+        <source>financed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>finance::HomeLoanWindow</name>
+    <message>
+        <source>borrowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>finance::LoanWindow</name>
+    <message>
+        <source> Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every payment of the loan, with its interest and the balance left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a schedule lists up to %1 payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a schedule is for amounts up to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>finance::ScheduleWindow</name>
+    <message>
+        <source>Amortization Schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Schedule in the Home Loan or Auto Loan window to see every payment of the loan here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The loan the schedule is of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the totals compare with the loan window&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Export CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Print…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 at %4 % a year for %5 years, %6 payments a year: %7 payments of %8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The payment rounded to the cent pays the loan off early: the last payment is No. %1 of %2, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last payment is %1, not %2, so that the balance ends at exactly %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 more than</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 less than</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The totals are %1 the %2 window&apos;s Total Due (%3) and Total Interest (%4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the payments are %1 the %2 window&apos;s Total Due (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the interest is %1 its Total Interest (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In total, %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 amortization schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>shell::HistoryModel</name>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>shell::HistoryWindow</name>
     <message>
         <source>History</source>
         <translation type="unfinished"></translation>
@@ -233,33 +398,7 @@ unit conversions, fractions and more, in one window.</source>
     </message>
 </context>
 <context>
-    <name>HomeLoanWindow</name>
-    <message>
-        <source>borrowed</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LoanWindow</name>
-    <message>
-        <source> Schedule</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every payment of the loan, with its interest and the balance left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a schedule lists up to %1 payments</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a schedule is for amounts up to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
+    <name>shell::MainWindow</name>
     <message>
         <source>History</source>
         <translation type="unfinished"></translation>
@@ -294,152 +433,13 @@ unit conversions, fractions and more, in one window.</source>
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>ui::CalcWindow</name>
     <message>
-        <source>Inputs</source>
+        <source>Copy Calculation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Results</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Printing is not available: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Print Preview - %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export as CSV</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Year %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ScheduleWindow</name>
-    <message>
-        <source>Amortization Schedule</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Press Schedule in the Home Loan or Auto Loan window to see every payment of the loan here.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The loan the schedule is of</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Payments</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How the totals compare with the loan window&apos;s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Export CSV…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Print…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Payment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Interest</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Principal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Balance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2 %3 at %4 % a year for %5 years, %6 payments a year: %7 payments of %8</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The payment rounded to the cent pays the loan off early: the last payment is No. %1 of %2, %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The last payment is %1, not %2, so that the balance ends at exactly %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 more than</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 less than</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The totals are %1 the %2 window&apos;s Total Due (%3) and Total Interest (%4).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the payments are %1 the %2 window&apos;s Total Due (%3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the interest is %1 its Total Interest (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In total, %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, and </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 amortization schedule</source>
+        <source>Print…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
