@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Proper size air conditioner:</source>
-        <translation>Benötigte Kühlleistung:</translation>
+        <translation>Passende Größe des Klimageräts:</translation>
     </message>
     <message>
         <source>Proper size air conditioner</source>
-        <translation>Benötigte Kühlleistung</translation>
+        <translation>Passende Größe des Klimageräts</translation>
     </message>
     <message>
         <source>the floor width</source>
@@ -44,15 +44,15 @@
     </message>
     <message>
         <source>Wattage</source>
-        <translation>Watt</translation>
+        <translation>Leistung</translation>
     </message>
     <message>
         <source>kwh Energy Charge</source>
-        <translation>Preis pro kWh</translation>
+        <translation>Strompreis pro kWh</translation>
     </message>
     <message>
         <source>Hours Used per Month</source>
-        <translation>Stunden pro Monat</translation>
+        <translation>Betriebsstunden pro Monat</translation>
     </message>
     <message>
         <source>Table</source>
@@ -72,11 +72,11 @@
     </message>
     <message>
         <source>the energy charge per kWh</source>
-        <translation>der Preis pro kWh</translation>
+        <translation>der Strompreis pro kWh</translation>
     </message>
     <message>
         <source>the hours used per month</source>
-        <translation>die Stunden pro Monat</translation>
+        <translation>die Betriebsstunden pro Monat</translation>
     </message>
 </context>
 <context>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>Rate</source>
-        <translation>Preis</translation>
+        <translation>Tarif</translation>
     </message>
     <message>
         <source>Cost</source>
@@ -154,14 +154,14 @@
     </message>
     <message>
         <source>the rate per kWh</source>
-        <translation>der Preis pro kWh</translation>
+        <translation>der Tarif pro kWh</translation>
     </message>
 </context>
 <context>
     <name>energy::HeatCostWindow</name>
     <message>
         <source>Electric kw</source>
-        <translation>Strom je kWh</translation>
+        <translation>Strom kWh</translation>
     </message>
     <message>
         <source>Electric</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Oil per gallon</source>
-        <translation>Heizöl je Gallone</translation>
+        <translation>Heizöl pro Gallone</translation>
     </message>
     <message>
         <source>Oil</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Propane per gallon</source>
-        <translation>Propan je Gallone</translation>
+        <translation>Propan pro Gallone</translation>
     </message>
     <message>
         <source>Propane</source>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>Natural gas per cu. ft.</source>
-        <translation>Erdgas je Kubikfuß</translation>
+        <translation>Erdgas pro Kubikfuß</translation>
     </message>
     <message>
         <source>Natural Gas</source>
