@@ -1,7 +1,5 @@
 #include "core/attic_insulation.h"
 
-#include <QCoreApplication>
-
 namespace calc {
 
 namespace {
@@ -16,13 +14,13 @@ constexpr const char* Factors[5][4] = {
     {"1.5", "1.6", "1.9", "2"},
 };
 
-constexpr const char* Names[5] = {QT_TRANSLATE_NOOP("Insulation", "None"), "R11", "R13", "R19", "R22"};
+constexpr const char* Names[5] = {"None", "R11", "R13", "R19", "R22"};
 
 } // namespace
 
 QString insulationName(Insulation insulation)
 {
-    return QCoreApplication::translate("Insulation", Names[int(insulation)]);
+    return QLatin1String(Names[int(insulation)]);
 }
 
 QString atticInsulationFactor(Insulation existing, Insulation added)

@@ -16,7 +16,7 @@ inline constexpr std::array<Insulation, 5> existingInsulations = {
 inline constexpr std::array<Insulation, 4> addedInsulations = {
     Insulation::R11, Insulation::R13, Insulation::R19, Insulation::R22};
 
-// "None" (in the user's language), "R11", "R13", "R19", "R22".
+// "None", "R11", "R13", "R19", "R22".
 QString insulationName(Insulation insulation);
 
 // The factor for adding insulation to what is there, as written in the table ("3.8"); empty

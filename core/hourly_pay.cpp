@@ -2,29 +2,19 @@
 
 #include "core/input_fault.h"
 
-#include <QtGlobal>
-
 namespace calc {
 
 const std::array<HourlyPayInputText, hourlyPayInputCount>& hourlyPayInputTexts()
 {
     static const std::array<HourlyPayInputText, hourlyPayInputCount> rows = {{
-        {QT_TRANSLATE_NOOP("HourlyPay", "Gross Weekly Income"),
-         QT_TRANSLATE_NOOP("HourlyPay", "Enter your gross weekly income.")},
-        {QT_TRANSLATE_NOOP("HourlyPay", "Bonus per Year"),
-         QT_TRANSLATE_NOOP("HourlyPay", "Total bonuses per year.")},
-        {QT_TRANSLATE_NOOP("HourlyPay", "401K Employer Contribution per Week"),
-         QT_TRANSLATE_NOOP("HourlyPay", "How much does your employer contribute to your 401K?")},
-        {QT_TRANSLATE_NOOP("HourlyPay", "Insurance Employer Pays"),
-         QT_TRANSLATE_NOOP("HourlyPay", "How much does your employer spend each week to insure you?")},
-        {QT_TRANSLATE_NOOP("HourlyPay", "Paid Breaks? How Long?"),
-         QT_TRANSLATE_NOOP("HourlyPay", "Do you get paid breaks? Enter how long each day.")},
-        {QT_TRANSLATE_NOOP("HourlyPay", "Hours per Week"),
-         QT_TRANSLATE_NOOP("HourlyPay", "How many hours per week are you suppose to work?")},
-        {QT_TRANSLATE_NOOP("HourlyPay", "Vacation Hours per Year"),
-         QT_TRANSLATE_NOOP("HourlyPay", "How many vacation hours do you earn each year?")},
-        {QT_TRANSLATE_NOOP("HourlyPay", "Sluff-Off Hours per Week"),
-         QT_TRANSLATE_NOOP("HourlyPay", "How many hours per week do you sluff-off at work?")},
+        {"Gross Weekly Income", "Enter your gross weekly income."},
+        {"Bonus per Year", "Total bonuses per year."},
+        {"401K Employer Contribution per Week", "How much does your employer contribute to your 401K?"},
+        {"Insurance Employer Pays", "How much does your employer spend each week to insure you?"},
+        {"Paid Breaks? How Long?", "Do you get paid breaks? Enter how long each day."},
+        {"Hours per Week", "How many hours per week are you suppose to work?"},
+        {"Vacation Hours per Year", "How many vacation hours do you earn each year?"},
+        {"Sluff-Off Hours per Week", "How many hours per week do you sluff-off at work?"},
     }};
     return rows;
 }

@@ -19,8 +19,7 @@ enum HourlyPayInput : int {
 };
 inline constexpr int hourlyPayInputCount = 8;
 
-// An input's caption beside its box, and what the help page says about it, in English: shown
-// through QCoreApplication::translate("HourlyPay", text).
+// An input's caption beside its box, and what the help page says about it.
 struct HourlyPayInputText {
     const char* caption;
     const char* help;

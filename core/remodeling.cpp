@@ -2,19 +2,17 @@
 
 #include "core/failure.h"
 
-#include <QtGlobal>
-
 namespace calc {
 
 const std::array<RemodelingProject, 6>& remodelingProjects()
 {
     static const std::array<RemodelingProject, 6> projects = {{
-        {QT_TRANSLATE_NOOP("Remodeling", "Major Kitchen"), 0.13},
-        {QT_TRANSLATE_NOOP("Remodeling", "Minor Kitchen"), 0.059},
-        {QT_TRANSLATE_NOOP("Remodeling", "Bathroom"), 0.26},
-        {QT_TRANSLATE_NOOP("Remodeling", "Replace Siding"), 0.29},
-        {QT_TRANSLATE_NOOP("Remodeling", "Deck Addition"), 0.3},
-        {QT_TRANSLATE_NOOP("Remodeling", "Replace Windows"), 0.32},
+        {"Major Kitchen", 0.13},
+        {"Minor Kitchen", 0.059},
+        {"Bathroom", 0.26},
+        {"Replace Siding", 0.29},
+        {"Deck Addition", 0.3},
+        {"Replace Windows", 0.32},
     }};
     return projects;
 }

@@ -6,7 +6,7 @@
 namespace calc {
 
 struct RemodelingProject {
-    const char* caption; // English; QCoreApplication::translate("Remodeling", caption) where shown
+    const char* caption;
     double lostShare; // the share of the cost that does not add to the home's value
 };
 // The six kinds of project, in the order the calculator offers them.

@@ -2,89 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
-    <name>Appliance</name>
-    <message>
-        <source>Air Conditioner</source>
-        <translation>Klimagerät</translation>
-    </message>
-    <message>
-        <source>Broiler</source>
-        <translation>Grill</translation>
-    </message>
-    <message>
-        <source>Blender</source>
-        <translation>Mixer</translation>
-    </message>
-    <message>
-        <source>Electric Dryer</source>
-        <translation>Wäschetrockner</translation>
-    </message>
-    <message>
-        <source>Coffee Pot</source>
-        <translation>Kaffeemaschine</translation>
-    </message>
-    <message>
-        <source>Dish Washer</source>
-        <translation>Geschirrspüler</translation>
-    </message>
-    <message>
-        <source>Drill</source>
-        <translation>Bohrmaschine</translation>
-    </message>
-    <message>
-        <source>Fan</source>
-        <translation>Ventilator</translation>
-    </message>
-    <message>
-        <source>Garbage disposal</source>
-        <translation>Müllzerkleinerer</translation>
-    </message>
-    <message>
-        <source>Range</source>
-        <translation>Elektroherd</translation>
-    </message>
-    <message>
-        <source>Iron</source>
-        <translation>Bügeleisen</translation>
-    </message>
-    <message>
-        <source>Refrigerator</source>
-        <translation>Kühlschrank</translation>
-    </message>
-    <message>
-        <source>Refrigerator-frostless</source>
-        <translation>No-Frost-Kühlschrank</translation>
-    </message>
-    <message>
-        <source>Skill Saw</source>
-        <translation>Handkreissäge</translation>
-    </message>
-    <message>
-        <source>Television</source>
-        <translation>Fernseher</translation>
-    </message>
-    <message>
-        <source>Toaster</source>
-        <translation>Toaster</translation>
-    </message>
-    <message>
-        <source>Vacuum Cleaner</source>
-        <translation>Staubsauger</translation>
-    </message>
-    <message>
-        <source>Washing Machine</source>
-        <translation>Waschmaschine</translation>
-    </message>
-    <message>
-        <source>Water Heater</source>
-        <translation>Boiler</translation>
-    </message>
-    <message>
-        <source>Water Pump</source>
-        <translation>Wasserpumpe</translation>
-    </message>
-</context>
-<context>
     <name>Button</name>
     <message>
         <source>Close</source>
@@ -111,7 +28,7 @@
     </message>
     <message>
         <source>Home</source>
-        <translation>Haushalt</translation>
+        <translation>Haus</translation>
     </message>
     <message>
         <source>Geometry</source>
@@ -127,7 +44,7 @@
     </message>
     <message>
         <source>Conversions</source>
-        <translation>Umrechnungen</translation>
+        <translation>Umrechnen</translation>
     </message>
     <message>
         <source>Misc</source>
@@ -191,11 +108,11 @@
     </message>
     <message>
         <source>EnglishMetric</source>
-        <translation>US-Metrisch</translation>
+        <translation>Englisch-Metrisch</translation>
     </message>
     <message>
         <source>     English/Metric</source>
-        <translation>     US/Metrisch</translation>
+        <translation>     Englisch/Metrisch</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -311,11 +228,11 @@
     </message>
     <message>
         <source>Sales Tax</source>
-        <translation>Mehrwertsteuer</translation>
+        <translation>Umsatzsteuer</translation>
     </message>
     <message>
         <source> Sales Tax   </source>
-        <translation> Mehrwertsteuer   </translation>
+        <translation> Umsatzsteuer   </translation>
     </message>
     <message>
         <source>Cost of Driving Your Car</source>
@@ -363,11 +280,11 @@
     </message>
     <message>
         <source>Download Times</source>
-        <translation>Download-Zeiten</translation>
+        <translation>Downloadzeiten</translation>
     </message>
     <message>
         <source>Download Time</source>
-        <translation>Download-Zeit</translation>
+        <translation>Downloadzeit</translation>
     </message>
     <message>
         <source>Area</source>
@@ -439,19 +356,19 @@
     </message>
     <message>
         <source>English to Metric Conversion</source>
-        <translation>Umrechnung US in metrisch</translation>
+        <translation>Englisch in Metrisch umrechnen</translation>
     </message>
     <message>
         <source>English to Metric</source>
-        <translation>US in metrisch</translation>
+        <translation>Englisch in Metrisch</translation>
     </message>
     <message>
         <source>Metric to English Conversion</source>
-        <translation>Umrechnung metrisch in US</translation>
+        <translation>Metrisch in Englisch umrechnen</translation>
     </message>
     <message>
         <source>Metric to English</source>
-        <translation>Metrisch in US</translation>
+        <translation>Metrisch in Englisch</translation>
     </message>
     <message>
         <source>Squared Conversions</source>
@@ -535,11 +452,11 @@
     </message>
     <message>
         <source>Expansion</source>
-        <translation>Wärmeausdehnung</translation>
+        <translation>Ausdehnung</translation>
     </message>
     <message>
         <source>Percentages</source>
-        <translation>Prozentrechnung</translation>
+        <translation>Prozente</translation>
     </message>
     <message>
         <source>Hourly Pay Help</source>
@@ -568,6 +485,27 @@
     <message>
         <source>History</source>
         <translation>Verlauf</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Everyday calculators for home, work and school: loans, wages, energy, geometry,
+unit conversions, fractions and more, in one window.</source>
+        <translation>Alltagsrechner für Haushalt, Beruf und Schule: Kredite, Löhne, Energie, Geometrie,
+Einheiten umrechnen, Brüche und mehr, in einem Fenster.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Mit „%1 --help“ erhalten Sie weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation>unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>--help-all lists the window system&apos;s options too, which only a display can tell; --help lists the program&apos;s own.</source>
+        <translation>--help-all listet auch die Optionen des Fenstersystems auf, die nur eine Anzeige kennt; --help listet die des Programms.</translation>
     </message>
 </context>
 <context>
@@ -640,80 +578,6 @@
     </message>
 </context>
 <context>
-    <name>HourlyPay</name>
-    <message>
-        <source>Gross Weekly Income</source>
-        <translation>Bruttolohn pro Woche</translation>
-    </message>
-    <message>
-        <source>Enter your gross weekly income.</source>
-        <translation>Geben Sie Ihren Bruttolohn pro Woche ein.</translation>
-    </message>
-    <message>
-        <source>Bonus per Year</source>
-        <translation>Bonus pro Jahr</translation>
-    </message>
-    <message>
-        <source>Total bonuses per year.</source>
-        <translation>Alle Boni eines Jahres zusammen.</translation>
-    </message>
-    <message>
-        <source>401K Employer Contribution per Week</source>
-        <translation>Rentenbeitrag des Arbeitgebers/Woche</translation>
-    </message>
-    <message>
-        <source>How much does your employer contribute to your 401K?</source>
-        <translation>Wie viel zahlt Ihr Arbeitgeber in Ihre Altersvorsorge ein?</translation>
-    </message>
-    <message>
-        <source>Insurance Employer Pays</source>
-        <translation>Versicherung durch Arbeitgeber</translation>
-    </message>
-    <message>
-        <source>How much does your employer spend each week to insure you?</source>
-        <translation>Wie viel gibt Ihr Arbeitgeber pro Woche für Ihre Versicherung aus?</translation>
-    </message>
-    <message>
-        <source>Paid Breaks? How Long?</source>
-        <translation>Bezahlte Pausen? Wie lange?</translation>
-    </message>
-    <message>
-        <source>Do you get paid breaks? Enter how long each day.</source>
-        <translation>Haben Sie bezahlte Pausen? Geben Sie ein, wie lange pro Tag.</translation>
-    </message>
-    <message>
-        <source>Hours per Week</source>
-        <translation>Stunden pro Woche</translation>
-    </message>
-    <message>
-        <source>How many hours per week are you suppose to work?</source>
-        <translation>Wie viele Stunden pro Woche sollen Sie arbeiten?</translation>
-    </message>
-    <message>
-        <source>Vacation Hours per Year</source>
-        <translation>Urlaubsstunden pro Jahr</translation>
-    </message>
-    <message>
-        <source>How many vacation hours do you earn each year?</source>
-        <translation>Wie viele Urlaubsstunden bekommen Sie pro Jahr?</translation>
-    </message>
-    <message>
-        <source>Sluff-Off Hours per Week</source>
-        <translation>Leerlaufstunden pro Woche</translation>
-    </message>
-    <message>
-        <source>How many hours per week do you sluff-off at work?</source>
-        <translation>Wie viele Stunden pro Woche bummeln Sie bei der Arbeit?</translation>
-    </message>
-</context>
-<context>
-    <name>Insulation</name>
-    <message>
-        <source>None</source>
-        <translation>Keine</translation>
-    </message>
-</context>
-<context>
     <name>Record</name>
     <message>
         <source>Time</source>
@@ -730,33 +594,6 @@
     <message>
         <source>Results</source>
         <translation>Ergebnisse</translation>
-    </message>
-</context>
-<context>
-    <name>Remodeling</name>
-    <message>
-        <source>Major Kitchen</source>
-        <translation>Küche (groß)</translation>
-    </message>
-    <message>
-        <source>Minor Kitchen</source>
-        <translation>Küche (klein)</translation>
-    </message>
-    <message>
-        <source>Bathroom</source>
-        <translation>Bad</translation>
-    </message>
-    <message>
-        <source>Replace Siding</source>
-        <translation>Neue Fassade</translation>
-    </message>
-    <message>
-        <source>Deck Addition</source>
-        <translation>Terrassenanbau</translation>
-    </message>
-    <message>
-        <source>Replace Windows</source>
-        <translation>Neue Fenster</translation>
     </message>
 </context>
 <context>
@@ -1116,11 +953,11 @@ Copyright © Orvandel. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>Tile &amp;Horizontal</source>
-        <translation>&amp;Horizontal anordnen</translation>
+        <translation>&amp;Untereinander</translation>
     </message>
     <message>
         <source>Tile &amp;Vertical</source>
-        <translation>&amp;Vertikal anordnen</translation>
+        <translation>&amp;Nebeneinander</translation>
     </message>
     <message>
         <source>Close All</source>
