@@ -113,6 +113,10 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, Q
 QPushButton* findButton(QWidget* parent, const char* name, QRect r, const QString& caption = QString());
 QPushButton* clearButton(QWidget* parent, const char* name, QRect r, const QString& caption = QString());
 QPushButton* closeButton(QWidget* parent, const char* name, QRect r, const QString& caption = QString());
+// A caption wider than the room its button, option or check box gives it (a translation longer
+// than the English) is set smaller, down to MinimumPoints, then in the narrow cut of its face:
+// the control keeps its place and size. The builders do it; a caption set later calls it.
+void fitCaption(QAbstractButton* b);
 QRadioButton* option(QWidget* parent, const char* name, const QString& caption, QRect r,
                      const QFont& f = font(), QColor fore = QColor());
 QCheckBox* check(QWidget* parent, const char* name, const QString& caption, QRect r,
