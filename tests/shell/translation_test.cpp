@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableView>
 #include <QTranslator>
 
@@ -185,6 +187,49 @@ private slots:
         Translated german;
         QCOMPARE(ui::faultReason(calc::TypeMismatch), marked("not a number"));
         QCOMPARE(ui::faultReason(calc::DivisionByZero), marked("cannot divide by zero"));
+    }
+
+    // A caption longer than its control's room is set smaller (then narrower), never below
+    // 7 pt, until it shows whole; one that fits keeps the control's font.
+    void longCaptions_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("widthTwips");
+        QTest::addColumn<bool>("shrinks");
+        QTest::newRow("button fits") << "button" << " Find" << 1095 << false;
+        QTest::newRow("button a little long") << "button" << " Schließen" << 1095 << true;
+        QTest::newRow("button long") << "button" << " Berechnen" << 960 << true;
+        QTest::newRow("option fits") << "option" << "Monthly" << 1500 << false;
+        QTest::newRow("option long") << "option" << "Jährlich gezahlt" << 1200 << true;
+        QTest::newRow("check long") << "check" << "Tipps beim Start anzeigen" << 2000 << true;
+    }
+    void longCaptions()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, caption);
+        QFETCH(int, widthTwips);
+        QFETCH(bool, shrinks);
+        QWidget window;
+        const QRect r = ui::rect(150, 150, widthTwips, 375);
+        QAbstractButton* b = kind == QLatin1String("button") ? ui::button(&window, "Command1", caption, r, ui::Icon::Find)
+            : kind == QLatin1String("option")                ? static_cast<QAbstractButton*>(ui::option(&window, "Option1", caption, r))
+                                                              : ui::check(&window, "Check1", caption, r);
+        const QFont own = ui::font(QStringLiteral("MS Sans Serif"), 8.25, kind == QLatin1String("button"));
+        QCOMPARE(b->font() != own, shrinks);
+        QVERIFY(b->font().pointSizeF() >= 7.0);
+        QCOMPARE(b->text(), caption);
+        QCOMPARE(b->geometry(), r);
+        // The caption's letters (and a button's picture) inside the room the style gives them.
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        const auto room = kind == QLatin1String("button") ? QStyle::SE_PushButtonContents
+            : kind == QLatin1String("option")             ? QStyle::SE_RadioButtonContents
+                                                          : QStyle::SE_CheckBoxContents;
+        const int need = b->fontMetrics().horizontalAdvance(caption)
+            + (kind == QLatin1String("button") ? b->iconSize().width() + 4 : 0);
+        QVERIFY2(need <= b->style()->subElementRect(room, &opt, b).width() + 1, qPrintable(b->font().toString()));
     }
 
     // An entry keeps the captions it was shown with: one made before the language changed
