@@ -3,14 +3,17 @@
 #include "common/row_tab_widget.h"
 #include "common/ui.h"
 
+#include <QCoreApplication>
+
 namespace geometry {
 
 namespace {
-QWidget* addPage(QTabWidget* tabs, const QString& caption)
+// The page is named after its English caption, the same in every language.
+QWidget* addPage(QTabWidget* tabs, const char* caption)
 {
     auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("page") + caption.simplified().remove(u' '));
-    tabs->addTab(page, caption);
+    page->setObjectName(QStringLiteral("page") + QString::fromLatin1(caption).simplified().remove(u' '));
+    tabs->addTab(page, shapeText(caption));
     return page;
 }
 
@@ -33,7 +36,7 @@ QLabel* measureCaption(QWidget* page, const char* name, const QString& text, QRe
 
 QPushButton* computeButton(QWidget* page, const char* name, QRect r)
 {
-    return ui::button(page, name, QStringLiteral("Compute"), r, ui::Icon::None, true,
+    return ui::button(page, name, QCoreApplication::translate("Shapes", "Compute"), r, ui::Icon::None, true,
                       ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
 }
 
@@ -55,7 +58,7 @@ ui::RowTabWidget* shapeTabs(QWidget* form, const char* name, QRect r)
 }
 
 ShapePageControls buildShapePage(QTabWidget* tabs, const ShapePageLayout& layout,
-                                 const ShapePage& page, const QString& measureName)
+                                 const ShapePage& page, const QString& resultName)
 {
     QWidget* w = addPage(tabs, page.caption);
     ShapePageControls made;
@@ -64,13 +67,13 @@ ShapePageControls buildShapePage(QTabWidget* tabs, const ShapePageLayout& layout
         const int top = layout.rowTops[row];
         QLineEdit* box = measureBox(w, in.box, ui::rect(layout.inputLeft, top, layout.boxWidth, layout.boxHeight),
                                     page.whiteInputs);
-        measureCaption(w, in.caption, in.text,
+        measureCaption(w, in.caption, shapeText(in.text),
                        ui::rect(layout.captionLeft, top, layout.captionWidth, layout.boxHeight), box);
         made.inputs.append(box);
     }
     made.compute = computeButton(w, page.button, page.buttonRect);
     made.result = resultBox(w, page.result, page.resultRect);
-    made.result->setAccessibleName(page.caption + u' ' + measureName);
+    made.result->setAccessibleName(resultName.arg(shapeText(page.caption)));
     new Drawing(w, page.picture, page.kind, page.drawingRect);
     return made;
 }
