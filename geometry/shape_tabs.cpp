@@ -1,5 +1,6 @@
 #include "geometry/shape_tabs.h"
 
+#include "common/result_fit.h"
 #include "common/row_tab_widget.h"
 #include "common/ui.h"
 
@@ -26,11 +27,13 @@ QLineEdit* measureBox(QWidget* page, const char* name, QRect r, bool white)
     return box;
 }
 
-// The bold Arial caption to the right of an input.
+// The bold Arial caption to the right of an input. A measure's name longer in another language
+// than its room is drawn smaller rather than cut ("Mantellinie").
 QLabel* measureCaption(QWidget* page, const char* name, const QString& text, QRect r, QWidget* box)
 {
     QLabel* l = ui::caption(page, name, text, r, box, ui::font(QStringLiteral("Arial"), 9.75, true));
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ui::fitText(l);
     return l;
 }
 

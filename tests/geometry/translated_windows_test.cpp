@@ -62,9 +62,12 @@ private slots:
         Program p;
         QWidget* w = p.open(form);
         QVERIFY(w);
+        // Find, Clear and Close are the shared builders' buttons, translated and tested with them.
+        const QStringList shared = {QStringLiteral(" Find"), QStringLiteral(" Clear"), QStringLiteral(" Close"),
+                                    QStringLiteral("Close")};
         QStringList unmarked;
         const auto check = [&](const QObject* o, const QString& text) {
-            if (hasLetter(text) && !marked(text))
+            if (hasLetter(text) && !marked(text) && !shared.contains(text))
                 unmarked << o->objectName() + u'=' + text;
         };
         for (const QLabel* l : w->findChildren<QLabel*>())
