@@ -28,27 +28,27 @@
     <name>HourlyPay</name>
     <message>
         <source>Gross Weekly Income</source>
-        <translation>Bruttolohn pro Woche</translation>
+        <translation>Bruttowochenlohn</translation>
     </message>
     <message>
         <source>Enter your gross weekly income.</source>
-        <translation>Ihr Bruttolohn in der Woche.</translation>
+        <translation>Geben Sie Ihren Bruttowochenlohn ein.</translation>
     </message>
     <message>
         <source>Bonus per Year</source>
-        <translation>Prämien pro Jahr</translation>
+        <translation>Bonus pro Jahr</translation>
     </message>
     <message>
         <source>Total bonuses per year.</source>
-        <translation>Alle Prämien eines Jahres.</translation>
+        <translation>Alle Boni eines Jahres.</translation>
     </message>
     <message>
         <source>401K Employer Contribution per Week</source>
-        <translation>Arbeitgeberzuschuss Rente pro Woche</translation>
+        <translation>Arbeitgeberbeitrag 401K pro Woche</translation>
     </message>
     <message>
         <source>How much does your employer contribute to your 401K?</source>
-        <translation>Was zahlt Ihr Arbeitgeber für Ihre Rente ein?</translation>
+        <translation>Was zahlt Ihr Arbeitgeber in Ihre 401K ein?</translation>
     </message>
     <message>
         <source>Insurance Employer Pays</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Paid Breaks? How Long?</source>
-        <translation>Bezahlte Pausen? Wie lange?</translation>
+        <translation>Bezahlte Pausen? Wie lang?</translation>
     </message>
     <message>
         <source>Do you get paid breaks? Enter how long each day.</source>
@@ -107,15 +107,15 @@
     </message>
     <message>
         <source>Replace Siding</source>
-        <translation>Neue Fassade</translation>
+        <translation>Fassade erneuern</translation>
     </message>
     <message>
         <source>Deck Addition</source>
-        <translation>Holzterrasse</translation>
+        <translation>Terrasse anbauen</translation>
     </message>
     <message>
         <source>Replace Windows</source>
-        <translation>Neue Fenster</translation>
+        <translation>Fenster erneuern</translation>
     </message>
 </context>
 <context>
@@ -240,11 +240,11 @@
     <name>finance::DebtIndicatorWindow</name>
     <message>
         <source>Monthly Payments (except housing)</source>
-        <translation>Monatliche Raten (ohne Wohnen)</translation>
+        <translation>Monatl. Zahlungen (ohne Wohnen)</translation>
     </message>
     <message>
         <source>Monthly Income (take-home pay)</source>
-        <translation>Monatseinkommen (netto)</translation>
+        <translation>Monatliches Einkommen (netto)</translation>
     </message>
     <message>
         <source> Help</source>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Moderate</source>
-        <translation>Mittel</translation>
+        <translation>Mäßig</translation>
     </message>
     <message>
         <source>Safe Level</source>
@@ -295,11 +295,11 @@
     </message>
     <message>
         <source>Kilobytes</source>
-        <translation>Kilobyte</translation>
+        <translation>Kilobytes</translation>
     </message>
     <message>
         <source>Megabytes</source>
-        <translation>Megabyte</translation>
+        <translation>Megabytes</translation>
     </message>
 </context>
 <context>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>% Mark Down</source>
-        <translation>% Rabatt</translation>
+        <translation>% Nachlass</translation>
     </message>
     <message>
         <source>Final Cost</source>
@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>the mark-down</source>
-        <translation>der Rabatt</translation>
+        <translation>der Nachlass</translation>
     </message>
 </context>
 <context>
@@ -434,11 +434,11 @@
     </message>
     <message>
         <source>Cost of Remodel Project</source>
-        <translation>Kosten des Umbaus</translation>
+        <translation>Kosten der Renovierung</translation>
     </message>
     <message>
         <source>Value After Remodeling</source>
-        <translation>Wert nach dem Umbau</translation>
+        <translation>Wert nach Renovierung</translation>
     </message>
 </context>
 <context>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>% Sales Tax</source>
-        <translation>% Mehrwertsteuer</translation>
+        <translation>% Steuer</translation>
     </message>
     <message>
         <source>Total Tax</source>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source> Export CSV…</source>
-        <translation> CSV exportieren…</translation>
+        <translation> CSV-Export…</translation>
     </message>
     <message>
         <source> Print…</source>
@@ -587,15 +587,15 @@
     </message>
     <message>
         <source>Federal</source>
-        <translation>Bundessteuer</translation>
+        <translation>Bund</translation>
     </message>
     <message>
         <source>State</source>
-        <translation>Landessteuer</translation>
+        <translation>Staat</translation>
     </message>
     <message>
         <source>Social Security</source>
-        <translation>Sozialabgaben</translation>
+        <translation>Sozialversicherung</translation>
     </message>
     <message>
         <source>Insurance</source>
