@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>Payments per Year</source>
-        <translation>Zahlungen pro Jahr</translation>
+        <translation>Zahlungen/Jahr</translation>
     </message>
     <message>
         <source>Number of Years</source>
