@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>How much does your employer contribute to your 401K?</source>
-        <translation>Was zahlt Ihr Arbeitgeber in Ihre 401K ein?</translation>
+        <translation>Was zahlt Ihr Arbeitgeber in Ihre 401K-Vorsorge ein?</translation>
     </message>
     <message>
         <source>Insurance Employer Pays</source>
@@ -540,23 +540,23 @@
     </message>
     <message>
         <source>%1 more than</source>
-        <translation>%1 mehr als</translation>
+        <translation>%1 über</translation>
     </message>
     <message>
         <source>%1 less than</source>
-        <translation>%1 weniger als</translation>
+        <translation>%1 unter</translation>
     </message>
     <message>
         <source>The totals are %1 the %2 window&apos;s Total Due (%3) and Total Interest (%4).</source>
-        <translation>Die Summen sind %1 Gesamtbetrag (%3) und Gesamtzins (%4) im Fenster „%2“.</translation>
+        <translation>Die Summen liegen %1 dem Gesamtbetrag (%3) und dem Gesamtzins (%4) im Fenster „%2“.</translation>
     </message>
     <message>
         <source>the payments are %1 the %2 window&apos;s Total Due (%3)</source>
-        <translation>die Raten sind %1 der Gesamtbetrag (%3) im Fenster „%2“</translation>
+        <translation>die Raten liegen %1 dem Gesamtbetrag (%3) im Fenster „%2“</translation>
     </message>
     <message>
         <source>the interest is %1 its Total Interest (%2)</source>
-        <translation>die Zinsen sind %1 der dortige Gesamtzins (%2)</translation>
+        <translation>die Zinsen liegen %1 dem dortigen Gesamtzins (%2)</translation>
     </message>
     <message>
         <source>In total, %1.</source>
@@ -626,7 +626,7 @@
     </message>
     <message>
         <source>Enter the number of years you expect to own this vehicle.</source>
-        <translation>Wie viele Jahre werden Sie dieses Fahrzeug voraussichtlich fahren?</translation>
+        <translation>Wie viele Jahre werden Sie das Fahrzeug voraussichtlich besitzen?</translation>
     </message>
     <message>
         <source>OK</source>
