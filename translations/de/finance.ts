@@ -480,7 +480,7 @@
     </message>
     <message>
         <source>Press Schedule in the Home Loan or Auto Loan window to see every payment of the loan here.</source>
-        <translation>Klicken Sie in einem Kreditfenster auf „Tilgungsplan“, um hier jede Rate des Darlehens zu sehen.</translation>
+        <translation>Klicken Sie in „Baudarlehen“ oder „Autokredit“ auf „Tilgungsplan“, um hier jede Rate des Darlehens zu sehen.</translation>
     </message>
     <message>
         <source>The loan the schedule is of</source>
