@@ -493,11 +493,11 @@
         <source>Everyday calculators for home, work and school: loans, wages, energy, geometry,
 unit conversions, fractions and more, in one window.</source>
         <translation>Alltagsrechner für Haushalt, Beruf und Schule: Kredite, Löhne, Energie, Geometrie,
-Einheiten umrechnen, Brüche und mehr, in einem Fenster.</translation>
+Umrechnungen, Brüche und mehr, in einem Fenster.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Mit „%1 --help“ erhalten Sie weitere Informationen.</translation>
+        <translation>„%1 --help“ zeigt weitere Informationen.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
@@ -505,7 +505,7 @@ Einheiten umrechnen, Brüche und mehr, in einem Fenster.</translation>
     </message>
     <message>
         <source>--help-all lists the window system&apos;s options too, which only a display can tell; --help lists the program&apos;s own.</source>
-        <translation>--help-all listet auch die Optionen des Fenstersystems auf, die nur eine Anzeige kennt; --help listet die des Programms.</translation>
+        <translation>--help-all listet auch die Optionen des Fenstersystems auf, die nur ein Bildschirm kennt; --help listet die des Programms.</translation>
     </message>
 </context>
 <context>
@@ -693,6 +693,29 @@ Einheiten umrechnen, Brüche und mehr, in einem Fenster.</translation>
 Copyright © Orvandel. All rights reserved.</source>
         <translation>Numbrella ist Eigentum von Orvandel.
 Copyright © Orvandel. Alle Rechte vorbehalten.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::CalculatorSearch</name>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Find a Calculator</source>
+        <translation>Rechner suchen</translation>
+    </message>
+    <message>
+        <source>Find a calculator</source>
+        <translation>Rechner suchen</translation>
+    </message>
+    <message>
+        <source>Calculators found</source>
+        <translation>Gefundene Rechner</translation>
+    </message>
+    <message>
+        <source>Find a Calculator (Ctrl+K)</source>
+        <translation>Rechner suchen (Strg+K)</translation>
     </message>
 </context>
 <context>
