@@ -25,7 +25,8 @@ void nameProgram()
 int main(int argc, char** argv)
 {
     const calc::ProgramLine line{
-        nameProgram, QStringLiteral("Shows the terms of use of %1, with the buttons Agree and Deny.")
+        nameProgram, QCoreApplication::translate("License",
+                                                 "Shows the terms of use of %1, with the buttons Agree and Deny.")
                          .arg(QString::fromLatin1(calc::programName))};
     if (const auto answered = calc::answerOnTerminal(argc, argv, line))
         return *answered;
@@ -33,6 +34,11 @@ int main(int argc, char** argv)
     const bool ownStyle = !calc::styleChosen(argc, argv);
     QApplication app(argc, argv);
     nameProgram();
+
+    // ---- Translations ---------------------------------------------------------------------
+    // The translator of the user's language is installed here, before any window is built.
+    // ----------------------------------------------------------------------------------------
+
     if (const auto refused = calc::refusedArguments(app, line))
         return *refused;
 

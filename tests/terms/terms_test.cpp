@@ -1,5 +1,6 @@
 // The License program's two windows, driven as a user would: their look, the texts they show,
 // and how each way of answering ends the program without writing anything.
+#include "terms/pictures.h"
 #include "terms/terms_window.h"
 #include "terms/uninstall_notice_window.h"
 #include "forms.h"
@@ -15,6 +16,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <pwd.h>
@@ -105,6 +107,23 @@ void click(QWidget* f, const char* button)
 QPoint screenCentre(QWidget* w)
 {
     return w->screen()->availableGeometry().center();
+}
+
+// A translator that marks every text it is asked for, installed for its lifetime.
+class MarkingTranslator : public QTranslator {
+public:
+    MarkingTranslator() { QCoreApplication::installTranslator(this); }
+    ~MarkingTranslator() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return u'\u00AB' + QString::fromUtf8(source) + u'\u00BB';
+    }
+};
+
+bool marked(const QString& s)
+{
+    return s.startsWith(u'\u00AB') && s.endsWith(u'\u00BB');
 }
 
 } // namespace
@@ -202,6 +221,32 @@ private slots:
                                                        .arg(needed).arg(l->height())));
         if (!l->wordWrap())
             QVERIFY(l->sizeHint().width() <= l->width());
+    }
+
+    // In another language every text is the translator's but the web address, and the names stay.
+    void everyTextTranslated()
+    {
+        const QImage plainPicture = terms::uninstallPicture(292, 200).toImage();
+        const MarkingTranslator marking;
+        const QList<QWidget*> windows{new terms::TermsWindow, new terms::UninstallNoticeWindow};
+        for (QWidget* f : windows) {
+            QVERIFY2(marked(f->windowTitle()), qPrintable(f->windowTitle()));
+            for (QWidget* c : f->findChildren<QWidget*>()) {
+                QVERIFY2(!c->objectName().contains(u'\u00AB'), qPrintable(c->objectName()));
+                QString text;
+                if (auto* l = qobject_cast<QLabel*>(c))
+                    text = l->text();
+                else if (auto* b = qobject_cast<QPushButton*>(c))
+                    text = b->text();
+                const bool address = f->objectName() == QLatin1String(Terms::form)
+                    && c->objectName() == QLatin1String(Terms::web);
+                if (text.isEmpty() || address)
+                    continue;
+                QVERIFY2(marked(text), qPrintable(c->objectName() + u' ' + text));
+            }
+        }
+        // The control panel drawn in the notice speaks the same language.
+        QVERIFY(terms::uninstallPicture(292, 200).toImage() != plainPicture);
     }
 
     void windows_data()
