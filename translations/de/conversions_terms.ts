@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Equivalent</source>
-        <translation>Ergebnis</translation>
+        <translation>Entspricht</translation>
     </message>
 </context>
 <context>
@@ -377,11 +377,11 @@
     </message>
     <message>
         <source>Metric Equivalent</source>
-        <translation>Metrisches Maß</translation>
+        <translation>Metrischer Wert</translation>
     </message>
     <message>
         <source>English Equivalent</source>
-        <translation>Englisches Maß</translation>
+        <translation>Englischer Wert</translation>
     </message>
 </context>
 <context>
@@ -523,7 +523,7 @@
     </message>
     <message>
         <source>Bass</source>
-        <translation>Schwarzbarsch</translation>
+        <translation>Barsch</translation>
     </message>
     <message>
         <source>Length(inches)</source>
