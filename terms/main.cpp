@@ -3,6 +3,7 @@
 // line it answers --help and --version on the terminal without a window system; Qt's own options
 // (-style, -platform, ...) are taken out of the arguments by QApplication.
 #include "core/command_line.h"
+#include "core/translations.h"
 #include "terms/pictures.h"
 #include "terms/terms_window.h"
 #include "version.h"
@@ -17,6 +18,14 @@ void nameProgram()
 {
     QCoreApplication::setApplicationName(QStringLiteral("License"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(calc::programVersion));
+    calc::loadUserTranslations();
+}
+
+QString description()
+{
+    return QCoreApplication::translate("CommandLine",
+                                       "Shows the terms of use of %1, with the buttons Agree and Deny.")
+        .arg(QString::fromLatin1(calc::programName));
 }
 
 
@@ -24,21 +33,13 @@ void nameProgram()
 
 int main(int argc, char** argv)
 {
-    const calc::ProgramLine line{
-        nameProgram, QCoreApplication::translate("License",
-                                                 "Shows the terms of use of %1, with the buttons Agree and Deny.")
-                         .arg(QString::fromLatin1(calc::programName))};
+    const calc::ProgramLine line{nameProgram, description};
     if (const auto answered = calc::answerOnTerminal(argc, argv, line))
         return *answered;
 
     const bool ownStyle = !calc::styleChosen(argc, argv);
     QApplication app(argc, argv);
     nameProgram();
-
-    // ---- Translations ---------------------------------------------------------------------
-    // The translator of the user's language is installed here, before any window is built.
-    // ----------------------------------------------------------------------------------------
-
     if (const auto refused = calc::refusedArguments(app, line))
         return *refused;
 
