@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows the terms of use of %1, with the buttons Agree and Deny.</source>
+        <translation>Zeigt die Nutzungsbedingungen von %1 mit den Schaltflächen Annehmen und Ablehnen.</translation>
+    </message>
+</context>
+<context>
     <name>Conversion</name>
     <message>
         <source>Bit to Byte</source>
@@ -310,13 +317,6 @@
     <message>
         <source>celsius to fahrenheit</source>
         <translation>Celsius in Fahrenheit</translation>
-    </message>
-</context>
-<context>
-    <name>License</name>
-    <message>
-        <source>Shows the terms of use of %1, with the buttons Agree and Deny.</source>
-        <translation>Zeigt die Nutzungsbedingungen von %1 mit den Schaltflächen Annehmen und Ablehnen.</translation>
     </message>
 </context>
 <context>
