@@ -1,5 +1,6 @@
 // The License program's two windows, driven as a user would: their look, the texts they show,
 // and how each way of answering ends the program without writing anything.
+#include "core/translations.h"
 #include "terms/pictures.h"
 #include "terms/terms_window.h"
 #include "terms/uninstall_notice_window.h"
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTimer>
@@ -249,6 +252,24 @@ private slots:
         QVERIFY(terms::uninstallPicture(292, 200).toImage() != plainPicture);
     }
 
+    // Each button's caption fits the room its face leaves for it.
+    void captionsFit()
+    {
+        const QList<QWidget*> windows{new terms::TermsWindow, new terms::UninstallNoticeWindow};
+        for (QWidget* f : windows) {
+            f->show();
+            for (QPushButton* b : f->findChildren<QPushButton*>()) {
+                QStyleOptionButton opt;
+                opt.initFrom(b);
+                opt.text = b->text();
+                const int room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+                const int need = b->fontMetrics().horizontalAdvance(b->text());
+                QVERIFY2(need <= room, qPrintable(QStringLiteral("%1 \"%2\" needs %3 px, has %4")
+                                                      .arg(b->objectName(), b->text()).arg(need).arg(room)));
+            }
+        }
+    }
+
     void windows_data()
     {
         QTest::addColumn<QString>("formName");
@@ -362,6 +383,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The user's language, as the program loads it: English unless the run asks for another.
+    const QString language = calc::loadUserTranslations();
+    const QString asked = qEnvironmentVariable("LANGUAGE").section(u':', 0, 0).section(u'_', 0, 0);
+    if (!asked.isEmpty() && asked != QLatin1String("en") && language != asked) {
+        qWarning("no catalogue for the language asked: %s", qPrintable(asked));
+        return 1;
+    }
     TermsTest t;
     return QTest::qExec(&t, argc, argv);
 }
