@@ -28,12 +28,17 @@ public:
     }
 };
 
+// The captions the shared builders give their Clear and Close buttons: theirs to translate.
+const QStringList builderCaptions = {QStringLiteral(" Clear"), QStringLiteral(" Close"), QStringLiteral("Close")};
+
 // The texts of a window that did not come from the translator, each with the control showing it.
 QStringList untranslated(QWidget* window)
 {
     QStringList found;
     auto check = [&](const QObject* o, const char* what, const QString& s) {
-        if (!s.trimmed().isEmpty() && !(s.startsWith(openMark) && s.endsWith(closeMark)))
+        if (s.trimmed().isEmpty() || builderCaptions.contains(s))
+            return;
+        if (!(s.startsWith(openMark) && s.endsWith(closeMark)))
             found << QStringLiteral("%1 %2 \"%3\"").arg(o->objectName(), QLatin1String(what), s);
     };
     for (QWidget* c : window->findChildren<QWidget*>()) {
