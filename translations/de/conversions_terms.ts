@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>Shows the terms of use of %1, with the buttons Agree and Deny.</source>
-        <translation>Zeigt die Nutzungsbedingungen von %1 mit den Schaltflächen Annehmen und Ablehnen.</translation>
+        <translation>Zeigt die Nutzungsbedingungen von %1 mit den Schaltflächen „Zustimmen“ und „Ablehnen“.</translation>
     </message>
 </context>
 <context>
@@ -610,7 +610,7 @@
     </message>
     <message>
         <source>Agree</source>
-        <translation>Annehmen</translation>
+        <translation>Zustimmen</translation>
     </message>
     <message>
         <source>Deny</source>
@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>Since you do not agree to the terms, you are hereby required to uninstall and delete all files associated with this program.</source>
-        <translation>Da Sie die Bedingungen nicht annehmen, müssen Sie dieses Programm deinstallieren und alle zugehörigen Dateien löschen.</translation>
+        <translation>Da Sie den Bedingungen nicht zustimmen, müssen Sie dieses Programm deinstallieren und alle zugehörigen Dateien löschen.</translation>
     </message>
     <message>
         <source>Go to your Control Panel, click the program name, and choose Uninstall.</source>
