@@ -5,6 +5,7 @@
 #include "core/command_line.h"
 #include "terms/pictures.h"
 #include "terms/terms_window.h"
+#include "terms/window.h"
 #include "version.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
 
     if (ownStyle)
         QApplication::setStyle(QStringLiteral("Fusion"));
+    terms::applyAppearance();
     QApplication::setWindowIcon(terms::programIcon());
     terms::start();
     return app.exec();

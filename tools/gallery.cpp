@@ -2,7 +2,8 @@
 // pages of its tabbed ones) and the two windows of the License program to PNG files, offscreen,
 // for visual review. Run it with QT_SCALE_FACTOR=1 and =2 for the 100 % and 200 % sets. Each page
 // of a calculator is shown once more filled with typical values (NAME-typical) and with the
-// longest texts its results can take (NAME-longest).
+// longest texts its results can take (NAME-longest). NUMBRELLA_APPEARANCE=dark renders the dark
+// appearance.
 #include "common/ui.h"
 #include "shell/catalogue.h"
 #include "shell/help_window.h"
@@ -130,6 +131,12 @@ int main(int argc, char** argv)
 
     int failures = 0;
     shell::MainWindow* main = shell::MainWindow::start();
+    // NUMBRELLA_APPEARANCE=dark (or light) draws the set in that appearance.
+    const QByteArray look = qgetenv("NUMBRELLA_APPEARANCE").toLower();
+    if (look == "dark")
+        ui::setAppearance(ui::Appearance::Dark);
+    else if (look == "light")
+        ui::setAppearance(ui::Appearance::Light);
     settle();
     failures += !save(main, dir, QStringLiteral("frmMain"));
     failures += !save(main->showHelp(), dir, QStringLiteral("frmHelp"));
