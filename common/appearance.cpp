@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* ColoursProperty = "numbrellaColours";        // role number -> light colour
 constexpr const char* SystemColoursProperty = "numbrellaSystemColours";
-constexpr const char* FittedProperty = "numbrellaFitted";
+constexpr const char* FittedProperty = "numbrellaColourFitted"; // a text fitted to its gradient
 
 struct State {
     Appearance chosen = Appearance::Follow;
@@ -173,6 +173,9 @@ void showAllAnew()
     const QWidgetList all = QApplication::allWidgets();
     for (QWidget* w : all)
         showColours(w);
+    // The palettes reach hidden widgets by posted events: they take them before the texts are
+    // fitted to their gradient.
+    QCoreApplication::sendPostedEvents();
     for (QWidget* w : all)
         if (auto* hosted = qobject_cast<HostedWindow*>(w); hosted && hosted->textColoursFitted())
             hosted->fitTextColours();

@@ -508,7 +508,8 @@ QFrame* shape(QWidget* parent, const char* name, QRect r, std::int64_t fill, std
         if (fill >= 0)
             css += QStringLiteral("background-color: %1;").arg(paper(bgr(std::uint32_t(fill))).name());
         if (border >= 0)
-            css += QStringLiteral("border: 1px solid %1;").arg(ink(bgr(std::uint32_t(border))).name());
+            // In the dark a border stays in the background's tones: a text crossing it still reads.
+            css += QStringLiteral("border: 1px solid %1;").arg(paper(bgr(std::uint32_t(border))).name());
         fr->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(fr->objectName(), css));
     };
     restyle();
