@@ -23,7 +23,7 @@ bool isOneOf(const char* arg, std::initializer_list<const char*> names)
 
 void describe(QCommandLineParser& parser, const ProgramLine& program)
 {
-    parser.setApplicationDescription(program.description);
+    parser.setApplicationDescription(program.description());
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
@@ -36,8 +36,9 @@ QString programName(const char* argv0)
 
 int usageError(const QString& program, const QString& message)
 {
-    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", qPrintable(program),
-                 qPrintable(message), qPrintable(program));
+    const QString tryHelp = QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.")
+                                .arg(program);
+    std::fprintf(stderr, "%s: %s\n%s\n", qPrintable(program), qPrintable(message), qPrintable(tryHelp));
     return 2;
 }
 
@@ -125,7 +126,7 @@ std::optional<int> mistake(QCommandLineParser& parser, const QStringList& argume
     if (!parser.parse(arguments))
         return usageError(name, parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return usageError(name, QStringLiteral("unexpected argument '%1'.")
+        return usageError(name, QCoreApplication::translate("CommandLine", "unexpected argument '%1'.")
                                     .arg(parser.positionalArguments().constFirst()));
     return std::nullopt;
 }
@@ -142,16 +143,20 @@ std::optional<int> answerOnTerminal(int argc, char** argv, const ProgramLine& pr
         if (displayAvailable(argc, argv))
             return std::nullopt;
         // No window system to start on: the command line's mistakes are told here, as the
-        // window system would otherwise end the program before they could be.
+        // window system would otherwise end the program before they could be, in the user's
+        // language, which needs an application.
+        QCoreApplication app(argc, argv);
+        program.name();
         QCommandLineParser parser;
         describe(parser, program);
         const QString name = programName(argv[0]);
         if (const auto refused = mistake(parser, withoutQtOptions(argc, argv), name))
             return refused;
         if (parser.isSet(QStringLiteral("help-all")))
-            return usageError(name, QStringLiteral("--help-all lists the window system's options "
-                                                   "too, which only a display can tell; --help "
-                                                   "lists the program's own."));
+            return usageError(name, QCoreApplication::translate("CommandLine",
+                                                                "--help-all lists the window system's options "
+                                                                "too, which only a display can tell; --help "
+                                                                "lists the program's own."));
         return std::nullopt;
     }
     QCoreApplication app(argc, argv);

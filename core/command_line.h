@@ -11,10 +11,11 @@
 namespace calc {
 
 struct ProgramLine {
-    // Sets the application's names and version (called on whichever application is made).
+    // Sets the application's names and version and loads its language (called on whichever
+    // application is made).
     void (*name)();
-    // What --help says the program does.
-    QString description;
+    // What --help says the program does, in the language name() loaded.
+    QString (*description)();
 };
 
 // When the arguments ask --help or --version (before any "--"), answers the first of them on

@@ -1,5 +1,7 @@
 #include "core/shipped_text.h"
 
+#include "core/translations.h"
+
 #include "core/regular_file.h"
 
 #include <QDir>
@@ -61,6 +63,14 @@ QString locateShippedText(const QStringList& folders, const QString& name)
 {
     if (folders.isEmpty())
         return name;
+    // A text in the user's language, where the install has one, before the English.
+    for (const QString& language : textLanguages()) {
+        for (const QString& folder : folders) {
+            const QFileInfo info(folder + u'/' + language + u'/' + name);
+            if (info.exists() || info.isSymLink())
+                return info.filePath();
+        }
+    }
     for (const QString& folder : folders) {
         const QString path = folder + u'/' + name;
         // exists() is false for a link to nothing; such a link still stands in the way.

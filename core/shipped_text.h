@@ -26,7 +26,8 @@ std::optional<QString> readShippedText(const QString& path, qsizetype limit = re
 // XDG_DATA_DIRS).
 QStringList shippedTextFolders(const QString& programFolder);
 
-// The path of the first file of that name in those folders (whatever kind of file it is, so
+// The path of the first file of that name in the folder of a text language (textLanguages():
+// "de/TIPOFDAY.TXT") of those folders, else in those folders (whatever kind of file it is, so
 // that a damaged one beside the program is not passed over for an older copy elsewhere); the
 // path in the first folder when none has it.
 QString locateShippedText(const QStringList& folders, const QString& name);

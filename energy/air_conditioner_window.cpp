@@ -19,9 +19,9 @@ AirConditionerWindow::AirConditionerWindow()
     ui::frame(this, "Label3", ui::rect(120, 105, 3120, 915));
     widthBox = ui::input(this, "Text1", QString(), ui::rect(2025, 180, 1095, 345), boxFont);
     lengthBox = ui::input(this, "Text2", QString(), ui::rect(2025, 600, 1095, 345), boxFont);
-    QLabel* widthCaption = ui::caption(this, "Label1", QStringLiteral("Floor Width (ft)"),
+    QLabel* widthCaption = ui::caption(this, "Label1", tr("Floor Width (ft)"),
                                        ui::rect(180, 180, 1740, 345), widthBox, captionFont, darkRed);
-    QLabel* lengthCaption = ui::caption(this, "Label2", QStringLiteral("Floor Length (ft)"),
+    QLabel* lengthCaption = ui::caption(this, "Label2", tr("Floor Length (ft)"),
                                         ui::rect(180, 600, 1740, 345), lengthBox, captionFont, darkRed);
     for (QLabel* l : {widthCaption, lengthCaption}) {
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -29,12 +29,12 @@ AirConditionerWindow::AirConditionerWindow()
     }
 
     ui::frame(this, "Label6", ui::rect(120, 1125, 3120, 870));
-    QLabel* heading = ui::label(this, "Label4", QStringLiteral("Proper size air conditioner:"),
+    QLabel* heading = ui::label(this, "Label4", tr("Proper size air conditioner:"),
                                 ui::rect(180, 1185, 3000, 285), captionFont, darkRed);
     heading->setAlignment(Qt::AlignCenter);
     sizeLabel = ui::output(this, "Label5", ui::rect(600, 1530, 2160, 360), captionFont, Qt::AlignCenter);
     ui::setForeground(sizeLabel, ui::bgr(ui::colour::navy));
-    sizeLabel->setAccessibleName(QStringLiteral("Proper size air conditioner"));
+    sizeLabel->setAccessibleName(tr("Proper size air conditioner"));
     ui::setBackground(sizeLabel, Qt::white);
 
     connect(ui::findButton(this, "Command1", ui::rect(120, 2115, 990, 375)), &QPushButton::clicked,
@@ -44,8 +44,8 @@ AirConditionerWindow::AirConditionerWindow()
     ui::closeButton(this, "Command3", ui::rect(2250, 2115, 990, 375));
 
     calculation.addGroup({widthBox, lengthBox}, {sizeLabel});
-    calculation.describe(widthBox, {QStringLiteral("the floor width"), QStringLiteral(" ft"), 0, 1000});
-    calculation.describe(lengthBox, {QStringLiteral("the floor length"), QStringLiteral(" ft"), 0, 1000});
+    calculation.describe(widthBox, {tr("the floor width"), tr(" ft"), 0, 1000});
+    calculation.describe(lengthBox, {tr("the floor length"), tr(" ft"), 0, 1000});
 }
 
 void AirConditionerWindow::find()
@@ -55,7 +55,7 @@ void AirConditionerWindow::find()
             return airConditionerBtu(calculation.value(widthBox), calculation.value(lengthBox));
         });
         // Grouped as the user's locale groups, so that even the fixed sizes read as themselves.
-        calculation.write(sizeLabel, calc::formatGrouped(btu, 0) + QStringLiteral(" b.t.u."));
+        calculation.write(sizeLabel, tr("%1 b.t.u.").arg(calc::formatGrouped(btu, 0)));
     });
 }
 

@@ -29,16 +29,16 @@ ApplianceCostWindow::ApplianceCostWindow()
         const char* caption;
     };
     static const Row rows[4] = {
-        {"Text1", "Label2", "Appliance Cost"},
-        {"Text2", "Label3", "Wattage"},
-        {"Text3", "Label5", "kwh Energy Charge"},
-        {"Text4", "Label6", "Hours Used per Month"},
+        {"Text1", "Label2", QT_TR_NOOP("Appliance Cost")},
+        {"Text2", "Label3", QT_TR_NOOP("Wattage")},
+        {"Text3", "Label5", QT_TR_NOOP("kwh Energy Charge")},
+        {"Text4", "Label6", QT_TR_NOOP("Hours Used per Month")},
     };
     QLineEdit* boxes[4];
     for (int i = 0; i < 4; ++i) {
         const int top = 255 + i * 450;
         boxes[i] = ui::input(this, rows[i].box, QString(), ui::rect(300, top, 1335, 375), boxFont);
-        QLabel* c = ui::caption(this, rows[i].label, QLatin1String(rows[i].caption),
+        QLabel* c = ui::caption(this, rows[i].label, tr(rows[i].caption),
                                 ui::rect(1755, top, 2790, 375), boxes[i], captionFont, darkRed);
         c->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         c->setWordWrap(false);
@@ -48,25 +48,25 @@ ApplianceCostWindow::ApplianceCostWindow()
     rateBox = boxes[2];
     hoursBox = boxes[3];
 
-    ui::ClickLabel* table = ui::clickLabel(this, "Label4", QStringLiteral("Table"),
+    ui::ClickLabel* table = ui::clickLabel(this, "Label4", tr("Table"),
                                            ui::rect(2820, 705, 675, 375),
                                            ui::font(QStringLiteral("Arial"), 9, true, true, true),
                                            darkBlue);
     table->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    table->setToolTip(QStringLiteral("Wattage for Common Appliances"));
+    table->setToolTip(tr("Wattage for Common Appliances"));
     connect(table, &ui::ClickLabel::clicked, this, &ApplianceCostWindow::showWattageTable);
 
     ui::frame(this, "Frame2", ui::rect(120, 2220, 3000, 1560));
     costLabel = ui::output(this, "Label1", ui::rect(360, 2355, 2520, 450),
                            ui::font(QStringLiteral("Arial"), 12, true), Qt::AlignCenter);
     ui::setForeground(costLabel, darkBlue);
-    costLabel->setAccessibleName(QStringLiteral("Cost per Month"));
+    costLabel->setAccessibleName(tr("Cost per Month"));
     ui::setBackground(costLabel, Qt::white);
-    QLabel* per = ui::label(this, "Label7", QStringLiteral("Cost per Month"),
+    QLabel* per = ui::label(this, "Label7", tr("Cost per Month"),
                             ui::rect(240, 2910, 2760, 300),
                             ui::font(QStringLiteral("Arial"), 9.75, true), darkRed);
     per->setAlignment(Qt::AlignCenter);
-    QLabel* life = ui::label(this, "Label8", QStringLiteral("(15 year life-span)"),
+    QLabel* life = ui::label(this, "Label8", tr("(15 year life-span)"),
                              ui::rect(240, 3240, 2760, 300),
                              ui::font(QStringLiteral("Arial"), 9, true), darkRed);
     life->setAlignment(Qt::AlignCenter);
@@ -78,8 +78,8 @@ ApplianceCostWindow::ApplianceCostWindow()
     ui::closeButton(this, "Command2", ui::rect(3390, 3405, 1095, 375));
 
     calculation.addGroup({priceBox, wattageBox, rateBox, hoursBox}, {costLabel});
-    calculation.describe(rateBox, {QStringLiteral("the energy charge per kWh"), {}, 0, 10});
-    calculation.describe(hoursBox, {QStringLiteral("the hours used per month"), {}, 0, 744});
+    calculation.describe(rateBox, {tr("the energy charge per kWh"), {}, 0, 10});
+    calculation.describe(hoursBox, {tr("the hours used per month"), {}, 0, 744});
 }
 
 void ApplianceCostWindow::showWattageTable()

@@ -21,6 +21,9 @@ public:
     void clear();
 
 private:
+    // The caption of an insulation's option or button.
+    static QString caption(calc::Insulation insulation);
+
     QRadioButton* existingOptions[5];
     QLabel* factorLabel;
 };

@@ -108,34 +108,36 @@ ElectricBillWindow::ElectricBillWindow()
     static const char* const currentNames[5] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
     static const char* const previousNames[5] = {"Text6", "Text7", "Text8", "Text9", "Text10"};
 
-    QLabel* currentHeading = ui::label(this, "Label1", QStringLiteral("Current Reading"),
+    QLabel* currentHeading = ui::label(this, "Label1", tr("Current Reading"),
                                        ui::rect(885, 1485, 2955, 255), heading, DarkRed);
     currentHeading->setAlignment(Qt::AlignCenter);
     for (int i = 0; i < 5; ++i)
         currentDials[i] = ui::input(this, currentNames[i], QString(), ui::rect(columns[i], 1755, 495, 375), box);
     currentHeading->setBuddy(currentDials[0]);
 
-    QLabel* previousHeading = ui::label(this, "Label2", QStringLiteral("Previous Reading"),
+    QLabel* previousHeading = ui::label(this, "Label2", tr("Previous Reading"),
                                         ui::rect(885, 2220, 2955, 255), heading, DarkRed);
     previousHeading->setAlignment(Qt::AlignCenter);
     for (int i = 0; i < 5; ++i)
         previousDials[i] = ui::input(this, previousNames[i], QString(), ui::rect(columns[i], 2490, 495, 375), box);
     previousHeading->setBuddy(previousDials[0]);
 
-    static const char* const placeNames[5] = {"ten-thousands", "thousands", "hundreds", "tens", "units"};
+    static const char* const placeNames[5] = {QT_TR_NOOP("ten-thousands"), QT_TR_NOOP("thousands"),
+                                              QT_TR_NOOP("hundreds"), QT_TR_NOOP("tens"), QT_TR_NOOP("units")};
     for (int i = 0; i < 5; ++i) {
-        currentDials[i]->setAccessibleName(QStringLiteral("Current Reading, %1 dial").arg(QLatin1String(placeNames[i])));
-        previousDials[i]->setAccessibleName(QStringLiteral("Previous Reading, %1 dial").arg(QLatin1String(placeNames[i])));
+        const QString place = tr(placeNames[i]);
+        currentDials[i]->setAccessibleName(tr("Current Reading, %1 dial").arg(place));
+        previousDials[i]->setAccessibleName(tr("Previous Reading, %1 dial").arg(place));
     }
 
     rateBox = ui::input(this, "Text11", QString(), ui::rect(885, 3090, 1110, 375), box);
-    QLabel* rateCaption = ui::caption(this, "Label3", QStringLiteral("Rate"), ui::rect(240, 3150, 570, 255),
+    QLabel* rateCaption = ui::caption(this, "Label3", tr("Rate"), ui::rect(240, 3150, 570, 255),
                                       rateBox, heading, DarkRed);
     rateCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     costLabel = ui::output(this, "Label4", ui::rect(2115, 3090, 1725, 375),
                            ui::font(QStringLiteral("MS Sans Serif"), 9.75, true), Qt::AlignCenter);
     ui::setForeground(costLabel, Red);
-    costLabel->setAccessibleName(QStringLiteral("Cost"));
+    costLabel->setAccessibleName(tr("Cost"));
     ui::setBackground(costLabel, Qt::white);
 
     connect(ui::findButton(this, "Command1", ui::rect(360, 3855, 1095, 375)), &QPushButton::clicked,
@@ -148,7 +150,7 @@ ElectricBillWindow::ElectricBillWindow()
                           previousDials[0], previousDials[1], previousDials[2], previousDials[3],
                           previousDials[4], rateBox},
                          {costLabel});
-    calculation.describe(rateBox, {QStringLiteral("the rate per kWh"), {}, 0, 10});
+    calculation.describe(rateBox, {tr("the rate per kWh"), {}, 0, 10});
 }
 
 void ElectricBillWindow::find()

@@ -11,7 +11,7 @@ namespace energy {
 
 namespace {
 
-// One row per fuel of calc::fuels, in its order.
+// One row per fuel of calc::fuels, in its order; the captions are translated as the window's.
 struct FuelRow {
     const char* box;        // price box
     const char* priceLabel; // its caption
@@ -22,10 +22,14 @@ struct FuelRow {
 };
 
 constexpr FuelRow Rows[4] = {
-    {"Text1", "Label1", "Electric kw", "Label12", "Label8", "Electric"},
-    {"Text2", "Label2", "Oil per gallon", "Label13", "Label9", "Oil"},
-    {"Text3", "Label3", "Propane per gallon", "Label14", "Label10", "Propane"},
-    {"Text4", "Label4", "Natural gas per cu. ft.", "Label15", "Label11", "Natural Gas"},
+    {"Text1", "Label1", QT_TRANSLATE_NOOP("energy::HeatCostWindow", "Electric kw"), "Label12", "Label8",
+     QT_TRANSLATE_NOOP("energy::HeatCostWindow", "Electric")},
+    {"Text2", "Label2", QT_TRANSLATE_NOOP("energy::HeatCostWindow", "Oil per gallon"), "Label13", "Label9",
+     QT_TRANSLATE_NOOP("energy::HeatCostWindow", "Oil")},
+    {"Text3", "Label3", QT_TRANSLATE_NOOP("energy::HeatCostWindow", "Propane per gallon"), "Label14", "Label10",
+     QT_TRANSLATE_NOOP("energy::HeatCostWindow", "Propane")},
+    {"Text4", "Label4", QT_TRANSLATE_NOOP("energy::HeatCostWindow", "Natural gas per cu. ft."), "Label15", "Label11",
+     QT_TRANSLATE_NOOP("energy::HeatCostWindow", "Natural Gas")},
 };
 static_assert(std::size(Rows) == fuels.size());
 
@@ -40,26 +44,27 @@ HeatCostWindow::HeatCostWindow()
     const QFont boxFont = ui::font(QStringLiteral("Arial"), 9.75, true);
     const QFont headingFont = ui::font(QStringLiteral("Arial"), 9, true, false, true);
 
-    QLabel* enter = ui::label(this, "Label5", QStringLiteral("Enter Costs"),
+    QLabel* enter = ui::label(this, "Label5", tr("Enter Costs"),
                               ui::rect(120, 135, 3930, 285), headingFont, red);
     enter->setAlignment(Qt::AlignCenter);
     ui::frame(this, "Label6", ui::rect(120, 450, 3930, 1875));
     for (int i = 0; i < 4; ++i) {
         const int top = 555 + i * 435;
         priceBoxes[i] = ui::input(this, Rows[i].box, QStringLiteral("0"), ui::rect(2520, top, 1335, 375), boxFont);
-        QLabel* c = ui::caption(this, Rows[i].priceLabel, QLatin1String(Rows[i].priceText),
+        QLabel* c = ui::caption(this, Rows[i].priceLabel, tr(Rows[i].priceText),
                                 ui::rect(180, top, 2220, 375), priceBoxes[i], captionFont, darkRed);
         c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         c->setWordWrap(false);
     }
 
     ui::frame(this, "Label16", ui::rect(120, 2445, 3930, 1710));
-    QLabel* heading = ui::label(this, "Label7", QStringLiteral("Cost per 100,000 btu of efficient heat"),
+    QLabel* heading = ui::label(this, "Label7", tr("Cost per 100,000 btu of efficient heat"),
                                 ui::rect(180, 2520, 3810, 285), headingFont, red);
     heading->setAlignment(Qt::AlignCenter);
     for (int i = 0; i < 4; ++i) {
         const int top = 2865 + i * 315;
-        QLabel* row = ui::label(this, Rows[i].rowLabel, QLatin1String(Rows[i].rowText),
+        const QString fuel = tr(Rows[i].rowText);
+        QLabel* row = ui::label(this, Rows[i].rowLabel, fuel,
                                 ui::rect(240, top, 1920, 285), captionFont, darkRed);
         row->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         costLabels[i] = ui::output(this, Rows[i].result, ui::rect(2280, top, 1500, 285), captionFont,
@@ -67,7 +72,7 @@ HeatCostWindow::HeatCostWindow()
         costLabels[i]->setFrameStyle(QFrame::NoFrame);
         ui::setForeground(costLabels[i], darkRed);
         row->setBuddy(costLabels[i]);
-        costLabels[i]->setAccessibleName(QLatin1String(Rows[i].rowText));
+        costLabels[i]->setAccessibleName(fuel);
     }
 
     connect(ui::findButton(this, "Command1", ui::rect(180, 4290, 1095, 375)), &QPushButton::clicked,

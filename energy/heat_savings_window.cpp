@@ -25,19 +25,19 @@ HeatSavingsWindow::HeatSavingsWindow()
         const char* unit;
     };
     static const Row rows[3] = {
-        {"Text1", "Label1", "Normal thermostat setting", "Label5"},
-        {"Text2", "Label2", "Lower thermostat setting", "Label6"},
-        {"Text3", "Label3", "Average outside temp.", "Label4"},
+        {"Text1", "Label1", QT_TR_NOOP("Normal thermostat setting"), "Label5"},
+        {"Text2", "Label2", QT_TR_NOOP("Lower thermostat setting"), "Label6"},
+        {"Text3", "Label3", QT_TR_NOOP("Average outside temp."), "Label4"},
     };
     QLineEdit* boxes[3];
     for (int i = 0; i < 3; ++i) {
         const int top = 225 + i * 435;
         boxes[i] = ui::input(this, rows[i].box, QString(), ui::rect(2700, top, 1095, 375), boxFont);
-        QLabel* c = ui::caption(this, rows[i].label, QLatin1String(rows[i].caption),
+        QLabel* c = ui::caption(this, rows[i].label, tr(rows[i].caption),
                                 ui::rect(240, top, 2340, 375), boxes[i], captionFont, darkRed);
         c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         c->setWordWrap(false);
-        QLabel* u = ui::label(this, rows[i].unit, QStringLiteral("deg. F"),
+        QLabel* u = ui::label(this, rows[i].unit, tr("deg. F"),
                               ui::rect(3915, top, 735, 375), captionFont, darkRed);
         u->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
@@ -46,14 +46,14 @@ HeatSavingsWindow::HeatSavingsWindow()
     outsideBox = boxes[2];
 
     ui::frame(this, "Label11", ui::rect(120, 1695, 4620, 585));
-    QLabel* before = ui::label(this, "Label9", QStringLiteral("You will use"),
+    QLabel* before = ui::label(this, "Label9", tr("You will use"),
                                ui::rect(240, 1800, 1560, 375), captionFont, navy);
     before->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     savingLabel = ui::output(this, "Label7", ui::rect(1920, 1800, 1095, 375), captionFont, Qt::AlignCenter);
     ui::setForeground(savingLabel, navy);
-    savingLabel->setAccessibleName(QStringLiteral("Less energy used"));
+    savingLabel->setAccessibleName(tr("Less energy used"));
     ui::setBackground(savingLabel, Qt::white);
-    QLabel* after = ui::label(this, "Label10", QStringLiteral("less energy."),
+    QLabel* after = ui::label(this, "Label10", tr("less energy."),
                               ui::rect(3135, 1800, 1485, 375), captionFont, navy);
     after->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
@@ -64,11 +64,12 @@ HeatSavingsWindow::HeatSavingsWindow()
     ui::closeButton(this, "Command3", ui::rect(3405, 2445, 1095, 375));
 
     calculation.addGroup({normalBox, lowerBox, outsideBox}, {savingLabel});
+    const QString degrees = tr(" deg. F");
     calculation.describe(normalBox,
-                         {QStringLiteral("the normal setting"), QStringLiteral(" deg. F"), 30, 100});
-    calculation.describe(lowerBox, {QStringLiteral("the lower setting"), QStringLiteral(" deg. F"), 30, 100});
+                         {tr("the normal setting"), degrees, 30, 100});
+    calculation.describe(lowerBox, {tr("the lower setting"), degrees, 30, 100});
     calculation.describe(outsideBox,
-                         {QStringLiteral("the outside temperature"), QStringLiteral(" deg. F"), -60, 130});
+                         {tr("the outside temperature"), degrees, -60, 130});
 }
 
 void HeatSavingsWindow::find()
@@ -78,7 +79,7 @@ void HeatSavingsWindow::find()
             return heatSavingPercent(calculation.value(normalBox), calculation.value(lowerBox),
                                      calculation.value(outsideBox));
         });
-        calculation.write(savingLabel, calc::formatGrouped(saving, 1) + QStringLiteral("%"));
+        calculation.write(savingLabel, tr("%1%").arg(calc::formatGrouped(saving, 1)));
     });
 }
 

@@ -68,15 +68,15 @@ EquationsWindow::EquationsWindow()
 
     expressionBox = ui::input(this, "Text1", QString(), ui::rect(345, 510, 3735, 375), ui::font());
     QLabel* prompt = ui::caption(this, "Label1",
-                                 QStringLiteral("Enter Expression:     ex:   2 * (10 ^ 2) + 7"),
+                                 tr("Enter Expression:     ex:   2 * (10 ^ 2) + 7"),
                                  ui::rect(345, 240, 3840, 255), expressionBox, bold, ui::bgr(darkRed));
     prompt->setWordWrap(false);
 
-    ui::ClickLabel* validEntriesLink = ui::clickLabel(this, "Label8", QStringLiteral("Valid Entries"),
+    ui::ClickLabel* validEntriesLink = ui::clickLabel(this, "Label8", tr("Valid Entries"),
                                                       ui::rect(345, 1050, 1215, 255),
                                                       ui::font(QStringLiteral("Arial"), 9, true),
                                                       ui::bgr(darkBlue));
-    validEntriesLink->setToolTip(QStringLiteral("Show the valid entries"));
+    validEntriesLink->setToolTip(tr("Show the valid entries"));
     connect(validEntriesLink, &ui::ClickLabel::clicked, this, &EquationsWindow::showValidEntries);
 
     auto* linkPicture = new QLabel(this);
@@ -84,7 +84,7 @@ EquationsWindow::EquationsWindow()
     linkPicture->setGeometry(ui::rect(465, 1305, 180, 210));
     linkPicture->setPixmap(linkMark(linkPicture->size(), linkPicture->devicePixelRatioF()));
 
-    QLabel* sumCaption = ui::label(this, "Label2", QStringLiteral("Sum:"), ui::rect(1665, 1095, 630, 255),
+    QLabel* sumCaption = ui::label(this, "Label2", tr("Sum:"), ui::rect(1665, 1095, 630, 255),
                                    bold, ui::bgr(darkRed));
     sumCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     sumCaption->setWordWrap(false);
@@ -92,31 +92,31 @@ EquationsWindow::EquationsWindow()
     sumLabel = ui::output(this, "Label3", ui::rect(2385, 1035, 1695, 375), bold, Qt::AlignCenter);
     ui::setForeground(sumLabel, ui::bgr(darkBlue));
     ui::setBackground(sumLabel, ui::bgr(paleGrey));
-    sumLabel->setAccessibleName(QStringLiteral("Sum"));
+    sumLabel->setAccessibleName(tr("Sum"));
 
     // The buttons, in one row below the frame, spread across its width and wide enough for
     // picture and caption side by side within the button's margins. Calculate is the default
     // button.
     QPushButton* calculateButton = ui::findButton(this, "cmdExec", ui::rect(240, 1695, 1200, 375),
-                                                  QStringLiteral("Calculate"));
+                                                  tr("Calculate"));
     calculateButton->setDefault(true);
     QPushButton* clearButton = ui::clearButton(this, "Command1", ui::rect(1620, 1695, 1200, 375),
-                                               QStringLiteral("Clear"));
+                                               tr("Clear"));
     QPushButton* closeButton = ui::closeButton(this, "cmdClose", ui::rect(3000, 1695, 1200, 375),
-                                               QStringLiteral("Close"));
+                                               tr("Close"));
     connect(calculateButton, &QPushButton::clicked, this, &EquationsWindow::calculate);
     connect(clearButton, &QPushButton::clicked, this, &EquationsWindow::clear);
 
     // Lower area: the table of valid entries, below the lower edge until unfolded.
     QFrame* entriesFrame = ui::frame(this, "Label5", ui::rect(120, 2400, 4215, 2055));
     ui::setBackground(entriesFrame, ui::bgr(paleGrey));
-    tableRow(this, "Label6", QStringLiteral("Function                  Use          Example"), 2520, darkRed);
-    tableRow(this, "Label7", QStringLiteral("Addition                     +                4 + 7"), 2880, darkBlue);
-    tableRow(this, "Label9", QStringLiteral("Subtraction               -                 4 - 7"), 3120, darkBlue);
-    tableRow(this, "Label10", QStringLiteral("Multiply                      *                 4 * 7"), 3360, darkBlue);
-    tableRow(this, "Label11", QStringLiteral("Divide                        /                  4 \\ 7"), 3600, darkBlue);
-    tableRow(this, "Label12", QStringLiteral("Exponent                  ^                 10 ^ 2"), 3840, darkBlue);
-    tableRow(this, "Label13", QStringLiteral("Square Root            ^ .5             100 ^ .5"), 4080, darkBlue);
+    tableRow(this, "Label6", tr("Function                  Use          Example"), 2520, darkRed);
+    tableRow(this, "Label7", tr("Addition                     +                4 + 7"), 2880, darkBlue);
+    tableRow(this, "Label9", tr("Subtraction               -                 4 - 7"), 3120, darkBlue);
+    tableRow(this, "Label10", tr("Multiply                      *                 4 * 7"), 3360, darkBlue);
+    tableRow(this, "Label11", tr("Divide                        /                  4 \\ 7"), 3600, darkBlue);
+    tableRow(this, "Label12", tr("Exponent                  ^                 10 ^ 2"), 3840, darkBlue);
+    tableRow(this, "Label13", tr("Square Root            ^ .5             100 ^ .5"), 4080, darkBlue);
 
     // The sum belongs to the expression shown: editing the expression clears it.
     calculation.addGroup({expressionBox}, {sumLabel});

@@ -22,10 +22,10 @@ BinaryWindow::BinaryWindow()
     ui::shape(this, "Label4", ui::rect(120, 120, 3000, 1695), ui::colour::lightGrey, 0x00000000);
     numberBox = ui::input(this, "Text1", QString(), ui::rect(705, 525, 1710, 345),
                           ui::font(QStringLiteral("Arial"), 9.75, true));
-    QLabel* prompt = ui::caption(this, "Label1", QStringLiteral("Enter A Number 1 - 255"),
+    QLabel* prompt = ui::caption(this, "Label1", tr("Enter A Number 1 - 255"),
                                  ui::rect(240, 240, 2760, 255), numberBox, bold, darkRed);
     prompt->setAlignment(Qt::AlignCenter);
-    QLabel* heading = ui::label(this, "Label2", QStringLiteral("Binary Equivalent"),
+    QLabel* heading = ui::label(this, "Label2", tr("Binary Equivalent"),
                                 ui::rect(240, 1050, 2760, 255),
                                 ui::font(QStringLiteral("MS Sans Serif"), 8.25, true, false, true),
                                 darkRed);
@@ -50,7 +50,7 @@ BinaryWindow::BinaryWindow()
 void BinaryWindow::find()
 {
     calculation.compute([&] {
-        const QString wholeByte = QStringLiteral("whole numbers 0 to 255 only");
+        const QString wholeByte = tr("whole numbers 0 to 255 only");
         if (numberBox->text().trimmed().isEmpty())
             calculation.fail(QList<const QLineEdit*>{numberBox}, wholeByte);
         double value = 0.0;
@@ -64,7 +64,7 @@ void BinaryWindow::find()
         if (value > largestByte) {
             binaryLabel->clear();
             QMessageBox box(QMessageBox::Warning, QStringLiteral("Numbrella"),
-                            QStringLiteral("Number too big!"), QMessageBox::Ok, this);
+                            tr("Number too big!"), QMessageBox::Ok, this);
             box.setObjectName(QStringLiteral("msgTooBig"));
             box.exec();
             calculation.fail(numberBox, calc::Overflow);

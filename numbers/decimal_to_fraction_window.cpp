@@ -16,7 +16,7 @@ DecimalToFractionWindow::DecimalToFractionWindow()
     ui::shape(this, "Label3", ui::rect(120, 120, 2520, 1335), ui::colour::paleGrey, 0x00000000);
     decimalBox = ui::input(this, "Text1", QString(), ui::rect(480, 510, 1800, 345), bold);
     decimalBox->setMaxLength(11);
-    QLabel* caption = ui::caption(this, "Label2", QStringLiteral("Enter Decimal"),
+    QLabel* caption = ui::caption(this, "Label2", tr("Enter Decimal"),
                                   ui::rect(240, 210, 2280, 255), decimalBox, bold,
                                   ui::bgr(ui::colour::darkRed));
     caption->setAlignment(Qt::AlignCenter);
@@ -24,7 +24,7 @@ DecimalToFractionWindow::DecimalToFractionWindow()
                                ui::font(QStringLiteral("Arial"), 11.25, true), Qt::AlignCenter);
     fractionLabel->setFrameStyle(QFrame::NoFrame);
     ui::setForeground(fractionLabel, ui::bgr(ui::colour::navy));
-    fractionLabel->setAccessibleName(QStringLiteral("Fraction"));
+    fractionLabel->setAccessibleName(tr("Fraction"));
     calculation.addGroup({decimalBox}, {fractionLabel});
 
     auto* findButton = ui::findButton(this, "Command1", ui::rect(2790, 120, 975, 375));

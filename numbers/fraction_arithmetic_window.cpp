@@ -56,15 +56,15 @@ FractionArithmeticWindow::FractionArithmeticWindow()
     secondNumeratorBox = ui::input(this, "Text3", QString(), ui::rect(1365, 300, 495, 375), entry);
     ui::line(this, "Line2", 1305, 810, 1920, 810, Qt::black, 2);
     secondDenominatorBox = ui::input(this, "Text4", QString(), ui::rect(1365, 945, 495, 375), entry);
-    firstNumeratorBox->setAccessibleName(QStringLiteral("First numerator"));
-    firstDenominatorBox->setAccessibleName(QStringLiteral("First denominator"));
-    secondNumeratorBox->setAccessibleName(QStringLiteral("Second numerator"));
-    secondDenominatorBox->setAccessibleName(QStringLiteral("Second denominator"));
+    firstNumeratorBox->setAccessibleName(tr("First numerator"));
+    firstDenominatorBox->setAccessibleName(tr("First denominator"));
+    secondNumeratorBox->setAccessibleName(tr("Second numerator"));
+    secondDenominatorBox->setAccessibleName(tr("Second denominator"));
 
-    addOption = ui::option(this, "Option1", QStringLiteral("Add"), ui::rect(2280, 270, 1260, 285), bold);
-    subtractOption = ui::option(this, "Option2", QStringLiteral("Subtract"), ui::rect(2280, 600, 1260, 285), bold);
-    multiplyOption = ui::option(this, "Option3", QStringLiteral("Multiply"), ui::rect(2280, 930, 1260, 285), bold);
-    divideOption = ui::option(this, "Option4", QStringLiteral("Divide"), ui::rect(2280, 1260, 1260, 285), bold);
+    addOption = ui::option(this, "Option1", tr("Add"), ui::rect(2280, 270, 1260, 285), bold);
+    subtractOption = ui::option(this, "Option2", tr("Subtract"), ui::rect(2280, 600, 1260, 285), bold);
+    multiplyOption = ui::option(this, "Option3", tr("Multiply"), ui::rect(2280, 930, 1260, 285), bold);
+    divideOption = ui::option(this, "Option4", tr("Divide"), ui::rect(2280, 1260, 1260, 285), bold);
     for (QRadioButton* o : {addOption, subtractOption, multiplyOption, divideOption})
         ui::setBackground(o, ui::bgr(ui::colour::lightGrey));
     // Selected but never shown, so that no visible operation is chosen at first or after Clear.
@@ -73,18 +73,18 @@ FractionArithmeticWindow::FractionArithmeticWindow()
     noOperationOption->hide();
 
     ui::shape(this, "Shape2", ui::rect(120, 1800, 2385, 960), ui::colour::paleGrey, ui::colour::grey);
-    ui::label(this, "Label1", QStringLiteral("Decimal"), ui::rect(180, 1920, 720, 255),
+    ui::label(this, "Label1", tr("Decimal"), ui::rect(180, 1920, 720, 255),
               ui::font(QStringLiteral("MS Sans Serif"), 8.25, true, false, true), darkRed);
     decimalLabel = ui::output(this, "Label3", ui::rect(885, 1890, 1605, 315), bold);
     decimalLabel->setFrameStyle(QFrame::NoFrame);
     ui::setForeground(decimalLabel, darkBlue);
-    decimalLabel->setAccessibleName(QStringLiteral("Decimal"));
-    ui::label(this, "Label2", QStringLiteral("Fraction"), ui::rect(180, 2400, 720, 255),
+    decimalLabel->setAccessibleName(tr("Decimal"));
+    ui::label(this, "Label2", tr("Fraction"), ui::rect(180, 2400, 720, 255),
               ui::font(QStringLiteral("MS Sans Serif"), 8.25, true, false, true), darkRed);
     fractionLabel = ui::output(this, "Label4", ui::rect(885, 2370, 1605, 315), bold);
     fractionLabel->setFrameStyle(QFrame::NoFrame);
     ui::setForeground(fractionLabel, darkBlue);
-    fractionLabel->setAccessibleName(QStringLiteral("Fraction"));
+    fractionLabel->setAccessibleName(tr("Fraction"));
 
     // Typing into a fraction computes again with the operation chosen.
     const QList<QAbstractButton*> operations{addOption, subtractOption, multiplyOption, divideOption};
@@ -92,8 +92,8 @@ FractionArithmeticWindow::FractionArithmeticWindow()
                                             secondDenominatorBox},
                                            {decimalLabel, fractionLabel}, operations,
                                            [this](int op) { calculate(FractionOperation(op)); });
-    calculation.describe(firstDenominatorBox, {QStringLiteral("the denominator")});
-    calculation.describe(secondDenominatorBox, {QStringLiteral("the denominator")});
+    calculation.describe(firstDenominatorBox, {tr("the denominator")});
+    calculation.describe(secondDenominatorBox, {tr("the denominator")});
     for (int op = 0; op < operations.size(); ++op)
         ui::onChosen(operations[op], this, [this, op] { calculate(FractionOperation(op)); });
 
@@ -116,7 +116,7 @@ void FractionArithmeticWindow::calculate(FractionOperation op)
         const double b = calculation.divideBy(n2, secondDenominatorBox, d2);
         if (op == FractionOperation::Divide && b == 0.0)
             calculation.fail(QList<const QLineEdit*>{secondNumeratorBox},
-                             QStringLiteral("the second fraction must not be 0 to divide by it"));
+                             tr("the second fraction must not be 0 to divide by it"));
         const QString decimal = resultDecimal(op, combine(op, a, b));
         calculation.write(decimalLabel, decimal);
         calculation.write(fractionLabel, resultFraction(op, n1, d1, n2, d2, decimal));

@@ -16,17 +16,17 @@ FractionToDecimalWindow::FractionToDecimalWindow()
 
     ui::shape(this, "Label4", ui::rect(120, 120, 3240, 1335), ui::colour::paleGrey, 0x00000000);
     numeratorBox = ui::input(this, "Text1", QString(), ui::rect(360, 240, 1380, 345), bold);
-    ui::caption(this, "Label1", QStringLiteral("Numerator"), ui::rect(1860, 285, 1380, 255),
+    ui::caption(this, "Label1", tr("Numerator"), ui::rect(1860, 285, 1380, 255),
                 numeratorBox, bold, darkRed);
     denominatorBox = ui::input(this, "Text2", QString(), ui::rect(360, 675, 1380, 345), bold);
-    ui::caption(this, "Label2", QStringLiteral("Denominator"), ui::rect(1860, 720, 1380, 255),
+    ui::caption(this, "Label2", tr("Denominator"), ui::rect(1860, 720, 1380, 255),
                 denominatorBox, bold, darkRed);
     decimalLabel = ui::output(this, "Label3", ui::rect(240, 1110, 3000, 300), bold, Qt::AlignCenter);
     decimalLabel->setFrameStyle(QFrame::NoFrame);
     ui::setForeground(decimalLabel, ui::bgr(ui::colour::darkBlue));
-    decimalLabel->setAccessibleName(QStringLiteral("Decimal"));
+    decimalLabel->setAccessibleName(tr("Decimal"));
     calculation.addGroup({numeratorBox, denominatorBox}, {decimalLabel});
-    calculation.describe(denominatorBox, {QStringLiteral("the denominator")});
+    calculation.describe(denominatorBox, {tr("the denominator")});
 
     auto* findButton = ui::findButton(this, "Command2", ui::rect(3510, 120, 975, 375));
     auto* clearButton = ui::clearButton(this, "Command3", ui::rect(3510, 600, 975, 375));

@@ -1,5 +1,6 @@
 #include "numbers/percentages_window.h"
 
+#include "common/result_fit.h"
 #include "common/ui.h"
 #include "core/input_fault.h"
 #include "core/number_text.h"
@@ -18,31 +19,35 @@ PercentagesWindow::PercentagesWindow()
     const QFont entry = ui::font(QStringLiteral("Arial"), 9.75, true);
 
     ui::shape(this, "Label1", ui::rect(120, 120, 4350, 900), ui::colour::lightGrey, 0x00000000);
-    QLabel* instruction = ui::label(this, "Label5", QStringLiteral("Enter any two variables:"),
+    QLabel* instruction = ui::label(this, "Label5", tr("Enter any two variables:"),
                                     ui::rect(240, 180, 4110, 285),
                                     ui::font(QStringLiteral("MS Sans Serif"), 9.75, true), darkRed);
     instruction->setWordWrap(false);
 
     // The sentence: part "is" percent "%" "of" whole.
     partBox = ui::input(this, "Text1", QString(), ui::rect(330, 585, 855, 315), entry);
-    QLabel* is = ui::label(this, "Label2", QStringLiteral("is "), ui::rect(1260, 585, 330, 315),
+    QLabel* is = ui::label(this, "Label2", tr("is "), ui::rect(1260, 585, 330, 315),
                            big, darkRed);
     percentBox = ui::input(this, "Text3", QString(), ui::rect(1605, 585, 855, 315), entry);
     QLabel* percent = ui::label(this, "Label4", QStringLiteral("%"), ui::rect(2505, 585, 270, 315),
                                 ui::font(QStringLiteral("MS Sans Serif"), 9.75, true), darkRed);
-    QLabel* of = ui::label(this, "Label3", QStringLiteral("of"), ui::rect(2850, 585, 330, 315), big,
+    QLabel* of = ui::label(this, "Label3", tr("of"), ui::rect(2850, 585, 330, 315), big,
                            darkRed);
     wholeBox = ui::input(this, "Text2", QString(), ui::rect(3270, 585, 855, 315), entry);
     for (QLabel* l : {is, percent, of}) {
         l->setWordWrap(false);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
-    partBox->setAccessibleName(QStringLiteral("Part"));
-    percentBox->setAccessibleName(QStringLiteral("Percent"));
-    wholeBox->setAccessibleName(QStringLiteral("Whole"));
+    // The little words between the boxes have no room to spare: a longer word of another
+    // language is drawn smaller rather than cut.
+    ui::fitText(is);
+    ui::fitText(of);
+    partBox->setAccessibleName(tr("Part"));
+    percentBox->setAccessibleName(tr("Percent"));
+    wholeBox->setAccessibleName(tr("Whole"));
     sentence = calculation.addSolverGroup({partBox, percentBox, wholeBox});
-    calculation.describe(percentBox, {QStringLiteral("the percent")});
-    calculation.describe(wholeBox, {QStringLiteral("the whole")});
+    calculation.describe(percentBox, {tr("the percent")});
+    calculation.describe(wholeBox, {tr("the whole")});
 
     auto* findButton = ui::findButton(this, "Command2", ui::rect(405, 1185, 1095, 375));
     auto* clearButton = ui::clearButton(this, "Command1", ui::rect(1740, 1185, 1095, 375));

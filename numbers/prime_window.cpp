@@ -20,7 +20,7 @@ PrimeWindow::PrimeWindow()
     ui::shape(this, "Label3", ui::rect(120, 120, 2640, 1455), ui::colour::lightGrey, 0x00000000);
     numberBox = ui::input(this, "Text1", QString(), ui::rect(600, 525, 1680, 345),
                           ui::font(QStringLiteral("Arial"), 9.75, true));
-    QLabel* prompt = ui::caption(this, "Label1", QStringLiteral("Enter Number"),
+    QLabel* prompt = ui::caption(this, "Label1", tr("Enter Number"),
                                  ui::rect(240, 240, 2400, 255), numberBox,
                                  ui::font(QStringLiteral("MS Sans Serif"), 8.25, true),
                                  ui::bgr(ui::colour::darkRed));
@@ -29,7 +29,7 @@ PrimeWindow::PrimeWindow()
                               ui::font(QStringLiteral("MS Sans Serif"), 9.75, true), Qt::AlignCenter);
     verdictLabel->setFrameStyle(QFrame::NoFrame);
     ui::setForeground(verdictLabel, ui::bgr(ui::colour::darkBlue));
-    verdictLabel->setAccessibleName(QStringLiteral("Prime or not"));
+    verdictLabel->setAccessibleName(tr("Prime or not"));
     calculation.addGroup({numberBox}, {verdictLabel});
 
     auto* findButton = ui::findButton(this, "Command1", ui::rect(2835, 120, 1095, 375));
@@ -48,7 +48,7 @@ void PrimeWindow::find()
         const std::optional<std::int64_t> n = nearestWhole64(calculation.valueText(numberBox));
         if (!n)
             calculation.fail(numberBox, calc::Overflow);
-        calculation.write(verdictLabel, isPrime(*n) ? QStringLiteral("prime") : QStringLiteral("not prime"));
+        calculation.write(verdictLabel, isPrime(*n) ? tr("prime") : tr("not prime"));
     });
 }
 

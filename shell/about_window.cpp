@@ -4,6 +4,8 @@
 #include "common/ui.h"
 #include "version.h"
 
+#include <algorithm>
+
 namespace shell {
 
 namespace {
@@ -13,7 +15,12 @@ void fitToWidth(QLabel* label)
 {
     QFont f = label->font();
     const int room = label->contentsRect().width();
-    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(label->text()) > room)
+    // The ink, not only the advance: a last letter's overhang is drawn too.
+    const auto width = [&](const QFont& font) {
+        const QFontMetrics fm(font);
+        return std::max(fm.horizontalAdvance(label->text()), fm.boundingRect(label->text()).width());
+    };
+    while (f.pointSizeF() > 6 && width(f) > room)
         f.setPointSizeF(f.pointSizeF() - 0.5);
     label->setFont(f);
 }

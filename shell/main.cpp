@@ -3,6 +3,7 @@
 // -platform, -geometry, ...) keep working: QApplication takes them out of the arguments before
 // they are parsed here.
 #include "core/command_line.h"
+#include "core/translations.h"
 #include "shell/main_window.h"
 #include "version.h"
 
@@ -18,6 +19,14 @@ void nameProgram()
     QCoreApplication::setOrganizationName(QString::fromLatin1(calc::programName));
     QCoreApplication::setApplicationName(QString::fromLatin1(calc::programName));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(calc::programVersion));
+    calc::loadUserTranslations();
+}
+
+QString description()
+{
+    return QCoreApplication::translate(
+        "CommandLine", "Everyday calculators for home, work and school: loans, wages, energy, geometry,\n"
+                       "unit conversions, fractions and more, in one window.");
 }
 
 
@@ -25,10 +34,7 @@ void nameProgram()
 
 int main(int argc, char** argv)
 {
-    const calc::ProgramLine line{
-        nameProgram,
-        QStringLiteral("Everyday calculators for home, work and school: loans, wages, energy, geometry,\n"
-                       "unit conversions, fractions and more, in one window.")};
+    const calc::ProgramLine line{nameProgram, description};
     if (const auto answered = calc::answerOnTerminal(argc, argv, line))
         return *answered;
 

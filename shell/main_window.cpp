@@ -1,5 +1,7 @@
 #include "shell/main_window.h"
 
+#include "shell/calculator_search.h"
+
 #include "common/art.h"
 #include "common/hosted_window.h"
 #include "common/row_tab_widget.h"
@@ -205,6 +207,7 @@ void MainWindow::finishStart()
         return;
     started_ = true;
     fillMenus();
+    addCalculatorSearch(this);
     startHistory(this);
     keepOnScreen(); // now that the window frame's size is known
 }

@@ -3,6 +3,7 @@
 // line it answers --help and --version on the terminal without a window system; Qt's own options
 // (-style, -platform, ...) are taken out of the arguments by QApplication.
 #include "core/command_line.h"
+#include "core/translations.h"
 #include "terms/pictures.h"
 #include "terms/terms_window.h"
 #include "terms/window.h"
@@ -18,6 +19,14 @@ void nameProgram()
 {
     QCoreApplication::setApplicationName(QStringLiteral("License"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(calc::programVersion));
+    calc::loadUserTranslations();
+}
+
+QString description()
+{
+    return QCoreApplication::translate("CommandLine",
+                                       "Shows the terms of use of %1, with the buttons Agree and Deny.")
+        .arg(QString::fromLatin1(calc::programName));
 }
 
 
@@ -25,9 +34,7 @@ void nameProgram()
 
 int main(int argc, char** argv)
 {
-    const calc::ProgramLine line{
-        nameProgram, QStringLiteral("Shows the terms of use of %1, with the buttons Agree and Deny.")
-                         .arg(QString::fromLatin1(calc::programName))};
+    const calc::ProgramLine line{nameProgram, description};
     if (const auto answered = calc::answerOnTerminal(argc, argv, line))
         return *answered;
 

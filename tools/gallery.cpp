@@ -2,15 +2,21 @@
 // pages of its tabbed ones) and the two windows of the License program to PNG files, offscreen,
 // for visual review. Run it with QT_SCALE_FACTOR=1 and =2 for the 100 % and 200 % sets. Each page
 // of a calculator is shown once more filled with typical values (NAME-typical) and with the
-// longest texts its results can take (NAME-longest). NUMBRELLA_APPEARANCE=dark renders the dark
-// appearance.
+// longest texts its results can take (NAME-longest), and with a text that is no number in its first
+// box (NAME-fault). Every message box or dialog that comes up is rendered before it is closed
+// (modal-FORM-N), and so are the calculator search and the Years Owned help. The language is the
+// user's (LANGUAGE=de LANG=de_DE.UTF-8 renders the German set); NUMBRELLA_APPEARANCE=dark renders
+// the dark appearance.
 #include "common/ui.h"
+#include "core/translations.h"
+#include "shell/calculator_search.h"
 #include "shell/catalogue.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "terms/terms_window.h"
 #include "terms/uninstall_notice_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
@@ -100,6 +106,23 @@ static void fillLongest(QWidget* window)
             ui::setShown(r, longest[i++ % longest.size()]);
 }
 
+// Typical values but a text that is no number in the first box, and the computing buttons pressed:
+// the fault mark with its note.
+static void fillFault(QWidget* window)
+{
+    for (QLineEdit* box : shownIn<QLineEdit>(window))
+        if (!box->isReadOnly() && box->isEnabled())
+            box->setText(QStringLiteral("12"));
+    for (QLineEdit* box : shownIn<QLineEdit>(window))
+        if (!box->isReadOnly() && box->isEnabled()) {
+            box->setText(QStringLiteral("abc"));
+            break;
+        }
+    for (QPushButton* b : shownIn<QPushButton>(window))
+        if (b->property(ui::ComputesProperty).toBool() && b->isEnabled())
+            b->click();
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -112,7 +135,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("numbrella"));
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const bool german = calc::loadUserTranslations() == QLatin1String("de");
+    QLocale::setDefault(german ? QLocale(QLocale::German, QLocale::Germany)
+                               : QLocale(QLocale::English, QLocale::UnitedStates));
     if (argc < 2) {
         std::fprintf(stderr, "usage: gallery OUTDIR (QT_SCALE_FACTOR=2 for the 200 %% set)\n");
         return 2;
@@ -121,15 +146,19 @@ int main(int argc, char** argv)
     if (!dir.mkpath(QStringLiteral(".")))
         return 1;
 
-    // A warning a typical value brings up is closed, as a user would.
+    // A warning a value brings up is rendered, then closed as a user would.
+    int failures = 0;
+    QString shownForm = QStringLiteral("frmMain");
+    int modals = 0;
     QTimer dismiss;
-    QObject::connect(&dismiss, &QTimer::timeout, [] {
-        if (QWidget* modal = QApplication::activeModalWidget())
+    QObject::connect(&dismiss, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            failures += !save(modal, dir, QStringLiteral("modal-%1-%2").arg(shownForm).arg(++modals));
             modal->close();
+        }
     });
     dismiss.start(20);
 
-    int failures = 0;
     shell::MainWindow* main = shell::MainWindow::start();
     // NUMBRELLA_APPEARANCE=dark (or light) draws the set in that appearance.
     const QByteArray look = qgetenv("NUMBRELLA_APPEARANCE").toLower();
@@ -145,6 +174,8 @@ int main(int argc, char** argv)
     // further pages of a tabbed window under its name and the page's number.
     for (const shell::Form& f : shell::forms()) {
         const QString form = QLatin1String(f.name);
+        shownForm = form;
+        modals = 0;
         QWidget* w = main->openForm(f);
         settle();
         const bool calculator = shell::isCalculator(f);
@@ -158,6 +189,9 @@ int main(int argc, char** argv)
             fillLongest(w);
             settle();
             failures += !save(frameOf(w), dir, name + QStringLiteral("-longest"));
+            fillFault(w);
+            settle();
+            failures += !save(frameOf(w), dir, name + QStringLiteral("-fault"));
         };
         // The filled pictures come after the plain one of every page.
         shoot(form);
@@ -195,6 +229,65 @@ int main(int argc, char** argv)
     };
     schedule({"12", "30", "6.5", "250000"}, QStringLiteral("frmSchedule-typical"));
     schedule({"12", "50", "99.99", "9999999999999"}, QStringLiteral("frmSchedule-longest"));
+
+    // The help the Auto Costs window gives on the years owned.
+    if (QWidget* costs = main->open(QStringLiteral("Form5"))) {
+        if (auto* help = costs->findChild<ui::ClickLabel*>(QStringLiteral("Label11")))
+            emit help->clicked();
+        settle();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("Dialog") && top->isVisible()) {
+                failures += !save(top, dir, QStringLiteral("Dialog"));
+                top->close();
+            }
+        main->closeAll();
+        settle();
+    }
+
+    // The message boxes: a number too big for a byte, the debt indicator's help, and the
+    // question before the history is cleared (answered No).
+    const auto messages = [&](const char* form, auto&& bringUp) {
+        shownForm = QLatin1String(form);
+        modals = 0;
+        if (QWidget* w = main->open(shownForm)) {
+            settle();
+            bringUp(w);
+            settle();
+        }
+        main->closeAll();
+        settle();
+    };
+    messages("frmBinary", [](QWidget* w) {
+        for (QLineEdit* box : shownIn<QLineEdit>(w))
+            if (!box->isReadOnly()) {
+                box->setText(QStringLiteral("300"));
+                break;
+            }
+        for (QPushButton* b : shownIn<QPushButton>(w))
+            if (b->property(ui::ComputesProperty).toBool())
+                b->click();
+    });
+    messages("danger", [](QWidget* w) {
+        if (auto* b = w->findChild<QPushButton*>(QStringLiteral("Command4")))
+            b->click();
+    });
+    messages("frmHistory", [](QWidget* w) {
+        if (auto* b = w->findChild<QPushButton*>(QStringLiteral("cmdClearAll")))
+            b->click();
+    });
+
+    // The calculator search, as Ctrl+K shows it, with a word typed.
+    if (QAction* find = main->findChild<QAction*>(QStringLiteral("actFindCalculator"))) {
+        find->trigger();
+        settle();
+        if (auto* search = main->findChild<shell::CalculatorSearch*>(QStringLiteral("frmFindCalculator"))) {
+            if (auto* field = search->findChild<QLineEdit*>(QStringLiteral("txtFindCalculator")))
+                field->setText(german ? QStringLiteral("Kredit") : QStringLiteral("loan"));
+            settle();
+            failures += !save(search, dir, QStringLiteral("frmFindCalculator"));
+            search->hide();
+        }
+    }
 
     // The main window with a calculator open beside the side bar.
     main->open(QStringLiteral("Shop"));

@@ -2,6 +2,8 @@
 # Shared set-up of run.sh and test.sh: the Debian packages the build needs, then a configured
 # and built tree in build/. Sourced, not run.
 PACKAGES="cmake make g++ clang libclang-rt-14-dev qt6-base-dev qt6-svg-dev libgl-dev libbenchmark-dev fonts-liberation"
+# Translations: lupdate and lrelease with their CMake functions, and Qt's own catalogues.
+PACKAGES="$PACKAGES qt6-tools-dev qt6-l10n-tools qt6-translations-l10n"
 # The checks of what is installed and packaged: desktop entry, AppStream metadata, manual page,
 # the Debian package's dependencies and its lint.
 PACKAGES="$PACKAGES desktop-file-utils appstream man-db dpkg-dev lintian"

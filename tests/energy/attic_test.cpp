@@ -45,6 +45,20 @@ private slots:
         QCOMPARE(text(get<QLabel>(w, AtticInsulation::factor)), factor);
     }
 
+    // The table's figures are numbers the user reads: with a decimal comma where the locale
+    // writes one, so that 3.8 is not read as thirty-eight.
+    void factorInTheUsersNumbers()
+    {
+        LocaleScope german(QStringLiteral("de_DE"));
+        Program p;
+        QWidget* w = p.choose(AtticInsulation::menuItem);
+        QVERIFY(w);
+        click(get<QPushButton>(w, AtticInsulation::added[1]));
+        QCOMPARE(text(get<QLabel>(w, AtticInsulation::factor)), QString("3,8"));
+        click(get<QPushButton>(w, AtticInsulation::added[3]));
+        QCOMPARE(text(get<QLabel>(w, AtticInsulation::factor)), QString("7"));
+    }
+
     void loadChoiceAndClear()
     {
         Program p;
