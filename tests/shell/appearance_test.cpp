@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <QStyle>
+#include <QWindow>
 
 Q_DECLARE_METATYPE(ui::Appearance)
 
@@ -202,6 +203,23 @@ private slots:
         const bool now = chosen == ui::Appearance::Follow ? !darkDesktop : expected;
         QCOMPARE(ui::darkAppearance(), now);
         QCOMPARE(dark(lookOf(w).gradient), now);
+    }
+
+    // A change of the desktop's theme while the program's own dark palette hides the desktop's:
+    // Follow reads the desktop's palette anew (here the style's light one) and goes light.
+    void themeChangeReadsTheDesktopAnew()
+    {
+        Program p;
+        QApplication::setPalette(darkDesktopPalette());
+        settle();
+        QVERIFY(ui::darkAppearance());
+        QWindow* window = p.main()->windowHandle();
+        QVERIFY(window);
+        QEvent themeChange(QEvent::ThemeChange);
+        QCoreApplication::sendEvent(window, &themeChange);
+        settle();
+        QVERIFY(!ui::darkAppearance());
+        QVERIFY(!dark(QApplication::palette().color(QPalette::Window)));
     }
 };
 
