@@ -104,9 +104,9 @@ Report reportOf(const calc::Record& record)
         return t;
     };
     if (!record.inputs.isEmpty())
-        r.tables << table(QObject::tr("Inputs"), record.inputs);
+        r.tables << table(QCoreApplication::translate("Report", "Inputs"), record.inputs);
     if (!record.results.isEmpty())
-        r.tables << table(QObject::tr("Results"), record.results);
+        r.tables << table(QCoreApplication::translate("Report", "Results"), record.results);
     return r;
 }
 
@@ -142,12 +142,12 @@ void previewReport(const Report& report, QWidget* parent)
     QString error;
     const PreviewFunction preview = previewFunction(&error);
     if (!preview) {
-        QMessageBox::warning(parent, QObject::tr("Print"),
-                             QObject::tr("Printing is not available: %1").arg(error));
+        QMessageBox::warning(parent, QCoreApplication::translate("Report", "Print"),
+                             QCoreApplication::translate("Report", "Printing is not available: %1").arg(error));
         return;
     }
     std::unique_ptr<QTextDocument> doc(report.document());
-    const QString title = QObject::tr("Print Preview - %1").arg(report.title);
+    const QString title = QCoreApplication::translate("Report", "Print Preview - %1").arg(report.title);
     preview(doc.get(), &report.title, &title, parent);
 }
 
@@ -180,28 +180,28 @@ QString suggestedPath(const QString& title, const QString& suffix)
 
 void exportPdf(const Report& report, QWidget* parent)
 {
-    const QString path = QFileDialog::getSaveFileName(parent, QObject::tr("Export as PDF"),
+    const QString path = QFileDialog::getSaveFileName(parent, QCoreApplication::translate("Report", "Export as PDF"),
                                                       suggestedPath(report.title, QStringLiteral(".pdf")),
-                                                      QObject::tr("PDF files (*.pdf)"));
+                                                      QCoreApplication::translate("Report", "PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!savePdf(report, path))
-        QMessageBox::warning(parent, QObject::tr("Export as PDF"),
-                             QObject::tr("The file %1 could not be written.").arg(path));
+        QMessageBox::warning(parent, QCoreApplication::translate("Report", "Export as PDF"),
+                             QCoreApplication::translate("Report", "The file %1 could not be written.").arg(path));
 }
 
 bool exportCsv(const QByteArray& csv, const QString& suggestedName, QWidget* parent)
 {
-    const QString path = QFileDialog::getSaveFileName(parent, QObject::tr("Export as CSV"),
+    const QString path = QFileDialog::getSaveFileName(parent, QCoreApplication::translate("Report", "Export as CSV"),
                                                       suggestedPath(suggestedName, QStringLiteral(".csv")),
-                                                      QObject::tr("CSV files (*.csv)"));
+                                                      QCoreApplication::translate("Report", "CSV files (*.csv)"));
     if (path.isEmpty())
         return false;
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit())
         return true;
-    QMessageBox::warning(parent, QObject::tr("Export as CSV"),
-                         QObject::tr("The file %1 could not be written.").arg(path));
+    QMessageBox::warning(parent, QCoreApplication::translate("Report", "Export as CSV"),
+                         QCoreApplication::translate("Report", "The file %1 could not be written.").arg(path));
     return false;
 }
 
