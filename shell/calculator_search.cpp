@@ -61,6 +61,15 @@ bool beginsAWord(const QStringList& words, const QString& typed)
     return std::any_of(words.begin(), words.end(), [&](const QString& w) { return w.startsWith(typed); });
 }
 
+// Inside a word too, from three letters typed: German joins its words ("Autokredit" holds
+// "kredit"), and so do the unit names ("Kilobyte").
+bool inAWord(const QStringList& words, const QString& typed)
+{
+    if (typed.size() < 3)
+        return beginsAWord(words, typed);
+    return std::any_of(words.begin(), words.end(), [&](const QString& w) { return w.contains(typed); });
+}
+
 std::optional<CalculatorIndex>& instance()
 {
     static std::optional<CalculatorIndex> index;
@@ -111,22 +120,20 @@ CalculatorIndex::CalculatorIndex()
 std::vector<const Form*> CalculatorIndex::find(const QString& query) const
 {
     const QStringList typed = wordsOf(query);
-    std::vector<const Form*> byCaption, byHelp;
+    // Captions with words that begin so, then captions with them inside a word, then help texts.
+    std::vector<const Form*> begins, inside, inHelp;
+    const auto all = [&](auto&& matches) { return std::all_of(typed.begin(), typed.end(), matches); };
     for (const Row& row : rows_) {
-        const bool inCaptions = std::all_of(typed.begin(), typed.end(),
-                                            [&](const QString& t) { return beginsAWord(row.captionWords, t); });
-        if (inCaptions) {
-            byCaption.push_back(row.form);
-            continue;
-        }
-        const bool inHelp = std::all_of(typed.begin(), typed.end(), [&](const QString& t) {
-            return beginsAWord(row.captionWords, t) || beginsAWord(row.helpWords, t);
-        });
-        if (inHelp)
-            byHelp.push_back(row.form);
+        if (all([&](const QString& t) { return beginsAWord(row.captionWords, t); }))
+            begins.push_back(row.form);
+        else if (all([&](const QString& t) { return inAWord(row.captionWords, t); }))
+            inside.push_back(row.form);
+        else if (all([&](const QString& t) { return inAWord(row.captionWords, t) || inAWord(row.helpWords, t); }))
+            inHelp.push_back(row.form);
     }
-    byCaption.insert(byCaption.end(), byHelp.begin(), byHelp.end());
-    return byCaption;
+    begins.insert(begins.end(), inside.begin(), inside.end());
+    begins.insert(begins.end(), inHelp.begin(), inHelp.end());
+    return begins;
 }
 
 QString CalculatorIndex::shownName(const Form& form)

@@ -18,9 +18,10 @@ namespace shell {
 struct Form;
 class MainWindow;
 
-// The calculators matching a query, best first: those whose captions hold every word typed (as
-// the beginning of a word, ignoring case and accents: "zins" finds "Zinssatz"), then those whose
-// help text holds them; within each, in menu order. An empty query lists every calculator.
+// The calculators matching a query, best first: those whose captions have words beginning with
+// every word typed, then those with them inside a word (from three letters: "kredit" finds
+// "Autokredit"), then those whose help text holds them; case and accents do not matter
+// ("uber" finds "Über"); within each, in menu order. An empty query lists every calculator.
 class CalculatorIndex {
 public:
     // The index of the program's language, made on first use (it reads the help texts).

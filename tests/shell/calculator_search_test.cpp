@@ -2,6 +2,7 @@
 // main window and from a window of its own (Help).
 #include "shell/calculator_search.h"
 #include "shell/catalogue.h"
+#include "core/translations.h"
 #include "support/harness.h"
 
 #include <QListWidget>
@@ -60,6 +61,27 @@ private slots:
             QCOMPARE(names, first);
         else
             QCOMPARE(names.mid(0, first.size()), first);
+    }
+
+    // In German the captions and help texts are German, and a word inside a joined word counts.
+    void german_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("inside a joined word") << "kredit" << "Aloan";
+        QTest::newRow("accents ignored") << "flussigkeit" << "Liquid";
+        QTest::newRow("a German help word") << "hypothek" << "Amour";
+    }
+    void german()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, first);
+        QCOMPARE(calc::loadTranslations({QStringLiteral("de-DE")}, calc::translationFolders(QCoreApplication::applicationDirPath())),
+                 QStringLiteral("de"));
+        shell::CalculatorIndex::reset();
+        const QStringList names = found(query);
+        calc::loadTranslations({}, {});
+        QVERIFY2(!names.isEmpty() && names.first() == first, qPrintable(names.join(u' ')));
     }
 
     // An empty query lists every calculator once, in menu order.
