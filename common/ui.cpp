@@ -2,6 +2,7 @@
 
 #include "common/art.h"
 #include "common/hosted_window.h"
+#include "common/look.h"
 #include "common/result_fit.h"
 
 #include "core/failure.h"
@@ -101,11 +102,7 @@ void useSystemColours(QWidget* w)
 
 void paintFocusFrame(QPainter& p, const QWidget* w)
 {
-    QPen pen(w->palette().color(w->foregroundRole()), 1, Qt::DotLine);
-    pen.setCosmetic(true);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(w->rect().adjusted(2, 2, -3, -3));
+    paintFocusRing(p, w->rect(), w->palette().color(w->foregroundRole()));
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* e)
