@@ -102,7 +102,7 @@ void useSystemColours(QWidget* w)
 
 void paintFocusFrame(QPainter& p, const QWidget* w)
 {
-    paintFocusRing(p, w->rect(), w->palette().color(w->foregroundRole()));
+    paintFocusRing(p, w->rect().adjusted(2, 2, -2, -2), w->palette().color(w->foregroundRole()));
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* e)
