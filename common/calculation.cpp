@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
@@ -261,7 +262,7 @@ std::optional<QString> Calculation::unusualReading(const QLineEdit* box) const
     const double read = calc::parseValue(box->text());
     if (read >= what->least && read <= what->most)
         return std::nullopt;
-    return QStringLiteral("read as ") + calc::unambiguousNumber(read) + what->unit;
+    return QCoreApplication::translate("FaultReason", "read as %1").arg(calc::unambiguousNumber(read) + what->unit);
 }
 
 void Calculation::describe(const QLineEdit* box, const Quantity& what)
@@ -277,8 +278,8 @@ QString Calculation::faultReason(const QLineEdit* box, int error) const
     const double read = calc::parseValue(box->text());
     const bool positive = what->least >= 0;
     if (read == 0 || (read < 0 && positive))
-        return positive ? QStringLiteral("%1 must be more than 0%2").arg(what->name, what->unit)
-                        : QStringLiteral("%1 must not be 0").arg(what->name);
+        return positive ? QCoreApplication::translate("FaultReason", "%1 must be more than 0%2").arg(what->name, what->unit)
+                        : QCoreApplication::translate("FaultReason", "%1 must not be 0").arg(what->name);
     if (!what->otherwise.isEmpty())
         return what->otherwise;
     return ui::faultReason(error);
@@ -304,8 +305,8 @@ namespace {
 QString refusalReason(calc::EntryRefusal why)
 {
     if (why == calc::EntryRefusal::TooLong)
-        return QStringLiteral("too long (%1 characters at most)").arg(calc::longestEntry);
-    return QStringLiteral("grouped wrongly; write %1 or %2")
+        return QCoreApplication::translate("FaultReason", "too long (%1 characters at most)").arg(calc::longestEntry);
+    return QCoreApplication::translate("FaultReason", "grouped wrongly; write %1 or %2")
         .arg(calc::formatGrouped(1234567.89, 2), calc::formatShortest(1234567.89));
 }
 } // namespace

@@ -105,9 +105,9 @@ Report reportOf(const calc::Record& record)
         return t;
     };
     if (!record.inputs.isEmpty())
-        r.tables << table(QObject::tr("Inputs"), record.inputs);
+        r.tables << table(QCoreApplication::translate("Report", "Inputs"), record.inputs);
     if (!record.results.isEmpty())
-        r.tables << table(QObject::tr("Results"), record.results);
+        r.tables << table(QCoreApplication::translate("Report", "Results"), record.results);
     return r;
 }
 
@@ -143,12 +143,12 @@ void previewReport(const Report& report, QWidget* parent)
     QString error;
     const PreviewFunction preview = previewFunction(&error);
     if (!preview) {
-        ui::message(parent, QMessageBox::Warning, QObject::tr("Print"),
-                    QObject::tr("Printing is not available: %1").arg(error));
+        ui::message(parent, QMessageBox::Warning, QCoreApplication::translate("Report", "Print"),
+                    QCoreApplication::translate("Report", "Printing is not available: %1").arg(error));
         return;
     }
     std::unique_ptr<QTextDocument> doc(report.document());
-    const QString title = QObject::tr("Print Preview - %1").arg(report.title);
+    const QString title = QCoreApplication::translate("Report", "Print Preview - %1").arg(report.title);
     preview(doc.get(), &report.title, &title, parent);
 }
 
@@ -181,28 +181,28 @@ QString suggestedPath(const QString& title, const QString& suffix)
 
 void exportPdf(const Report& report, QWidget* parent)
 {
-    const QString path = QFileDialog::getSaveFileName(parent, QObject::tr("Export as PDF"),
+    const QString path = QFileDialog::getSaveFileName(parent, QCoreApplication::translate("Report", "Export as PDF"),
                                                       suggestedPath(report.title, QStringLiteral(".pdf")),
-                                                      QObject::tr("PDF files (*.pdf)"));
+                                                      QCoreApplication::translate("Report", "PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!savePdf(report, path))
-        ui::message(parent, QMessageBox::Warning, QObject::tr("Export as PDF"),
-                    QObject::tr("The file %1 could not be written.").arg(path));
+        ui::message(parent, QMessageBox::Warning, QCoreApplication::translate("Report", "Export as PDF"),
+                    QCoreApplication::translate("Report", "The file %1 could not be written.").arg(path));
 }
 
 bool exportCsv(const QByteArray& csv, const QString& suggestedName, QWidget* parent)
 {
-    const QString path = QFileDialog::getSaveFileName(parent, QObject::tr("Export as CSV"),
+    const QString path = QFileDialog::getSaveFileName(parent, QCoreApplication::translate("Report", "Export as CSV"),
                                                       suggestedPath(suggestedName, QStringLiteral(".csv")),
-                                                      QObject::tr("CSV files (*.csv)"));
+                                                      QCoreApplication::translate("Report", "CSV files (*.csv)"));
     if (path.isEmpty())
         return false;
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit())
         return true;
-    ui::message(parent, QMessageBox::Warning, QObject::tr("Export as CSV"),
-                QObject::tr("The file %1 could not be written.").arg(path));
+    ui::message(parent, QMessageBox::Warning, QCoreApplication::translate("Report", "Export as CSV"),
+                QCoreApplication::translate("Report", "The file %1 could not be written.").arg(path));
     return false;
 }
 

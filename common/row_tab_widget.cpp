@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -476,7 +477,7 @@ void RowTabWidget::tabRemoved(int index)
 
 QPushButton* tabbedCloseButton(QWidget* form, const char* name, QRect r)
 {
-    QPushButton* b = closeButton(form, name, r, QStringLiteral("Close"));
+    QPushButton* b = closeButton(form, name, r, QCoreApplication::translate("Button", "Close"));
     b->setIcon(QIcon());
     useSystemColours(b);
     b->raise();

@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <memory>
@@ -428,6 +430,62 @@ QLineEdit* result(QWidget* parent, const char* name, QRect r, const QFont& f, Qt
     return e;
 }
 
+namespace {
+
+// The width a caption takes on its button, option or check box in a font: its letters as drawn
+// (a mnemonic's & is not) and a push button's picture beside them.
+int captionWidth(const QAbstractButton* b, const QFont& f)
+{
+    const QString text = b->text();
+    QString drawn;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        drawn += text[i];
+    }
+    int width = QFontMetrics(f).horizontalAdvance(drawn);
+    if (qobject_cast<const QPushButton*>(b) && !b->icon().isNull() && !drawn.isEmpty())
+        width += b->iconSize().width() + 4;
+    return width;
+}
+
+// The room the style gives a caption on its control.
+int captionRoom(const QAbstractButton* b)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    const QStyle::SubElement room = qobject_cast<const QRadioButton*>(b) ? QStyle::SE_RadioButtonContents
+        : qobject_cast<const QCheckBox*>(b)                              ? QStyle::SE_CheckBoxContents
+                                                                          : QStyle::SE_PushButtonContents;
+    return b->style()->subElementRect(room, &opt, b).width();
+}
+
+} // namespace
+
+void fitCaption(QAbstractButton* b)
+{
+    if (!b || b->text().isEmpty())
+        return;
+    const int room = captionRoom(b) + 1; // a pixel for the rounding of fractional advances
+    const QFont own = b->font();
+    if (captionWidth(b, own) <= room)
+        return;
+    // A smaller size of the face first, then the narrow cut of the face from its own size down.
+    const auto shrunk = [&](QFont f) {
+        while (captionWidth(b, f) > room && f.pointSizeF() - 0.25 >= MinimumPoints)
+            f.setPointSizeF(f.pointSizeF() - 0.25);
+        return f;
+    };
+    QFont f = shrunk(own);
+    if (captionWidth(b, f) > room) {
+        QFont narrow = own;
+        narrow.setFamily(QStringLiteral("Liberation Sans Narrow"));
+        f = shrunk(narrow);
+    }
+    b->setFont(f);
+}
+
 QPushButton* button(QWidget* parent, const char* name, const QString& text, QRect r, Icon icon,
                     bool computes, const QFont& f)
 {
@@ -442,22 +500,27 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, QRec
         b->setProperty(ComputesProperty, true);
     if (icon == Icon::Clear)
         b->setProperty(ClearsProperty, true);
+    fitCaption(b);
     return b;
 }
 
 QPushButton* findButton(QWidget* parent, const char* name, QRect r, const QString& text)
 {
-    return button(parent, name, text, r, Icon::Find, true);
+    return button(parent, name, text.isNull() ? QCoreApplication::translate("Button", " Find") : text, r,
+                  Icon::Find, true);
 }
 
 QPushButton* clearButton(QWidget* parent, const char* name, QRect r, const QString& text)
 {
-    return button(parent, name, text, r, Icon::Clear);
+    return button(parent, name, text.isNull() ? QCoreApplication::translate("Button", " Clear") : text, r,
+                  Icon::Clear);
 }
 
 QPushButton* closeButton(QWidget* parent, const char* name, QRect r, const QString& text)
 {
-    QPushButton* b = button(parent, name, text, r, Icon::Close);
+    QPushButton* b = button(parent, name,
+                            text.isNull() ? QCoreApplication::translate("Button", " Close") : text, r,
+                            Icon::Close);
     QObject::connect(b, &QPushButton::clicked, b, [b] {
         for (QWidget* w = b->parentWidget(); w; w = w->parentWidget())
             if (auto* calc = qobject_cast<ui::HostedWindow*>(w)) {
@@ -504,6 +567,7 @@ QRadioButton* option(QWidget* parent, const char* name, const QString& text, QRe
 {
     auto* o = place(new QRadioButton(text, parent), name, r, f);
     setForeground(o, fore);
+    fitCaption(o);
     return o;
 }
 
@@ -512,6 +576,7 @@ QCheckBox* check(QWidget* parent, const char* name, const QString& text, QRect r
 {
     auto* c = place(new QCheckBox(text, parent), name, r, f);
     setForeground(c, fore);
+    fitCaption(c);
     return c;
 }
 
@@ -555,13 +620,13 @@ QString faultReason(int error)
 {
     switch (error) {
     case calc::TypeMismatch:
-        return QStringLiteral("not a number");
+        return QCoreApplication::translate("FaultReason", "not a number");
     case calc::Overflow:
-        return QStringLiteral("too big for this calculator");
+        return QCoreApplication::translate("FaultReason", "too big for this calculator");
     case calc::DivisionByZero:
-        return QStringLiteral("cannot divide by zero");
+        return QCoreApplication::translate("FaultReason", "cannot divide by zero");
     default:
-        return QStringLiteral("no answer for this value");
+        return QCoreApplication::translate("FaultReason", "no answer for this value");
     }
 }
 

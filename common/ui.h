@@ -112,11 +112,16 @@ QLineEdit* result(QWidget* parent, const char* name, QRect r, const QFont& f = f
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect r,
                     Icon icon = Icon::None, bool computes = false,
                     const QFont& f = font(QStringLiteral("MS Sans Serif"), 8.25, true));
-// The three common buttons: " Find" (computes), " Clear", " Close". A Close button closes
-// (unloads) the calculator window it stands on, or the top-level window around it.
-QPushButton* findButton(QWidget* parent, const char* name, QRect r, const QString& caption = QStringLiteral(" Find"));
-QPushButton* clearButton(QWidget* parent, const char* name, QRect r, const QString& caption = QStringLiteral(" Clear"));
-QPushButton* closeButton(QWidget* parent, const char* name, QRect r, const QString& caption = QStringLiteral(" Close"));
+// The three common buttons: " Find" (computes), " Clear", " Close", captioned in the user's
+// language unless given a caption. A Close button closes (unloads) the calculator window it
+// stands on, or the top-level window around it.
+QPushButton* findButton(QWidget* parent, const char* name, QRect r, const QString& caption = QString());
+QPushButton* clearButton(QWidget* parent, const char* name, QRect r, const QString& caption = QString());
+QPushButton* closeButton(QWidget* parent, const char* name, QRect r, const QString& caption = QString());
+// A caption wider than the room its button, option or check box gives it (a translation longer
+// than the English) is set smaller, down to MinimumPoints, then in the narrow cut of its face:
+// the control keeps its place and size. The builders do it; a caption set later calls it.
+void fitCaption(QAbstractButton* b);
 QRadioButton* option(QWidget* parent, const char* name, const QString& caption, QRect r,
                      const QFont& f = font(), QColor fore = QColor());
 QCheckBox* check(QWidget* parent, const char* name, const QString& caption, QRect r,

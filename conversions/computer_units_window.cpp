@@ -12,22 +12,22 @@ namespace {
 // In their order on screen. A conversion to a larger unit divides and shows three decimals; one
 // to a smaller unit multiplies and shows the number as it is.
 constexpr Conversion table[] = {
-    {"Option1", "Bit to Byte", bitsToBytes, 3},
-    {"Option2", "Byte to Bit", bytesToBits, Shortest},
-    {"Option11", "Bit to Nibble", bitsToNibbles, 3},
-    {"Option12", "Nibble to Bit", nibblesToBits, Shortest},
-    {"Option10", "Bit to Kilobyte", bitsToKilobytes, 3},
-    {"Option9", "Kilobyte to Bit", kilobytesToBits, Shortest},
-    {"Option3", "Byte to Kilobyte", bytesToKilobytes, 3},
-    {"Option4", "Kilobyte to Byte", kilobytesToBytes, Shortest},
-    {"Option14", "Byte to Megabyte", bytesToMegabytes, 3},
-    {"Option13", "Megabyte to Byte", megabytesToBytes, Shortest},
-    {"Option5", "Kilobyte to Megabyte", kilobytesToMegabytes, 3},
-    {"Option6", "Megabyte to Kilobyte", megabytesToKilobytes, Shortest},
-    {"Option16", "Kilobyte to Gigabyte", kilobytesToGigabytes, 3},
-    {"Option15", "Gigabyte to Kilobyte", gigabytesToKilobytes, Shortest},
-    {"Option7", "Megabyte to Gigabyte", megabytesToGigabytes, 3},
-    {"Option8", "Gigabyte to Megabyte", gigabytesToMegabytes, Shortest},
+    {"Option1", QT_TRANSLATE_NOOP("Conversion", "Bit to Byte"), bitsToBytes, 3},
+    {"Option2", QT_TRANSLATE_NOOP("Conversion", "Byte to Bit"), bytesToBits, Shortest},
+    {"Option11", QT_TRANSLATE_NOOP("Conversion", "Bit to Nibble"), bitsToNibbles, 3},
+    {"Option12", QT_TRANSLATE_NOOP("Conversion", "Nibble to Bit"), nibblesToBits, Shortest},
+    {"Option10", QT_TRANSLATE_NOOP("Conversion", "Bit to Kilobyte"), bitsToKilobytes, 3},
+    {"Option9", QT_TRANSLATE_NOOP("Conversion", "Kilobyte to Bit"), kilobytesToBits, Shortest},
+    {"Option3", QT_TRANSLATE_NOOP("Conversion", "Byte to Kilobyte"), bytesToKilobytes, 3},
+    {"Option4", QT_TRANSLATE_NOOP("Conversion", "Kilobyte to Byte"), kilobytesToBytes, Shortest},
+    {"Option14", QT_TRANSLATE_NOOP("Conversion", "Byte to Megabyte"), bytesToMegabytes, 3},
+    {"Option13", QT_TRANSLATE_NOOP("Conversion", "Megabyte to Byte"), megabytesToBytes, Shortest},
+    {"Option5", QT_TRANSLATE_NOOP("Conversion", "Kilobyte to Megabyte"), kilobytesToMegabytes, 3},
+    {"Option6", QT_TRANSLATE_NOOP("Conversion", "Megabyte to Kilobyte"), megabytesToKilobytes, Shortest},
+    {"Option16", QT_TRANSLATE_NOOP("Conversion", "Kilobyte to Gigabyte"), kilobytesToGigabytes, 3},
+    {"Option15", QT_TRANSLATE_NOOP("Conversion", "Gigabyte to Kilobyte"), gigabytesToKilobytes, Shortest},
+    {"Option7", QT_TRANSLATE_NOOP("Conversion", "Megabyte to Gigabyte"), megabytesToGigabytes, 3},
+    {"Option8", QT_TRANSLATE_NOOP("Conversion", "Gigabyte to Megabyte"), gigabytesToMegabytes, Shortest},
 };
 } // namespace
 
@@ -40,10 +40,10 @@ ComputerUnitsWindow::ComputerUnitsWindow()
     ui::setBackground(back, ui::bgr(ui::colour::lightGrey));
     QLineEdit* entryBox = ui::input(this, "Text1", QString(), ui::rect(255, 765, 1590, 375),
                                     ui::font(QStringLiteral("Arial"), 9.75, true));
-    QLabel* l = ui::caption(this, "Label1", QStringLiteral("Enter Number"), ui::rect(165, 420, 1770, 285),
+    QLabel* l = ui::caption(this, "Label1", tr("Enter Number"), ui::rect(165, 420, 1770, 285),
                             entryBox, bold, ui::bgr(ui::colour::darkRed));
     l->setAlignment(Qt::AlignCenter);
-    l = ui::label(this, "Label2", QStringLiteral("Equivalent"), ui::rect(165, 1380, 1770, 285),
+    l = ui::label(this, "Label2", tr("Equivalent"), ui::rect(165, 1380, 1770, 285),
                   ui::font(QStringLiteral("MS Sans Serif"), 8.25, true, false, true), ui::bgr(ui::colour::darkRed));
     l->setAlignment(Qt::AlignCenter);
     // Its own blue, brighter than the other windows' results.

@@ -14,10 +14,10 @@ EnglishMetricWindow::EnglishMetricWindow(const EnglishMetricLayout& layout, std:
     const QFont heading = ui::font(QStringLiteral("Arial"), 9.75, true, false, true);
     ui::frame(this, "fraEntry", ui::rect(120, 180, 1935, 2580));
     QLineEdit* entryBox = ui::input(this, "Text1", QString(), ui::rect(270, 720, 1635, 375), bold);
-    QLabel* l = ui::caption(this, "Label1", QStringLiteral("Enter Number"), ui::rect(180, 360, 1815, 285),
+    QLabel* l = ui::caption(this, "Label1", tr("Enter Number"), ui::rect(180, 360, 1815, 285),
                             entryBox, bold, ui::bgr(ui::colour::darkRed));
     l->setAlignment(Qt::AlignCenter);
-    l = ui::label(this, layout.headingName, QLatin1String(layout.headingText),
+    l = ui::label(this, layout.headingName, tr(layout.headingText),
                   ui::rect(180, 1410, 1815, 285), heading, ui::bgr(ui::colour::darkRed));
     l->setAlignment(Qt::AlignCenter);
     QLabel* resultLabel = plainResult(this, layout.resultName, ui::rect(180, 1755, 1815, 855), bold,

@@ -10,7 +10,7 @@ struct EnglishMetricLayout {
     int widthTwips;
     int heightTwips;
     const char* headingName; // the caption above the result
-    const char* headingText;
+    const char* headingText; // marked for translation in this class's context
     const char* resultName;
     QRect optionPanel; // in twips
 };

@@ -8,7 +8,8 @@
 
 namespace conversions {
 
-// A material's option and its growth per degree Fahrenheit on one page.
+// A material's option and its growth per degree Fahrenheit on one page. The captions of the
+// materials and pages are English, translated in ExpansionWindow's context where they are shown.
 struct MaterialChoice {
     const char* option;
     const char* caption;

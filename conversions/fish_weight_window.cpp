@@ -13,13 +13,19 @@ using namespace calc;
 namespace conversions {
 
 namespace {
-// In the order of the tabs.
+// In the order of the tabs. A fish's name is the objectName of its page and, translated, its
+// tab's caption.
 constexpr FishPage fishPages[] = {
-    {"Sunfish", sunfish, "Text13", nullptr, "Text14", {"Text15", nullptr, "Text16"}, "Command3"},
-    {"Pike", pike, "Text21", nullptr, "Text22", {"Text23", nullptr, "Text24"}, "Command5"},
-    {"Walleye", walleye, "Text17", nullptr, "Text18", {"Text19", nullptr, "Text20"}, "Command4"},
-    {"Trout", trout, "Text7", "Text8", "Text9", {"Text10", "Text11", "Text12"}, "Command2"},
-    {"Bass", bass, "Text1", "Text2", "Text3", {"Text4", "Text5", "Text6"}, "Command1"},
+    {QT_TRANSLATE_NOOP("conversions::FishWeightWindow", "Sunfish"),
+     sunfish, "Text13", nullptr, "Text14", {"Text15", nullptr, "Text16"}, "Command3"},
+    {QT_TRANSLATE_NOOP("conversions::FishWeightWindow", "Pike"),
+     pike, "Text21", nullptr, "Text22", {"Text23", nullptr, "Text24"}, "Command5"},
+    {QT_TRANSLATE_NOOP("conversions::FishWeightWindow", "Walleye"),
+     walleye, "Text17", nullptr, "Text18", {"Text19", nullptr, "Text20"}, "Command4"},
+    {QT_TRANSLATE_NOOP("conversions::FishWeightWindow", "Trout"),
+     trout, "Text7", "Text8", "Text9", {"Text10", "Text11", "Text12"}, "Command2"},
+    {QT_TRANSLATE_NOOP("conversions::FishWeightWindow", "Bass"),
+     bass, "Text1", "Text2", "Text3", {"Text4", "Text5", "Text6"}, "Command1"},
 };
 constexpr int walleyePage = 2; // shown first
 } // namespace
@@ -44,28 +50,28 @@ FishWeightWindow::FishWeightWindow()
         int top = 180;
         auto row = [&](const char* box, const char* captionName, const char* caption) {
             QLineEdit* e = ui::input(w, box, QString(), ui::rect(240, top, 1215, 375), bold);
-            captionBox(w, captionName, QLatin1String(caption), ui::rect(1575, top, 1800, 375), bold, e);
+            captionBox(w, captionName, tr(caption), ui::rect(1575, top, 1800, 375), bold, e);
             top += 480;
             return e;
         };
         Page page{&fish, nullptr, nullptr, nullptr};
-        page.lengthBox = row(fish.length, fish.captions[0], "Length(inches)");
+        page.lengthBox = row(fish.length, fish.captions[0], QT_TR_NOOP("Length(inches)"));
         if (fish.rule.measuresGirth)
-            page.girthBox = row(fish.girth, fish.captions[1], "Girth(inches)");
-        page.poundsBox = row(fish.result, fish.captions[2], "Pounds");
+            page.girthBox = row(fish.girth, fish.captions[1], QT_TR_NOOP("Girth(inches)"));
+        page.poundsBox = row(fish.result, fish.captions[2], QT_TR_NOOP("Pounds"));
         // The weight is read and copied, never typed: read-only, in the normal text colour.
         page.poundsBox->setReadOnly(true);
         // Each page's result belongs to its own boxes.
         const int group = calculation.addGroup({page.lengthBox}, {page.poundsBox});
         if (page.girthBox)
             calculation.addInputs(group, {page.girthBox});
-        QPushButton* button = ui::button(w, fish.button, QStringLiteral("Compute"),
+        QPushButton* button = ui::button(w, fish.button, tr("Compute"),
                                          ui::rect(3720, 180, 1095, 375), ui::Icon::None, true);
         const std::size_t index = pages_.size();
         connect(button, &QPushButton::clicked, this,
                 [this, index, group] { calculation.compute(group, [&] { weigh(pages_[index]); }); });
         pages_.push_back(page);
-        tabs->addTab(w, QLatin1String(fish.tab));
+        tabs->addTab(w, tr(fish.tab));
     }
     tabs->setCurrentIndex(walleyePage);
 

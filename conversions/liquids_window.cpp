@@ -10,16 +10,16 @@ namespace conversions {
 
 namespace {
 constexpr Conversion table[] = {
-    {"Option1", "Cup to Pint", cupsToPints, Shortest},
-    {"Option2", "Pint to Cup", pintsToCups, Shortest},
-    {"Option3", "Cup to Quart", cupsToQuarts, Shortest},
-    {"Option4", "Quart to Cup", quartsToCups, Shortest},
-    {"Option5", "Pint to Quart", pintsToQuarts, Shortest},
-    {"Option6", "Quart to Pint", quartsToPints, Shortest},
-    {"Option7", "Quart to Gallon", quartsToGallons, Shortest},
-    {"Option8", "Gallon to Quart", gallonsToQuarts, Shortest},
-    {"Option9", "Pint to Gallon", pintsToGallons, Shortest},
-    {"Option10", "Gallon to Pint", gallonsToPints, Shortest},
+    {"Option1", QT_TRANSLATE_NOOP("Conversion", "Cup to Pint"), cupsToPints, Shortest},
+    {"Option2", QT_TRANSLATE_NOOP("Conversion", "Pint to Cup"), pintsToCups, Shortest},
+    {"Option3", QT_TRANSLATE_NOOP("Conversion", "Cup to Quart"), cupsToQuarts, Shortest},
+    {"Option4", QT_TRANSLATE_NOOP("Conversion", "Quart to Cup"), quartsToCups, Shortest},
+    {"Option5", QT_TRANSLATE_NOOP("Conversion", "Pint to Quart"), pintsToQuarts, Shortest},
+    {"Option6", QT_TRANSLATE_NOOP("Conversion", "Quart to Pint"), quartsToPints, Shortest},
+    {"Option7", QT_TRANSLATE_NOOP("Conversion", "Quart to Gallon"), quartsToGallons, Shortest},
+    {"Option8", QT_TRANSLATE_NOOP("Conversion", "Gallon to Quart"), gallonsToQuarts, Shortest},
+    {"Option9", QT_TRANSLATE_NOOP("Conversion", "Pint to Gallon"), pintsToGallons, Shortest},
+    {"Option10", QT_TRANSLATE_NOOP("Conversion", "Gallon to Pint"), gallonsToPints, Shortest},
 };
 } // namespace
 
@@ -31,10 +31,10 @@ LiquidsWindow::LiquidsWindow()
     const QFont bold = ui::font(QStringLiteral("Arial"), 9.75, true);
     ui::frame(this, "fraEntry", ui::rect(120, 240, 1830, 2100));
     QLineEdit* entryBox = ui::input(this, "Text1", QString(), ui::rect(300, 750, 1470, 375), bold);
-    QLabel* l = ui::caption(this, "Label1", QStringLiteral("Enter Number"), ui::rect(180, 420, 1710, 285),
+    QLabel* l = ui::caption(this, "Label1", tr("Enter Number"), ui::rect(180, 420, 1710, 285),
                             entryBox, caption, ui::bgr(ui::colour::darkRed));
     l->setAlignment(Qt::AlignCenter);
-    l = ui::label(this, "Label2", QStringLiteral("Equivalent"), ui::rect(180, 1350, 1710, 285), heading,
+    l = ui::label(this, "Label2", tr("Equivalent"), ui::rect(180, 1350, 1710, 285), heading,
                   ui::bgr(ui::colour::darkRed));
     l->setAlignment(Qt::AlignCenter);
     QLabel* resultLabel = plainResult(this, "Label3", ui::rect(180, 1680, 1710, 600), bold,

@@ -17,17 +17,17 @@ struct MaterialOption {
 };
 
 inline constexpr MaterialOption materialOptions[] = {
-    {"Iron", calc::density::iron, "Option6", "Option1"},
-    {"Steel", calc::density::steel, "Option1", "Option2"},
-    {"Aluminum", calc::density::aluminum, "Option7", "Option3"},
-    {"Lead", calc::density::lead, "Option8", "Option4"},
-    {"Water", calc::density::water, "Option2", "Option5"},
-    {"Glass", calc::density::glass, "Option3", "Option6"},
-    {"Gasoline", calc::density::gasoline, "Option4", "Option7"},
-    {"Air", calc::density::air, "Option5", "Option8"},
-    {"Oxygen", calc::density::oxygen, "Option9", "Option9"},
-    {"Wood, Pine", calc::density::pine, "Option10", "Option10"},
-    {"Wood, Oak", calc::density::oak, "Option11", "Option11"},
+    {QT_TRANSLATE_NOOP("Conversion", "Iron"), calc::density::iron, "Option6", "Option1"},
+    {QT_TRANSLATE_NOOP("Conversion", "Steel"), calc::density::steel, "Option1", "Option2"},
+    {QT_TRANSLATE_NOOP("Conversion", "Aluminum"), calc::density::aluminum, "Option7", "Option3"},
+    {QT_TRANSLATE_NOOP("Conversion", "Lead"), calc::density::lead, "Option8", "Option4"},
+    {QT_TRANSLATE_NOOP("Conversion", "Water"), calc::density::water, "Option2", "Option5"},
+    {QT_TRANSLATE_NOOP("Conversion", "Glass"), calc::density::glass, "Option3", "Option6"},
+    {QT_TRANSLATE_NOOP("Conversion", "Gasoline"), calc::density::gasoline, "Option4", "Option7"},
+    {QT_TRANSLATE_NOOP("Conversion", "Air"), calc::density::air, "Option5", "Option8"},
+    {QT_TRANSLATE_NOOP("Conversion", "Oxygen"), calc::density::oxygen, "Option9", "Option9"},
+    {QT_TRANSLATE_NOOP("Conversion", "Wood, Pine"), calc::density::pine, "Option10", "Option10"},
+    {QT_TRANSLATE_NOOP("Conversion", "Wood, Oak"), calc::density::oak, "Option11", "Option11"},
 };
 inline constexpr std::size_t materialCount = std::size(materialOptions);
 

@@ -8,26 +8,29 @@ namespace conversions {
 
 namespace {
 constexpr Conversion table[] = {
-    {"Option1", "millimeters to inches", millimetersToInches, Shortest},
-    {"Option2", "centimeters to inches", centimetersToInches, Shortest},
-    {"Option3", "meters to feet", metersToFeet, Shortest},
-    {"Option4", "meters to yards", metersToYards, Shortest},
-    {"Option5", "kilometers to feet", kilometersToFeet, Shortest},
-    {"Option6", "kilometers to miles", kilometersToMiles, Shortest},
-    {"Option7", "milliliters to fluid ounces", millilitersToFluidOunces, Shortest},
-    {"Option8", "liters to pints", litersToPints, Shortest},
-    {"Option9", "liters to quarts", litersToQuarts, Shortest},
-    {"Option10", "liters to gallons", litersToGallons, Shortest},
-    {"Option11", "grams to grains", gramsToGrains, Shortest},
-    {"Option12", "grams to ounces", gramsToOunces, Shortest},
-    {"Option13", "grams to pounds", gramsToPounds, 4},
-    {"Option14", "kilograms to pounds", kilogramsToPounds, Shortest},
-    {"Option15", "celsius to fahrenheit", celsiusToFahrenheit, 2},
+    {"Option1", QT_TRANSLATE_NOOP("Conversion", "millimeters to inches"), millimetersToInches, Shortest},
+    {"Option2", QT_TRANSLATE_NOOP("Conversion", "centimeters to inches"), centimetersToInches, Shortest},
+    {"Option3", QT_TRANSLATE_NOOP("Conversion", "meters to feet"), metersToFeet, Shortest},
+    {"Option4", QT_TRANSLATE_NOOP("Conversion", "meters to yards"), metersToYards, Shortest},
+    {"Option5", QT_TRANSLATE_NOOP("Conversion", "kilometers to feet"), kilometersToFeet, Shortest},
+    {"Option6", QT_TRANSLATE_NOOP("Conversion", "kilometers to miles"), kilometersToMiles, Shortest},
+    {"Option7", QT_TRANSLATE_NOOP("Conversion", "milliliters to fluid ounces"), millilitersToFluidOunces, Shortest},
+    {"Option8", QT_TRANSLATE_NOOP("Conversion", "liters to pints"), litersToPints, Shortest},
+    {"Option9", QT_TRANSLATE_NOOP("Conversion", "liters to quarts"), litersToQuarts, Shortest},
+    {"Option10", QT_TRANSLATE_NOOP("Conversion", "liters to gallons"), litersToGallons, Shortest},
+    {"Option11", QT_TRANSLATE_NOOP("Conversion", "grams to grains"), gramsToGrains, Shortest},
+    {"Option12", QT_TRANSLATE_NOOP("Conversion", "grams to ounces"), gramsToOunces, Shortest},
+    {"Option13", QT_TRANSLATE_NOOP("Conversion", "grams to pounds"), gramsToPounds, 4},
+    {"Option14", QT_TRANSLATE_NOOP("Conversion", "kilograms to pounds"), kilogramsToPounds, Shortest},
+    {"Option15", QT_TRANSLATE_NOOP("Conversion", "celsius to fahrenheit"), celsiusToFahrenheit, 2},
 };
 } // namespace
 
 MetricToEnglishWindow::MetricToEnglishWindow()
-    : EnglishMetricWindow({5175, 4665, "Label4", "English Equivalent", "Label2", QRect(2175, 0, 3000, 4665)}, table)
+    : EnglishMetricWindow({5175, 4665, "Label4",
+                           QT_TRANSLATE_NOOP("conversions::EnglishMetricWindow", "English Equivalent"), "Label2",
+                           QRect(2175, 0, 3000, 4665)},
+                          table)
 {
 }
 

@@ -2,6 +2,8 @@
 
 #include "common/ui.h"
 
+#include <QCoreApplication>
+
 using namespace calc;
 
 namespace conversions {
@@ -21,7 +23,8 @@ void OptionWindow::buildOptions(const OptionColumn& c)
     for (int size : c.groups) {
         for (int k = 0; k < size && row < table_.size(); ++k, ++row) {
             const Conversion& conv = table_[row];
-            QRadioButton* o = ui::option(this, conv.option, QString::fromLatin1(conv.caption),
+            const QString caption = QCoreApplication::translate(conversionContext, conv.caption);
+            QRadioButton* o = ui::option(this, conv.option, caption,
                                          ui::rect(c.panel.x() + 120, y, c.panel.width() - 180, c.step),
                                          c.font);
             // Choosing converts, and so does a click on the option already chosen.

@@ -15,9 +15,14 @@
 
 namespace conversions {
 
+// The option captions of every conversion table are translated in this one context, marked
+// QT_TRANSLATE_NOOP("Conversion", ...) in the tables: the same units and materials stand in
+// several windows.
+inline constexpr const char* conversionContext = "Conversion";
+
 struct Conversion {
     const char* option;  // the option button's objectName
-    const char* caption; // its caption
+    const char* caption; // its caption in English, translated where it is shown
     calc::ConversionRule rule;
     int decimals;        // Shortest, or the decimals of the grouped form
 };

@@ -22,18 +22,18 @@ VolumeByWeightWindow::VolumeByWeightWindow()
     ui::frame(this, "fraEntry", ui::rect(120, 180, 3330, 1935));
     poundsBox = ui::input(this, "Text1", QString(), ui::rect(1800, 405, 1530, 375),
                           ui::font(QStringLiteral("Arial"), 9.75, true));
-    QLabel* l = ui::caption(this, "Label1", QStringLiteral("Enter Weight in Pounds"),
+    QLabel* l = ui::caption(this, "Label1", tr("Enter Weight in Pounds"),
                             ui::rect(240, 345, 1470, 495), poundsBox, caption, ui::bgr(ui::colour::darkRed));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cubicFeetLabel = ui::output(this, "Label4", ui::rect(1800, 1035, 1530, 375), caption, Qt::AlignCenter);
     ui::setForeground(cubicFeetLabel, ui::bgr(ui::colour::darkBlue));
-    l = ui::label(this, "Label2", QStringLiteral("Cubic Feet"), ui::rect(240, 1080, 1470, 285), heading,
+    l = ui::label(this, "Label2", tr("Cubic Feet"), ui::rect(240, 1080, 1470, 285), heading,
                   ui::bgr(ui::colour::darkRed));
     cubicFeetLabel->setAccessibleName(l->text());
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cubicInchesLabel = ui::output(this, "Label5", ui::rect(1800, 1560, 1530, 375), caption, Qt::AlignCenter);
     ui::setForeground(cubicInchesLabel, ui::bgr(ui::colour::darkBlue));
-    l = ui::label(this, "Label3", QStringLiteral("Cubic Inches"), ui::rect(240, 1605, 1470, 285), heading,
+    l = ui::label(this, "Label3", tr("Cubic Inches"), ui::rect(240, 1605, 1470, 285), heading,
                   ui::bgr(ui::colour::darkRed));
     cubicInchesLabel->setAccessibleName(l->text());
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -3,6 +3,7 @@
 #include "core/failure.h"
 #include "core/number_text.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -179,7 +180,7 @@ QString decimalToFraction(double value, int decimals)
         }
         return mixedFractionText(whole, typed, scale);
     } catch (const calc::CalcError& e) {
-        return QStringLiteral("#Error %1").arg(e.number());
+        return QCoreApplication::translate("Fraction", "#Error %1").arg(e.number());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/regular_file.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -123,14 +124,14 @@ HistoryFile parseHistoryJson(const QByteArray& bytes)
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        file.error = QStringLiteral("%1 at byte %2").arg(error.errorString()).arg(error.offset);
+        file.error = QCoreApplication::translate("HistoryFile", "%1 at byte %2").arg(error.errorString()).arg(error.offset);
         return file;
     }
     const QJsonObject top = doc.object();
     const QJsonValue version = top.value(QLatin1String("version"));
     if (!doc.isObject() || top.value(QLatin1String("format")).toString() != Format
         || !version.isDouble()) {
-        file.error = QStringLiteral("not a history");
+        file.error = QCoreApplication::translate("HistoryFile", "not a history");
         return file;
     }
     if (version.toDouble() > Version) {
@@ -138,12 +139,12 @@ HistoryFile parseHistoryJson(const QByteArray& bytes)
         return file;
     }
     if (version.toDouble() != Version) {
-        file.error = QStringLiteral("version %1").arg(version.toDouble());
+        file.error = QCoreApplication::translate("HistoryFile", "version %1").arg(version.toDouble());
         return file;
     }
     const QJsonValue entries = top.value(QLatin1String("entries"));
     if (!entries.isArray()) {
-        file.error = QStringLiteral("no entries");
+        file.error = QCoreApplication::translate("HistoryFile", "no entries");
         return file;
     }
     const QJsonArray list = entries.toArray();
@@ -153,7 +154,7 @@ HistoryFile parseHistoryJson(const QByteArray& bytes)
         Record r;
         if (!readEntry(*it, &r)) {
             file.entries.clear();
-            file.error = QStringLiteral("entry %1 damaged").arg(i + 1);
+            file.error = QCoreApplication::translate("HistoryFile", "entry %1 damaged").arg(i + 1);
             return file;
         }
         file.entries.append(std::move(r));

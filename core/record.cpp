@@ -3,6 +3,8 @@
 #include "core/failure.h"
 #include "core/number_text.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace calc {
@@ -61,7 +63,12 @@ QString fieldsText(const QList<Field>& fields)
 
 QString recordsText(const QList<Record>& records)
 {
-    QString out = QStringLiteral("Time\tCalculator\tInputs\tResults\n");
+    // The columns of the history's list, in the user's language (unlike the CSV's header, which
+    // is a file format).
+    QString out = QCoreApplication::translate("Record", "Time") + QLatin1Char('\t')
+        + QCoreApplication::translate("Record", "Calculator") + QLatin1Char('\t')
+        + QCoreApplication::translate("Record", "Inputs") + QLatin1Char('\t')
+        + QCoreApplication::translate("Record", "Results") + QLatin1Char('\n');
     for (const Record& r : records)
         out += recordTime(r.time) + QLatin1Char('\t') + oneLine(r.caption) + QLatin1Char('\t')
             + fieldsText(r.inputs) + QLatin1Char('\t') + fieldsText(r.results) + QLatin1Char('\n');

@@ -33,19 +33,19 @@ AutoCostsWindow::AutoCostsWindow()
     mpgBox = ui::input(this, "Text7", QString(), ui::rect(rightCol, boxTop(2), 2520, 315), windowFont);
     struct Cap { const char* name; const char* text; int left, row; QWidget* buddy; };
     const Cap caps[] = {
-        {"Label1", "Cost of Auto w/Interest", leftCol, 0, priceBox},
-        {"Label2", "Expected Trade/In Value", leftCol, 1, tradeInBox},
-        {"Label3", "Miles Driven Each Year", leftCol, 2, milesBox},
-        {"Label4", "Maintenance Cost per Year", leftCol, 3, upkeepBox},
-        {"Label5", "Cost of Fuel per Gallon", rightCol, 0, fuelPriceBox},
-        {"Label6", "Years Owned", rightCol, 1, yearsBox},
-        {"Label7", "MPG", rightCol, 2, mpgBox},
+        {"Label1", QT_TR_NOOP("Cost of Auto w/Interest"), leftCol, 0, priceBox},
+        {"Label2", QT_TR_NOOP("Expected Trade/In Value"), leftCol, 1, tradeInBox},
+        {"Label3", QT_TR_NOOP("Miles Driven Each Year"), leftCol, 2, milesBox},
+        {"Label4", QT_TR_NOOP("Maintenance Cost per Year"), leftCol, 3, upkeepBox},
+        {"Label5", QT_TR_NOOP("Cost of Fuel per Gallon"), rightCol, 0, fuelPriceBox},
+        {"Label6", QT_TR_NOOP("Years Owned"), rightCol, 1, yearsBox},
+        {"Label7", QT_TR_NOOP("MPG"), rightCol, 2, mpgBox},
     };
     for (const Cap& c : caps)
-        ui::caption(this, c.name, QString::fromLatin1(c.text), ui::rect(c.left, capTop(c.row), 2640, 255), c.buddy,
+        ui::caption(this, c.name, tr(c.text), ui::rect(c.left, capTop(c.row), 2640, 255), c.buddy,
                     windowFont, darkRed);
     // Under the years caption, beside its box.
-    ui::ClickLabel* yearsHelp = ui::clickLabel(this, "Label11", QStringLiteral("(Help)"),
+    ui::ClickLabel* yearsHelp = ui::clickLabel(this, "Label11", tr("(Help)"),
                                                ui::rect(4800, boxTop(1), 840, 315), windowFont,
                                                ui::bgr(ui::colour::maroon));
     yearsHelp->setAlignment(Qt::AlignCenter);
@@ -58,14 +58,14 @@ AutoCostsWindow::AutoCostsWindow()
     const QFont resultCaption = ui::font(QStringLiteral("Arial"), 9.75, true, false, true);
     struct Result { QLabel*& out; const char* name; const char* caption; const char* text; int top; };
     const Result results[] = {
-        {actualCostLabel, "Label13", "Label8", "Actual Cost", 2880},
-        {fuelCostLabel, "Label12", "Label9", "Total Fuel Cost", 3510},
-        {costPerMileLabel, "Label14", "Label10", "Cost to Drive Each Mile", 4140},
+        {actualCostLabel, "Label13", "Label8", QT_TR_NOOP("Actual Cost"), 2880},
+        {fuelCostLabel, "Label12", "Label9", QT_TR_NOOP("Total Fuel Cost"), 3510},
+        {costPerMileLabel, "Label14", "Label10", QT_TR_NOOP("Cost to Drive Each Mile"), 4140},
     };
     for (const Result& r : results) {
         r.out = ui::output(this, r.name, ui::rect(2640, r.top, 1800, 375), resultFont, Qt::AlignCenter);
         ui::setForeground(r.out, ui::bgr(ui::colour::darkBlue));
-        ui::caption(this, r.caption, QString::fromLatin1(r.text), ui::rect(180, r.top, 2400, 375), r.out,
+        ui::caption(this, r.caption, tr(r.text), ui::rect(180, r.top, 2400, 375), r.out,
                     resultCaption, darkRed)
             ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -78,10 +78,10 @@ AutoCostsWindow::AutoCostsWindow()
 
     calculation.addGroup({priceBox, tradeInBox, milesBox, upkeepBox, yearsBox, fuelPriceBox, mpgBox},
                          {actualCostLabel, fuelCostLabel, costPerMileLabel});
-    calculation.describe(milesBox, {QStringLiteral("the miles per year"), {}, 0, 500000});
-    calculation.describe(yearsBox, {QStringLiteral("the number of years owned"), {}, 0, 50});
-    calculation.describe(fuelPriceBox, {QStringLiteral("the price of a gallon"), {}, 0, 50});
-    calculation.describe(mpgBox, {QStringLiteral("the miles per gallon"), {}, 0, 200});
+    calculation.describe(milesBox, {tr("the miles per year"), {}, 0, 500000});
+    calculation.describe(yearsBox, {tr("the number of years owned"), {}, 0, 50});
+    calculation.describe(fuelPriceBox, {tr("the price of a gallon"), {}, 0, 50});
+    calculation.describe(mpgBox, {tr("the miles per gallon"), {}, 0, 200});
 }
 
 // A divisor of 0 (no MPG, no miles, no years) ends Find with its box marked.

@@ -41,21 +41,21 @@ AutoLoanWindow::AutoLoanWindow()
 
     struct Cap { const char* name; const char* text; int left, top, right; QWidget* buddy; };
     const Cap caps[] = {
-        {"Label1", "Payments per Year", 210, row(0), 1920, paymentsPerYearBox},
-        {"Label2", "Number of Years", 210, row(1), 1920, yearsBox},
-        {"Label3", "Interest Rate", 210, row(2), 1920, rateBox},
-        {"Label4", "Cost of New Auto", 210, row(3), 1920, priceBox},
-        {"Label5", "Sales Tax", 3060, row(0), 4620, salesTaxBox},
-        {"Label6", "Down Payment", 3060, row(1), 4620, downPaymentBox},
-        {"Label7", "Trade-In", 3060, row(2), 4620, tradeInBox},
-        {"Label8", "Rebates", 3060, row(3), 4620, rebatesBox},
-        {"Label9", "Number of Payments", 120, out0, 1980, paymentCountLabel},
-        {"Label10", "Monthly Payment", 120, out1, 1980, paymentLabel},
-        {"Label11", "Total Interest", 3180, out0, 4620, interestLabel},
-        {"Label12", "Total Due", 3180, out1, 4620, totalDueLabel},
+        {"Label1", QT_TR_NOOP("Payments per Year"), 210, row(0), 1920, paymentsPerYearBox},
+        {"Label2", QT_TR_NOOP("Number of Years"), 210, row(1), 1920, yearsBox},
+        {"Label3", QT_TR_NOOP("Interest Rate"), 210, row(2), 1920, rateBox},
+        {"Label4", QT_TR_NOOP("Cost of New Auto"), 210, row(3), 1920, priceBox},
+        {"Label5", QT_TR_NOOP("Sales Tax"), 3060, row(0), 4620, salesTaxBox},
+        {"Label6", QT_TR_NOOP("Down Payment"), 3060, row(1), 4620, downPaymentBox},
+        {"Label7", QT_TR_NOOP("Trade-In"), 3060, row(2), 4620, tradeInBox},
+        {"Label8", QT_TR_NOOP("Rebates"), 3060, row(3), 4620, rebatesBox},
+        {"Label9", QT_TR_NOOP("Number of Payments"), 120, out0, 1980, paymentCountLabel},
+        {"Label10", QT_TR_NOOP("Monthly Payment"), 120, out1, 1980, paymentLabel},
+        {"Label11", QT_TR_NOOP("Total Interest"), 3180, out0, 4620, interestLabel},
+        {"Label12", QT_TR_NOOP("Total Due"), 3180, out1, 4620, totalDueLabel},
     };
     for (const Cap& c : caps) {
-        QLabel* l = ui::caption(this, c.name, QString::fromLatin1(c.text),
+        QLabel* l = ui::caption(this, c.name, tr(c.text),
                                 ui::rect(c.left, c.top + 15, c.right - 90 - c.left, 285), c.buddy, bold, darkRed);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }

@@ -32,10 +32,10 @@ DebtIndicatorWindow::DebtIndicatorWindow()
     ui::frame(this, "Label6", ui::rect(120, 120, 2895, 1560));
     paymentsBox = ui::input(this, "Text1", QString(), ui::rect(720, 510, 1695, 315));
     incomeBox = ui::input(this, "Text2", QString(), ui::rect(720, 1230, 1695, 315));
-    ui::caption(this, "Label1", QStringLiteral("Monthly Payments (except housing)"), ui::rect(180, 210, 2775, 285),
+    ui::caption(this, "Label1", tr("Monthly Payments (except housing)"), ui::rect(180, 210, 2775, 285),
                 paymentsBox, captionFont, darkRed)
         ->setAlignment(Qt::AlignCenter);
-    ui::caption(this, "Label2", QStringLiteral("Monthly Income (take-home pay)"), ui::rect(180, 930, 2775, 285),
+    ui::caption(this, "Label2", tr("Monthly Income (take-home pay)"), ui::rect(180, 930, 2775, 285),
                 incomeBox, captionFont, darkRed)
         ->setAlignment(Qt::AlignCenter);
 
@@ -43,7 +43,7 @@ DebtIndicatorWindow::DebtIndicatorWindow()
             &DebtIndicatorWindow::find);
     connect(ui::clearButton(this, "Command3", ui::rect(1687, 1800, 1095, 375)), &QPushButton::clicked, this,
             &DebtIndicatorWindow::clear);
-    connect(ui::button(this, "Command4", QStringLiteral(" Help"), ui::rect(352, 2190, 1095, 375), ui::Icon::Help),
+    connect(ui::button(this, "Command4", tr(" Help"), ui::rect(352, 2190, 1095, 375), ui::Icon::Help),
             &QPushButton::clicked, this, &DebtIndicatorWindow::showHelp);
     ui::closeButton(this, "Command2", ui::rect(1687, 2190, 1095, 375));
 
@@ -62,11 +62,11 @@ DebtIndicatorWindow::DebtIndicatorWindow()
 
     const QFont ratingFont = ui::font(QStringLiteral("MS Sans Serif"), 9.75, true);
     const int ratingLeft = SegmentLeft + SegmentWidth + 105, ratingWidth = 5760 - ratingLeft - 60;
-    dangerLabel = ui::label(this, "Label5", QStringLiteral("Danger"), ui::rect(ratingLeft, 255, ratingWidth, 300),
+    dangerLabel = ui::label(this, "Label5", tr("Danger"), ui::rect(ratingLeft, 255, ratingWidth, 300),
                             ratingFont, ui::bgr(ui::colour::red));
-    moderateLabel = ui::label(this, "Label4", QStringLiteral("Moderate"), ui::rect(ratingLeft, 1020, ratingWidth, 300),
+    moderateLabel = ui::label(this, "Label4", tr("Moderate"), ui::rect(ratingLeft, 1020, ratingWidth, 300),
                               ratingFont, ui::bgr(orange));
-    safeLabel = ui::label(this, "Label3", QStringLiteral("Safe Level"), ui::rect(ratingLeft, 1910, ratingWidth, 300),
+    safeLabel = ui::label(this, "Label3", tr("Safe Level"), ui::rect(ratingLeft, 1910, ratingWidth, 300),
                           ratingFont, ui::bgr(ui::colour::darkBlue));
     for (QLabel* l : {safeLabel, moderateLabel, dangerLabel}) {
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -75,7 +75,7 @@ DebtIndicatorWindow::DebtIndicatorWindow()
 
     // The gauge is the result: an edit of either amount hides it, as a failed Find does.
     calculation.addLiveGroup({paymentsBox, incomeBox}, {}, [this] { hideGauge(); });
-    calculation.describe(incomeBox, {QStringLiteral("the monthly income"), {}, 0});
+    calculation.describe(incomeBox, {tr("the monthly income"), {}, 0});
 }
 
 void DebtIndicatorWindow::hideGauge()
@@ -119,7 +119,7 @@ void DebtIndicatorWindow::clear()
 
 void DebtIndicatorWindow::showHelp()
 {
-    ui::message(this, QMessageBox::NoIcon, QString::fromLatin1(programName), QStringLiteral("Total credit card and loans."),
+    ui::message(this, QMessageBox::NoIcon, QString::fromLatin1(programName), tr("Total credit card and loans."),
                 QMessageBox::Ok, QMessageBox::NoButton, "msgHelp");
 }
 

@@ -4,6 +4,7 @@
 #include "core/failure.h"
 #include "core/number_text.h"
 #include "common/ui.h"
+#include "finance/core_texts.h"
 
 using namespace calc;
 
@@ -21,13 +22,13 @@ DownloadTimeWindow::DownloadTimeWindow()
     sizeBox = ui::input(this, "Text1", QString(), ui::rect(300, 480, 1515, 315));
     minutesBox = ui::input(this, "Text3", QString(), ui::rect(240, 1260, 780, 315));
     secondsBox = ui::input(this, "Text2", QString(), ui::rect(1095, 1260, 780, 315));
-    ui::caption(this, "Label1", QStringLiteral("File Size"), ui::rect(180, 210, 1755, 255), sizeBox, bold, darkRed)
+    ui::caption(this, "Label1", tr("File Size"), ui::rect(180, 210, 1755, 255), sizeBox, bold, darkRed)
         ->setAlignment(Qt::AlignCenter);
-    ui::label(this, "Label2", QStringLiteral("Time"), ui::rect(180, 990, 1755, 255), bold, darkRed)
+    ui::label(this, "Label2", tr("Time"), ui::rect(180, 990, 1755, 255), bold, darkRed)
         ->setAlignment(Qt::AlignCenter);
-    ui::caption(this, "Label4", QStringLiteral("Minutes"), ui::rect(180, 1605, 900, 255), minutesBox, bold, darkBlue)
+    ui::caption(this, "Label4", tr("Minutes"), ui::rect(180, 1605, 900, 255), minutesBox, bold, darkBlue)
         ->setAlignment(Qt::AlignCenter);
-    ui::caption(this, "Label5", QStringLiteral("Seconds"), ui::rect(1035, 1605, 900, 255), secondsBox, bold, darkBlue)
+    ui::caption(this, "Label5", tr("Seconds"), ui::rect(1035, 1605, 900, 255), secondsBox, bold, darkBlue)
         ->setAlignment(Qt::AlignCenter);
 
     connect(ui::clearButton(this, "Command1", ui::rect(510, 2190, 1095, 375)), &QPushButton::clicked, this,
@@ -40,18 +41,17 @@ DownloadTimeWindow::DownloadTimeWindow()
     panel->setGeometry(ui::rect(2115, 0, 1860, 3030));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     ui::setWindowColour(panel, ui::bgr(ui::colour::lightGrey));
-    ui::label(panel, "Label3", QStringLiteral("Choose Unit"),
+    ui::label(panel, "Label3", tr("Choose Unit"),
               ui::rect(120, 135, 1620, 255), ui::font(QStringLiteral("MS Sans Serif"), 8.25, true, false, true))
         ->setAlignment(Qt::AlignCenter);
-    kilobytesCheck = ui::check(panel, "Check1", QStringLiteral("Kilobytes"), ui::rect(300, 450, 1440, 285), bold);
-    megabytesCheck = ui::check(panel, "Check2", QStringLiteral("Megabytes"), ui::rect(300, 780, 1440, 285), bold);
+    kilobytesCheck = ui::check(panel, "Check1", tr("Kilobytes"), ui::rect(300, 450, 1440, 285), bold);
+    megabytesCheck = ui::check(panel, "Check2", tr("Megabytes"), ui::rect(300, 780, 1440, 285), bold);
     megabytesCheck->setChecked(true);
     connect(kilobytesCheck, &QCheckBox::toggled, this, &DownloadTimeWindow::unitChanged);
 
-    const auto& speeds = connectionSpeeds();
     for (int i = 0; i < 5; ++i) {
         const QByteArray name = "Option" + QByteArray::number(i + 1);
-        speedOptions[i] = ui::option(panel, name.constData(), QString::fromLatin1(speeds[i].caption),
+        speedOptions[i] = ui::option(panel, name.constData(), connectionSpeedCaption(i),
                                      ui::rect(300, 1200 + i * 345, 1440, 285), bold);
         ui::onChosen(speedOptions[i], this, [this, i] { showTime(i); });
     }

@@ -39,18 +39,18 @@ HomeLoanWindow::HomeLoanWindow()
 
     struct Cap { const char* name; const char* text; int left, row; QWidget* buddy; };
     const Cap caps[] = {
-        {"Label1", "Payments per Year", 180, 0, paymentsPerYearBox},
-        {"Label2", "Number of Years", 180, 1, yearsBox},
-        {"Label3", "Interest", 180, 2, rateBox},
-        {"Label4", "Principle", 180, 3, principalBox},
-        {"Label5", "Number of Payments", 2970, 0, paymentCountLabel},
-        {"Label6", "Monthly Payment", 2970, 1, paymentLabel},
-        {"Label7", "Total Interest", 2970, 2, interestLabel},
-        {"Label8", "Total Due", 2970, 3, totalDueLabel},
+        {"Label1", QT_TR_NOOP("Payments per Year"), 180, 0, paymentsPerYearBox},
+        {"Label2", QT_TR_NOOP("Number of Years"), 180, 1, yearsBox},
+        {"Label3", QT_TR_NOOP("Interest"), 180, 2, rateBox},
+        {"Label4", QT_TR_NOOP("Principle"), 180, 3, principalBox},
+        {"Label5", QT_TR_NOOP("Number of Payments"), 2970, 0, paymentCountLabel},
+        {"Label6", QT_TR_NOOP("Monthly Payment"), 2970, 1, paymentLabel},
+        {"Label7", QT_TR_NOOP("Total Interest"), 2970, 2, interestLabel},
+        {"Label8", QT_TR_NOOP("Total Due"), 2970, 3, totalDueLabel},
     };
     for (const Cap& c : caps) {
         const int width = c.left < 2970 ? 1530 : 1710;
-        QLabel* l = ui::caption(this, c.name, QString::fromLatin1(c.text),
+        QLabel* l = ui::caption(this, c.name, tr(c.text),
                                 ui::rect(c.left, row(c.row) + 15, width, 285), c.buddy, bold, darkRed);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }

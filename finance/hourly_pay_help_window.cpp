@@ -2,6 +2,7 @@
 
 #include "core/hourly_pay.h"
 #include "common/ui.h"
+#include "finance/core_texts.h"
 
 using namespace calc;
 
@@ -19,7 +20,6 @@ HourlyPayHelpWindow::HourlyPayHelpWindow()
 
     // Captions and stand-in boxes in a frame at the left, the explanations at the right.
     ui::frame(this, "Label17", ui::rect(90, 105, 2970, 3690));
-    const auto& texts = hourlyPayInputTexts();
     for (int i = 0; i < hourlyPayInputCount; ++i) {
         const int top = 210 + i * 440;
         const QByteArray box = "Text" + QByteArray::number(i + 1);
@@ -30,10 +30,10 @@ HourlyPayHelpWindow::HourlyPayHelpWindow()
         standIn->setReadOnly(true);
         ui::setBackground(standIn, ui::bgr(ui::colour::paleGrey));
         standIn->setFocusPolicy(Qt::NoFocus);
-        ui::caption(this, cap.constData(), QString::fromLatin1(texts[i].caption), ui::rect(150, top, 2010, 390),
+        ui::caption(this, cap.constData(), hourlyPayCaption(i), ui::rect(150, top, 2010, 390),
                     standIn, bold, darkRed)
             ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        ui::label(this, say.constData(), QString::fromLatin1(texts[i].help), ui::rect(3180, top, 2970, 390), bold,
+        ui::label(this, say.constData(), hourlyPayHelp(i), ui::rect(3180, top, 2970, 390), bold,
                   darkRed)
             ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }

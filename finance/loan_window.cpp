@@ -79,9 +79,9 @@ void LoanWindow::showSchedule()
 
 void LoanWindow::describeTerms()
 {
-    calculation.describe(paymentsPerYearBox, {QStringLiteral("the number of payments per year"), {}, 1, 365});
-    calculation.describe(yearsBox, {QStringLiteral("the number of years"), {}, 0, 50});
-    calculation.describe(rateBox, {QStringLiteral("the rate"), QStringLiteral(" %"), 0, 40});
+    calculation.describe(paymentsPerYearBox, {tr("the number of payments per year"), {}, 1, 365});
+    calculation.describe(yearsBox, {tr("the number of years"), {}, 0, 50});
+    calculation.describe(rateBox, {tr("the rate"), QStringLiteral(" %"), 0, 40});
 }
 
 void LoanWindow::clearLoan(QLineEdit* amountBox)

@@ -21,13 +21,13 @@ MarkDownWindow::MarkDownWindow()
     finalCostLabel = ui::output(this, "Label3", ui::rect(1860, 1230, 1695, 345),
                                 ui::font(QStringLiteral("Arial"), 9.75, true), Qt::AlignCenter);
     ui::setForeground(finalCostLabel, ui::bgr(ui::colour::darkBlue));
-    ui::caption(this, "Label1", QStringLiteral("Item Price"), ui::rect(180, 240, 1590, 315), priceBox, captionFont,
+    ui::caption(this, "Label1", tr("Item Price"), ui::rect(180, 240, 1590, 315), priceBox, captionFont,
                 darkRed)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ui::caption(this, "Label2", QStringLiteral("% Mark Down"), ui::rect(180, 720, 1590, 315), percentBox,
+    ui::caption(this, "Label2", tr("% Mark Down"), ui::rect(180, 720, 1590, 315), percentBox,
                 captionFont, darkRed)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ui::caption(this, "Label4", QStringLiteral("Final Cost"), ui::rect(180, 1245, 1590, 315), finalCostLabel,
+    ui::caption(this, "Label4", tr("Final Cost"), ui::rect(180, 1245, 1590, 315), finalCostLabel,
                 ui::font(QStringLiteral("Arial"), 9.75, true, false, true), darkRed)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -38,7 +38,7 @@ MarkDownWindow::MarkDownWindow()
     ui::closeButton(this, "Command2", ui::rect(3810, 1260, 1095, 375));
 
     calculation.addGroup({priceBox, percentBox}, {finalCostLabel});
-    calculation.describe(percentBox, {QStringLiteral("the mark-down"), QStringLiteral(" %"), 0, 100});
+    calculation.describe(percentBox, {tr("the mark-down"), QStringLiteral(" %"), 0, 100});
 }
 
 void MarkDownWindow::find()

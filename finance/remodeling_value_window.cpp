@@ -3,6 +3,7 @@
 #include "core/number_text.h"
 #include "core/remodeling.h"
 #include "common/ui.h"
+#include "finance/core_texts.h"
 
 #include <QRadioButton>
 
@@ -24,13 +25,13 @@ RemodelingValueWindow::RemodelingValueWindow()
     costBox = ui::input(this, "Text2", QString(), ui::rect(1860, 810, 1620, 345), windowFont);
     valueLabel = ui::output(this, "Label1", ui::rect(1860, 1440, 1620, 375), windowFont, Qt::AlignCenter);
     ui::setForeground(valueLabel, ui::bgr(ui::colour::darkBlue));
-    ui::caption(this, "Label4", QStringLiteral("Present Value of Home"), ui::rect(180, 225, 1620, 435),
+    ui::caption(this, "Label4", tr("Present Value of Home"), ui::rect(180, 225, 1620, 435),
                 presentValueBox, captionFont, darkRed)
         ->setAlignment(Qt::AlignCenter);
-    ui::caption(this, "Label5", QStringLiteral("Cost of Remodel Project"), ui::rect(180, 765, 1620, 435), costBox,
+    ui::caption(this, "Label5", tr("Cost of Remodel Project"), ui::rect(180, 765, 1620, 435), costBox,
                 captionFont, darkRed)
         ->setAlignment(Qt::AlignCenter);
-    ui::caption(this, "Label3", QStringLiteral("Value After Remodeling"), ui::rect(180, 1410, 1620, 435), valueLabel,
+    ui::caption(this, "Label3", tr("Value After Remodeling"), ui::rect(180, 1410, 1620, 435), valueLabel,
                 ui::font(QStringLiteral("Arial"), 8.25, true, false, true), darkRed)
         ->setAlignment(Qt::AlignCenter);
 
@@ -44,10 +45,9 @@ RemodelingValueWindow::RemodelingValueWindow()
     panel->setGeometry(ui::rect(3720, 0, 2310, 2730));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     ui::setWindowColour(panel, ui::bgr(ui::colour::lightGrey));
-    const auto& projects = remodelingProjects();
     for (int i = 0; i < 6; ++i) {
         const QByteArray name = "Option" + QByteArray::number(i + 1);
-        projectOptions[i] = ui::option(panel, name.constData(), QString::fromLatin1(projects[i].caption),
+        projectOptions[i] = ui::option(panel, name.constData(), remodelingProjectCaption(i),
                                        ui::rect(240, 225 + i * 390, 1980, 315), windowFont);
         ui::onChosen(projectOptions[i], this, [this, i] { showValue(i); });
     }

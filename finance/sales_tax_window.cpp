@@ -21,10 +21,10 @@ SalesTaxWindow::SalesTaxWindow()
     ui::frame(this, "Label7", ui::rect(120, 120, 3480, 1110));
     priceBox = ui::input(this, "Text1", QString(), ui::rect(240, 270, 1335, 315));
     rateBox = ui::input(this, "Text2", QString(), ui::rect(240, 750, 1335, 315));
-    ui::caption(this, "Label1", QStringLiteral("Price of Item"), ui::rect(1680, 270, 1860, 315), priceBox,
+    ui::caption(this, "Label1", tr("Price of Item"), ui::rect(1680, 270, 1860, 315), priceBox,
                 captionFont, darkRed)
         ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    ui::caption(this, "Label2", QStringLiteral("% Sales Tax"), ui::rect(1680, 750, 1860, 315), rateBox, captionFont,
+    ui::caption(this, "Label2", tr("% Sales Tax"), ui::rect(1680, 750, 1860, 315), rateBox, captionFont,
                 darkRed)
         ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
@@ -34,10 +34,10 @@ SalesTaxWindow::SalesTaxWindow()
     totalLabel = ui::output(this, "Label6", ui::rect(1800, 2010, 1680, 315), outFont, Qt::AlignCenter);
     ui::setForeground(taxLabel, darkBlue);
     ui::setForeground(totalLabel, darkBlue);
-    ui::caption(this, "Label3", QStringLiteral("Total Tax"), ui::rect(240, 1530, 1440, 315), taxLabel, headingFont,
+    ui::caption(this, "Label3", tr("Total Tax"), ui::rect(240, 1530, 1440, 315), taxLabel, headingFont,
                 darkRed)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ui::caption(this, "Label4", QStringLiteral("Total Cost"), ui::rect(240, 2010, 1440, 315), totalLabel,
+    ui::caption(this, "Label4", tr("Total Cost"), ui::rect(240, 2010, 1440, 315), totalLabel,
                 headingFont, darkRed)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -48,7 +48,7 @@ SalesTaxWindow::SalesTaxWindow()
     ui::closeButton(this, "Command2", ui::rect(3750, 1770, 1095, 375));
 
     calculation.addGroup({priceBox, rateBox}, {taxLabel, totalLabel});
-    calculation.describe(rateBox, {QStringLiteral("the sales tax"), QStringLiteral(" %"), 0, 30});
+    calculation.describe(rateBox, {tr("the sales tax"), QStringLiteral(" %"), 0, 30});
 }
 
 void SalesTaxWindow::find()

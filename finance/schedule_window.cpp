@@ -64,11 +64,11 @@ public:
         case Kind::Payment:
             return QLocale().toString(r.number);
         case Kind::Year:
-            return QObject::tr("Year %1").arg(QLocale().toString(r.number));
+            return ScheduleWindow::tr("Year %1").arg(QLocale().toString(r.number));
         case Kind::Total:
             break;
         }
-        return QObject::tr("Total");
+        return ScheduleWindow::tr("Total");
     }
     static QString cell(const Row& r, int column)
     {

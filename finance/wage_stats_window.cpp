@@ -25,37 +25,37 @@ WageStatsWindow::WageStatsWindow()
 
     const int boxLeft = 1860, boxW = 1215, boxH = 315, shareLeft = 3420, shareW = 1455;
     grossBox = ui::input(this, "Text1", preset(0), ui::rect(boxLeft, 300, boxW, boxH));
-    ui::caption(this, "Label1", QStringLiteral("Gross Earnings"), ui::rect(180, 315, 1590, 285), grossBox,
+    ui::caption(this, "Label1", tr("Gross Earnings"), ui::rect(180, 315, 1590, 285), grossBox,
                 captionFont, darkRed)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    ui::label(this, "Label7", QStringLiteral("Withholdings"), ui::rect(boxLeft - 120, 840, boxW + 240, 300),
+    ui::label(this, "Label7", tr("Withholdings"), ui::rect(boxLeft - 120, 840, boxW + 240, 300),
               headingFont, maroon)
         ->setAlignment(Qt::AlignCenter);
-    ui::label(this, "Label9", QStringLiteral("Percent Withheld"), ui::rect(shareLeft - 120, 840, shareW + 240, 300),
+    ui::label(this, "Label9", tr("Percent Withheld"), ui::rect(shareLeft - 120, 840, shareW + 240, 300),
               headingFont, maroon)
         ->setAlignment(Qt::AlignCenter);
 
     struct Row { const char* box; const char* share; const char* caption; const char* text; };
     const Row rows[] = {
-        {"Text2", "Label8", "Label2", "Federal"},
-        {"Text3", "Label12", "Label3", "State"},
-        {"Text4", "Label13", "Label4", "Social Security"},
-        {"Text5", "Label14", "Label5", "Insurance"},
-        {"Text6", "Label15", "Label6", "Other"},
+        {"Text2", "Label8", "Label2", QT_TR_NOOP("Federal")},
+        {"Text3", "Label12", "Label3", QT_TR_NOOP("State")},
+        {"Text4", "Label13", "Label4", QT_TR_NOOP("Social Security")},
+        {"Text5", "Label14", "Label5", QT_TR_NOOP("Insurance")},
+        {"Text6", "Label15", "Label6", QT_TR_NOOP("Other")},
     };
     for (int i = 0; i < 5; ++i) {
         const int top = 1200 + i * 400;
         withholdingBoxes[i] = ui::input(this, rows[i].box, preset(0), ui::rect(boxLeft, top, boxW, boxH));
         shareLabels[i] = ui::output(this, rows[i].share, ui::rect(shareLeft, top, shareW, boxH), outFont, Qt::AlignCenter);
-        shareLabels[i]->setAccessibleName(QStringLiteral("%1, Percent Withheld").arg(QLatin1String(rows[i].text)));
-        ui::caption(this, rows[i].caption, QString::fromLatin1(rows[i].text), ui::rect(180, top + 15, 1590, 285),
+        shareLabels[i]->setAccessibleName(tr("%1, Percent Withheld").arg(tr(rows[i].text)));
+        ui::caption(this, rows[i].caption, tr(rows[i].text), ui::rect(180, top + 15, 1590, 285),
                     withholdingBoxes[i], captionFont, darkRed)
             ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
     totalShareLabel = ui::output(this, "Label10", ui::rect(shareLeft, 3300, shareW, boxH), outFont, Qt::AlignCenter);
-    ui::caption(this, "Label11", QStringLiteral("Total Withheld"), ui::rect(boxLeft, 3315, shareLeft - boxLeft - 90, 285),
+    ui::caption(this, "Label11", tr("Total Withheld"), ui::rect(boxLeft, 3315, shareLeft - boxLeft - 90, 285),
                 totalShareLabel, captionFont, darkRed)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -69,7 +69,7 @@ WageStatsWindow::WageStatsWindow()
                           withholdingBoxes[3], withholdingBoxes[4]},
                          {shareLabels[0], shareLabels[1], shareLabels[2], shareLabels[3], shareLabels[4],
                           totalShareLabel});
-    calculation.describe(grossBox, {QStringLiteral("the gross pay"), {}, 0});
+    calculation.describe(grossBox, {tr("the gross pay"), {}, 0});
 }
 
 // Without a gross there are no shares: the gross box is marked.

@@ -18,17 +18,17 @@ YearsOwnedHelpDialog::YearsOwnedHelpDialog()
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Dialog"));
-    setWindowTitle(QStringLiteral("Years Owned Help"));
+    setWindowTitle(tr("Years Owned Help"));
     setWindowIcon(ui::programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setFixedSize(ui::size(4845, 960));
     ui::setWindowColour(this, ui::bgr(ui::colour::lightGrey));
 
-    ui::label(this, "Label1", QStringLiteral("Enter the number of years you expect to own this vehicle."),
+    ui::label(this, "Label1", tr("Enter the number of years you expect to own this vehicle."),
               ui::rect(120, 90, 3660, 780), ui::font(QStringLiteral("Arial"), 9.75, true))
         ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QPushButton* ok = ui::button(this, "OKButton", QStringLiteral("OK"), ui::rect(3900, 285, 855, 375),
+    QPushButton* ok = ui::button(this, "OKButton", tr("OK"), ui::rect(3900, 285, 855, 375),
                                  ui::Icon::None, false, ui::font());
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::close);

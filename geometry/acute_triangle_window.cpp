@@ -11,19 +11,19 @@ AcuteTriangleWindow::AcuteTriangleWindow() : TriangleWindow(4815, 3465)
     setLoadPlacement(2400, 610);
 
     ui::frame(this, "Label9", ui::rect(120, 120, 4575, 2775));
-    addInstruction("Label8", QStringLiteral("Enter 3 variables."), ui::rect(240, 240, 2175, 285));
+    addInstruction("Label8", tr("Enter 3 variables."), ui::rect(240, 240, 2175, 285));
     addWarning("Label7", ui::rect(240, 600, 1575, 735));
 
     addSide("Line1", 1200, 2280, 2400, 1080, 2); // left side
     addSide("Line2", 1200, 2280, 3600, 2280, 2); // base
     addSide("Line3", 3600, 2280, 2400, 1080, 2); // right side
 
-    addBox("Text1", 2040, 720, 735, QStringLiteral("Angle A"));
-    addBox("Text2", 3750, 2160, 735, QStringLiteral("Angle B"));
-    addBox("Text3", 360, 2160, 735, QStringLiteral("Angle C"));
-    addBox("Text4", 1080, 1320, 735, QStringLiteral("Side b"));
-    addBox("Text5", 2040, 2400, 735, QStringLiteral("Side a"));
-    addBox("Text6", 3030, 1320, 735, QStringLiteral("Side c"));
+    addBox("Text1", 2040, 720, 735, tr("Angle A"));
+    addBox("Text2", 3750, 2160, 735, tr("Angle B"));
+    addBox("Text3", 360, 2160, 735, tr("Angle C"));
+    addBox("Text4", 1080, 1320, 735, tr("Side b"));
+    addBox("Text5", 2040, 2400, 735, tr("Side a"));
+    addBox("Text6", 3030, 1320, 735, tr("Side c"));
 
     addNumber("Label1", QStringLiteral("1"), 1860, 735);
     addNumber("Label5", QStringLiteral("2"), 3750, 1920);

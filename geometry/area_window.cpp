@@ -33,39 +33,45 @@ AreaWindow::AreaWindow() : MeasureWindow(6195, 3720)
     ui::RowTabWidget* tabs = shapeTabs(this, "SSTab1", ui::rect(240, 120, 5805, 3480));
 
     const ShapePage pages[] = {
-        {QStringLiteral("Rectangle"),
-         {{"Text1", "Label6", QStringLiteral("Length")}, {"Text2", "Label7", QStringLiteral("Width")}}, true,
+        {QT_TRANSLATE_NOOP("Shapes", "Rectangle"),
+         {{"Text1", "Label6", QT_TRANSLATE_NOOP("Shapes", "Length")},
+          {"Text2", "Label7", QT_TRANSLATE_NOOP("Shapes", "Width")}}, true,
          "Command1", at(InputLeft, ButtonRow), "Text3", at(RightResultLeft, ButtonRow),
          "Picture1", Drawing::Kind::Rectangle, narrowDrawing(),
          [](const Values& v) { return rectangleArea(v[0], v[1]); }, 3},
-        {QStringLiteral("Triangle"),
-         {{"Text4", "Label8", QStringLiteral("Height")}, {"Text5", "Label9", QStringLiteral("Base")}}, true,
+        {QT_TRANSLATE_NOOP("Shapes", "Triangle"),
+         {{"Text4", "Label8", QT_TRANSLATE_NOOP("Shapes", "Height")},
+          {"Text5", "Label9", QT_TRANSLATE_NOOP("Shapes", "Base")}}, true,
          "Command2", at(InputLeft, ButtonRow), "Text6", at(RightResultLeft, ButtonRow),
          "Picture2", Drawing::Kind::Triangle, narrowDrawing(),
          [](const Values& v) { return triangleArea(v[0], v[1]); }, 3},
-        {QStringLiteral("Circle"),
-         {{"Text19", "Label10", QStringLiteral("Radius")}}, true,
+        {QT_TRANSLATE_NOOP("Shapes", "Circle"),
+         {{"Text19", "Label10", QT_TRANSLATE_NOOP("Shapes", "Radius")}}, true,
          "Command5", at(InputLeft, Row2), "Text20", at(InputLeft, ButtonRow),
          "Picture5", Drawing::Kind::Circle, wideDrawing(),
          [](const Values& v) { return circleArea(v[0]); }, 3},
-        {QStringLiteral("Cone"),
-         {{"Text21", "Label5", QStringLiteral("Slant")}, {"Text23", "Label4", QStringLiteral("Radius")}}, true,
+        {QT_TRANSLATE_NOOP("Shapes", "Cone"),
+         {{"Text21", "Label5", QT_TRANSLATE_NOOP("Shapes", "Slant")},
+          {"Text23", "Label4", QT_TRANSLATE_NOOP("Shapes", "Radius")}}, true,
          "Command6", at(InputLeft, ButtonRow), "Text24", at(InputLeft, LowRow),
          "Picture6", Drawing::Kind::ConeSlant, wideDrawing(),
          [](const Values& v) { return coneArea(v[0], v[1]); }, 3},
-        {QStringLiteral("Sphere"),
-         {{"Text11", "Label3", QStringLiteral("Radius")}}, true,
+        {QT_TRANSLATE_NOOP("Shapes", "Sphere"),
+         {{"Text11", "Label3", QT_TRANSLATE_NOOP("Shapes", "Radius")}}, true,
          "Command3", at(InputLeft, Row2), "Text13", at(InputLeft, ButtonRow),
          "Picture3", Drawing::Kind::Sphere, wideDrawing(),
          [](const Values& v) { return sphereArea(v[0]); }, 3},
-        {QStringLiteral("Cylinder"),
-         {{"Text14", "Label1", QStringLiteral("Radius")}, {"Text15", "Label2", QStringLiteral("Height")}}, false,
+        {QT_TRANSLATE_NOOP("Shapes", "Cylinder"),
+         {{"Text14", "Label1", QT_TRANSLATE_NOOP("Shapes", "Radius")},
+          {"Text15", "Label2", QT_TRANSLATE_NOOP("Shapes", "Height")}}, false,
          "Command4", at(InputLeft, ButtonRow), "Text16", at(RightResultLeft, ButtonRow),
          "Picture4", Drawing::Kind::Cylinder, narrowDrawing(),
          [](const Values& v) { return cylinderArea(v[0], v[1]); }, 3},
     };
     for (const ShapePage& page : pages)
-        addShapePage(tabs, pageLayout, page, QStringLiteral("area"));
+        addShapePage(tabs, pageLayout, page,
+                     //: A result's name for a screen reader; %1 is the shape on the tab ("Circle area").
+                     tr("%1 area"));
     tabs->setCurrentIndex(2); // the circle
 
     ui::tabbedCloseButton(this, "Command7", ui::rect(600, 3120, 1215, 375));

@@ -23,18 +23,18 @@ CircumferenceWindow::CircumferenceWindow() : MeasureWindow(3720, 2460)
     ui::setBackground(panel, ui::bgr(ui::colour::lightGrey));
 
     radiusBox_ = ui::input(this, "Text1", QString(), ui::rect(240, 360, 1095, 375), formFont());
-    ui::caption(this, "Label1", QStringLiteral("Radius"), ui::rect(1440, 360, 800, 375), radiusBox_,
+    ui::caption(this, "Label1", tr("Radius"), ui::rect(1440, 360, 800, 375), radiusBox_,
                 formFont(), ui::bgr(ui::colour::darkRed))
         ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     circumferenceLabel_ = ui::label(this, "Label2", QString(), ui::rect(240, 960, 1575, 375),
                                     formFont(), ui::bgr(ui::colour::darkBlue));
     circumferenceLabel_->setAlignment(Qt::AlignCenter);
-    circumferenceLabel_->setAccessibleName(QStringLiteral("Circumference"));
+    circumferenceLabel_->setAccessibleName(tr("Circumference"));
     calculation.addGroup({radiusBox_}, {circumferenceLabel_});
 
     new Drawing(this, "Shape1", Drawing::Kind::Round, ui::rect(2400, 480, 1215, 975));
     ui::line(this, "Line1", 2520, 960, 3000, 960, Qt::black, 1);
-    ui::label(this, "Label4", QStringLiteral("radius"), ui::rect(2640, 690, 720, 255), formFont(false))
+    ui::label(this, "Label4", tr("radius"), ui::rect(2640, 690, 720, 255), formFont(false))
         ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     auto* findButton = ui::findButton(this, "Command1", ui::rect(120, 1800, 1095, 375));

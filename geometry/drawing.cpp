@@ -2,11 +2,17 @@
 
 #include "common/ui.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
 
 namespace geometry {
+
+QString shapeText(const char* text)
+{
+    return QCoreApplication::translate("Shapes", text);
+}
 
 Drawing::Drawing(QWidget* parent, const char* name, Kind kind, QRect r, QColor paper)
     : QWidget(parent), kind_(kind), paper_(paper)
@@ -17,6 +23,16 @@ Drawing::Drawing(QWidget* parent, const char* name, Kind kind, QRect r, QColor p
 }
 
 namespace {
+
+// The measures' names the drawings write beside their lines.
+QString lengthName() { return shapeText(QT_TRANSLATE_NOOP("Shapes", "Length")); }
+QString widthName() { return shapeText(QT_TRANSLATE_NOOP("Shapes", "Width")); }
+QString heightName() { return shapeText(QT_TRANSLATE_NOOP("Shapes", "Height")); }
+QString baseName() { return shapeText(QT_TRANSLATE_NOOP("Shapes", "Base")); }
+QString radiusName() { return shapeText(QT_TRANSLATE_NOOP("Shapes", "Radius")); }
+QString slantName() { return shapeText(QT_TRANSLATE_NOOP("Shapes", "Slant")); }
+QString thicknessName() { return shapeText(QT_TRANSLATE_NOOP("Shapes", "Thickness")); }
+QString diameterName() { return shapeText(QT_TRANSLATE_NOOP("Shapes", "Diameter")); }
 
 const QColor Ink(0x1A, 0x2E, 0x6E);      // outlines
 const QColor Face(0xC8, 0xDC, 0xF4);     // lit faces
@@ -125,9 +141,9 @@ void paintRectangle(QPainter& p, double w, double h)
     p.setBrush(Face);
     p.drawRect(r);
     dimension(p, QPointF(r.left(), r.bottom() + 12), QPointF(r.right(), r.bottom() + 12));
-    name(p, QPointF(r.center().x(), r.bottom() + 25), QStringLiteral("Length"));
+    name(p, QPointF(r.center().x(), r.bottom() + 25), lengthName());
     dimension(p, QPointF(r.right() + 10, r.top()), QPointF(r.right() + 10, r.bottom()));
-    nameUp(p, QPointF(r.right() + 22, r.center().y()), QStringLiteral("Width"));
+    nameUp(p, QPointF(r.right() + 22, r.center().y()), widthName());
 }
 
 void paintTriangle(QPainter& p, double w, double h)
@@ -144,9 +160,9 @@ void paintTriangle(QPainter& p, double w, double h)
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(foot.x(), foot.y() - 7, 7, 7));
     dimension(p, QPointF(right.x() + 10, apex.y()), QPointF(right.x() + 10, foot.y()));
-    nameUp(p, QPointF(right.x() + 22, (apex.y() + foot.y()) / 2), QStringLiteral("Height"));
+    nameUp(p, QPointF(right.x() + 22, (apex.y() + foot.y()) / 2), heightName());
     dimension(p, QPointF(left.x(), left.y() + 12), QPointF(right.x(), right.y() + 12));
-    name(p, QPointF((left.x() + right.x()) / 2, left.y() + 25), QStringLiteral("Base"));
+    name(p, QPointF((left.x() + right.x()) / 2, left.y() + 25), baseName());
 }
 
 void radius(QPainter& p, QPointF centre, QPointF rim, double labelY)
@@ -156,7 +172,7 @@ void radius(QPainter& p, QPointF centre, QPointF rim, double labelY)
     p.drawEllipse(centre, 2, 2);
     p.drawLine(centre, rim);
     arrowHead(p, rim, centre);
-    name(p, QPointF((centre.x() + rim.x()) / 2, labelY), QStringLiteral("Radius"));
+    name(p, QPointF((centre.x() + rim.x()) / 2, labelY), radiusName());
 }
 
 void paintCircle(QPainter& p, double w, double h)
@@ -192,7 +208,7 @@ void paintSphere(QPainter& p, double w, double h)
 
 void paintCone(QPainter& p, double w, double h, bool slant)
 {
-    const QString side = slant ? QStringLiteral("Slant") : QStringLiteral("Height");
+    const QString side = slant ? slantName() : heightName();
     // The radius is named below the base, clear of the back edge's dashes and the front rim.
     const double nameHeight = QFontMetricsF(p.font()).height();
     const QRectF b = fit(w, h, 0.8, 8, 10, slant ? textWidth(p, side) + 24 : 38, nameHeight + 6);
@@ -250,13 +266,13 @@ void paintCylinder(QPainter& p, double w, double h)
     radius(p, QPointF(cx, top), QPointF(cx + rx, top), top - ry - 9);
     const QPointF a(cx + rx + 12, top), e(cx + rx + 12, bottom);
     dimension(p, a, e);
-    nameUp(p, (a + e) / 2 + QPointF(12, 0), QStringLiteral("Height"));
+    nameUp(p, (a + e) / 2 + QPointF(12, 0), heightName());
 }
 
 void paintBox(QPainter& p, double w, double h)
 {
-    const QRectF b = fit(w, h, 1.25, textWidth(p, QStringLiteral("Height")) + 16, 8,
-                         textWidth(p, QStringLiteral("Width")) + 8, 30);
+    const QRectF b = fit(w, h, 1.25, textWidth(p, heightName()) + 16, 8,
+                         textWidth(p, widthName()) + 8, 30);
     const QRectF front(b.left(), b.top() + b.height() * 0.28, b.width() * 0.72, b.height() * 0.72);
     const QPointF d(b.width() * 0.28, -b.height() * 0.28); // the depth, receding up and right
     QPolygonF top, side;
@@ -274,20 +290,20 @@ void paintBox(QPainter& p, double w, double h)
     p.setBrush(Shade);
     p.drawPolygon(side);
     dimension(p, QPointF(front.left(), front.bottom() + 12), QPointF(front.right(), front.bottom() + 12));
-    name(p, QPointF(front.center().x(), front.bottom() + 25), QStringLiteral("Length"));
+    name(p, QPointF(front.center().x(), front.bottom() + 25), lengthName());
     dimension(p, QPointF(front.left() - 8, front.top()), QPointF(front.left() - 8, front.bottom()));
     p.setPen(Measure);
     p.drawText(QRectF(0, front.center().y() - 10, front.left() - 12, 20), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Height"));
+               heightName());
     const QPointF s = front.bottomRight() + QPointF(8, 4);
     dimension(p, s, s + d * 0.9);
-    nameFrom(p, s + d / 2 + QPointF(4, 8), QStringLiteral("Width"));
+    nameFrom(p, s + d / 2 + QPointF(4, 8), widthName());
 }
 
 void paintPyramid(QPainter& p, double w, double h)
 {
-    const QRectF b = fit(w, h, 1.15, textWidth(p, QStringLiteral("Height")) + 16, 8,
-                         textWidth(p, QStringLiteral("Width")) + 8, 30);
+    const QRectF b = fit(w, h, 1.15, textWidth(p, heightName()) + 16, 8,
+                         textWidth(p, widthName()) + 8, 30);
     const QPointF d(b.width() * 0.3, -b.height() * 0.2);
     const QPointF fl(b.left(), b.bottom()), fr(b.left() + b.width() * 0.7, b.bottom());
     const QPointF bl = fl + d, br = fr + d;
@@ -307,20 +323,20 @@ void paintPyramid(QPainter& p, double w, double h)
     p.setPen(solid(1.0));
     p.drawLine(centre + QPointF(-3, 0), centre + QPointF(3, 0));
     dimension(p, QPointF(fl.x(), fl.y() + 12), QPointF(fr.x(), fr.y() + 12));
-    name(p, QPointF((fl.x() + fr.x()) / 2, fl.y() + 25), QStringLiteral("Length"));
+    name(p, QPointF((fl.x() + fr.x()) / 2, fl.y() + 25), lengthName());
     const QPointF s = fr + QPointF(8, 6);
     dimension(p, s, s + d * 0.9);
-    nameFrom(p, s + d / 2 + QPointF(4, 8), QStringLiteral("Width"));
+    nameFrom(p, s + d / 2 + QPointF(4, 8), widthName());
     const QPointF a(b.left() - 8, apex.y()), e(b.left() - 8, centre.y());
     dimension(p, a, e);
     p.setPen(Measure);
     p.drawText(QRectF(0, (a.y() + e.y()) / 2 - 10, a.x() - 4, 20), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Height"));
+               heightName());
 }
 
 void paintTube(QPainter& p, double w, double h)
 {
-    const QRectF b = fit(w, h, 0.7, 8, 24, textWidth(p, QStringLiteral("Thickness")) + 10, 8);
+    const QRectF b = fit(w, h, 0.7, 8, 24, textWidth(p, thicknessName()) + 10, 8);
     const double rx = b.width() / 2, ry = rx * 0.32, wall = rx * 0.28;
     const double cx = b.center().x(), top = b.top() + ry, bottom = b.bottom() - ry;
     const QRectF outer(cx - rx, top - ry, 2 * rx, 2 * ry);
@@ -340,16 +356,16 @@ void paintTube(QPainter& p, double w, double h)
     ellipseHalves(p, QRectF(cx - rx, bottom - ry, 2 * rx, 2 * ry), true);
     // The outer diameter above the top, the wall at the right of the ring, the height beside.
     dimension(p, QPointF(outer.left(), outer.top() - 8), QPointF(outer.right(), outer.top() - 8));
-    name(p, QPointF(cx, outer.top() - 19), QStringLiteral("Diameter"));
+    name(p, QPointF(cx, outer.top() - 19), diameterName());
     const QPointF wallMid(outer.right() - wall / 2, top);
     const QPointF lead = wallMid + QPointF(wall + 10, ry + 10);
     p.setPen(measure());
     p.drawLine(wallMid, lead);
     arrowHead(p, wallMid, lead);
-    nameFrom(p, lead + QPointF(3, 2), QStringLiteral("Thickness"));
+    nameFrom(p, lead + QPointF(3, 2), thicknessName());
     const QPointF a(cx + rx + 12, top + ry + 26), e(cx + rx + 12, bottom);
     dimension(p, a, e);
-    nameFrom(p, (a + e) / 2 + QPointF(5, 0), QStringLiteral("Height"));
+    nameFrom(p, (a + e) / 2 + QPointF(5, 0), heightName());
 }
 
 } // namespace

@@ -5,6 +5,10 @@
 
 namespace geometry {
 
+// The name of a shape or measure in the user's language, from its English text marked with
+// QT_TRANSLATE_NOOP("Shapes", ...): the drawings, the tab pages and their captions share them.
+QString shapeText(const char* text);
+
 class Drawing : public QWidget {
     Q_OBJECT
 public:

@@ -23,9 +23,9 @@ void MeasureWindow::showMeasure(QWidget* result, const QList<QLineEdit*>& from,
 }
 
 void MeasureWindow::addShapePage(QTabWidget* tabs, const ShapePageLayout& layout,
-                                 const ShapePage& page, const QString& measureName)
+                                 const ShapePage& page, const QString& resultName)
 {
-    const ShapePageControls made = buildShapePage(tabs, layout, page, measureName);
+    const ShapePageControls made = buildShapePage(tabs, layout, page, resultName);
     const int group = calculation.addGroup({}, {made.result});
     calculation.addInputs(group, made.inputs);
     const MeasureFormula measure = page.measure;

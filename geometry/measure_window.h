@@ -24,9 +24,10 @@ protected:
                      int decimals);
 
     // Builds a page of the tabs (shape_tabs.h) as a group of its own, so that an edit on one
-    // page clears only that page's result; its "Compute" shows the page's measure.
+    // page clears only that page's result; its "Compute" shows the page's measure. The result
+    // is named by `resultName` with the page's caption for its %1.
     void addShapePage(QTabWidget* tabs, const ShapePageLayout& layout, const ShapePage& page,
-                      const QString& measureName);
+                      const QString& resultName);
 };
 
 } // namespace geometry

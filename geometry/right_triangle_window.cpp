@@ -11,7 +11,7 @@ RightTriangleWindow::RightTriangleWindow() : TriangleWindow(4710, 3960)
     setLoadPlacement(2500, 600);
 
     ui::frame(this, "Label7", ui::rect(240, 120, 4335, 3135));
-    addInstruction("Label6", QStringLiteral("Enter 2 known variables:"), ui::rect(360, 180, 3255, 285));
+    addInstruction("Label6", tr("Enter 2 known variables:"), ui::rect(360, 180, 3255, 285));
 
     // The right angle is at the lower left corner.
     addSide("Line1", 1320, 840, 1320, 2640, 2);
@@ -20,11 +20,11 @@ RightTriangleWindow::RightTriangleWindow() : TriangleWindow(4710, 3960)
     addSide("Line4", 1320, 2400, 1560, 2400);
     addSide("Line6", 1560, 2400, 1560, 2640);
 
-    addBox("Text1", 2400, 1440, 855, QStringLiteral("Hypotenuse"));
-    addBox("Text2", 360, 1680, 855, QStringLiteral("Vertical leg"));
-    addBox("Text3", 1800, 2760, 855, QStringLiteral("Horizontal leg"));
-    ui::setBackground(addBox("Text4", 840, 480, 855, QStringLiteral("Top angle")), ui::bgr(ui::colour::white));
-    addBox("Text5", 3480, 2520, 855, QStringLiteral("Lower right angle"));
+    addBox("Text1", 2400, 1440, 855, tr("Hypotenuse"));
+    addBox("Text2", 360, 1680, 855, tr("Vertical leg"));
+    addBox("Text3", 1800, 2760, 855, tr("Horizontal leg"));
+    ui::setBackground(addBox("Text4", 840, 480, 855, tr("Top angle")), ui::bgr(ui::colour::white));
+    addBox("Text5", 3480, 2520, 855, tr("Lower right angle"));
 
     addNumber("Label4", QStringLiteral("1"), 2400, 1200);
     addNumber("Label2", QStringLiteral("2"), 360, 1440);

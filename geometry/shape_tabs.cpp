@@ -1,16 +1,20 @@
 #include "geometry/shape_tabs.h"
 
+#include "common/result_fit.h"
 #include "common/row_tab_widget.h"
 #include "common/ui.h"
+
+#include <QCoreApplication>
 
 namespace geometry {
 
 namespace {
-QWidget* addPage(QTabWidget* tabs, const QString& caption)
+// The page is named after its English caption, the same in every language.
+QWidget* addPage(QTabWidget* tabs, const char* caption)
 {
     auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("page") + caption.simplified().remove(u' '));
-    tabs->addTab(page, caption);
+    page->setObjectName(QStringLiteral("page") + QString::fromLatin1(caption).simplified().remove(u' '));
+    tabs->addTab(page, shapeText(caption));
     return page;
 }
 
@@ -23,17 +27,19 @@ QLineEdit* measureBox(QWidget* page, const char* name, QRect r, bool white)
     return box;
 }
 
-// The bold Arial caption to the right of an input.
+// The bold Arial caption to the right of an input. A measure's name longer in another language
+// than its room is drawn smaller rather than cut ("Mantellinie").
 QLabel* measureCaption(QWidget* page, const char* name, const QString& text, QRect r, QWidget* box)
 {
     QLabel* l = ui::caption(page, name, text, r, box, ui::font(QStringLiteral("Arial"), 9.75, true));
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ui::fitText(l);
     return l;
 }
 
 QPushButton* computeButton(QWidget* page, const char* name, QRect r)
 {
-    return ui::button(page, name, QStringLiteral("Compute"), r, ui::Icon::None, true,
+    return ui::button(page, name, QCoreApplication::translate("Shapes", "Compute"), r, ui::Icon::None, true,
                       ui::font(QStringLiteral("MS Sans Serif"), 8.25, true));
 }
 
@@ -55,7 +61,7 @@ ui::RowTabWidget* shapeTabs(QWidget* form, const char* name, QRect r)
 }
 
 ShapePageControls buildShapePage(QTabWidget* tabs, const ShapePageLayout& layout,
-                                 const ShapePage& page, const QString& measureName)
+                                 const ShapePage& page, const QString& resultName)
 {
     QWidget* w = addPage(tabs, page.caption);
     ShapePageControls made;
@@ -64,13 +70,13 @@ ShapePageControls buildShapePage(QTabWidget* tabs, const ShapePageLayout& layout
         const int top = layout.rowTops[row];
         QLineEdit* box = measureBox(w, in.box, ui::rect(layout.inputLeft, top, layout.boxWidth, layout.boxHeight),
                                     page.whiteInputs);
-        measureCaption(w, in.caption, in.text,
+        measureCaption(w, in.caption, shapeText(in.text),
                        ui::rect(layout.captionLeft, top, layout.captionWidth, layout.boxHeight), box);
         made.inputs.append(box);
     }
     made.compute = computeButton(w, page.button, page.buttonRect);
     made.result = resultBox(w, page.result, page.resultRect);
-    made.result->setAccessibleName(page.caption + u' ' + measureName);
+    made.result->setAccessibleName(resultName.arg(shapeText(page.caption)));
     new Drawing(w, page.picture, page.kind, page.drawingRect);
     return made;
 }

@@ -29,19 +29,21 @@ struct ShapePageLayout {
     std::vector<int> rowTops;
 };
 
-// An input of a page: its box, its caption label and the caption's text.
+// An input of a page: its box, its caption label and the caption's English text, marked with
+// QT_TRANSLATE_NOOP("Shapes", ...) and shown in the user's language.
 struct MeasureInput {
     const char* box;
     const char* caption;
-    QString text;
+    const char* text;
 };
 
 // A measure worked out from the values of a page's inputs, in the order the page lists them.
 using MeasureFormula = double (*)(const QList<double>& values);
 
-// One page: its tab caption, inputs, button, result, drawing and the measure it shows.
+// One page: its tab caption (English, marked like an input's caption; the page is named after
+// it), inputs, button, result, drawing and the measure it shows.
 struct ShapePage {
-    QString caption;
+    const char* caption;
     std::vector<MeasureInput> inputs;
     bool whiteInputs; // input boxes on white, or in the system's colour
     const char* button;
@@ -66,8 +68,9 @@ struct ShapePageControls {
 // MS Sans Serif.
 ui::RowTabWidget* shapeTabs(QWidget* form, const char* name, QRect r);
 // Adds a page to the tabs with its controls, in the order the user tabs through them. The
-// result is named for a screen reader by the page's caption and `measureName` ("Circle area").
+// result is named for a screen reader by `resultName` with the page's caption for its %1
+// ("%1 area" gives "Circle area").
 ShapePageControls buildShapePage(QTabWidget* tabs, const ShapePageLayout& layout,
-                                 const ShapePage& page, const QString& measureName);
+                                 const ShapePage& page, const QString& resultName);
 
 } // namespace geometry

@@ -47,7 +47,7 @@ QLabel* TriangleWindow::addInstruction(const char* name, const QString& text, QR
 
 QLabel* TriangleWindow::addWarning(const char* name, QRect r)
 {
-    warning_ = ui::label(this, name, QStringLiteral("You must enter at least one side as a variable."),
+    warning_ = ui::label(this, name, tr("You must enter at least one side as a variable."),
                          r, ui::font(QStringLiteral("MS Sans Serif"), 8.25, true),
                          ui::bgr(ui::colour::red));
     warning_->hide();
@@ -104,8 +104,8 @@ void TriangleWindow::findTriangle(const triangle::Table& table, triangle::Obtuse
                 throw;
             QApplication::beep();
             if (given.size() >= needed)
-                calculation.fail(given, QStringLiteral("no triangle has these values"));
-            calculation.fail(given, QStringLiteral("enter %1 known values").arg(needed));
+                calculation.fail(given, tr("no triangle has these values"));
+            calculation.fail(given, tr("enter %1 known values").arg(needed));
         }
     });
 }

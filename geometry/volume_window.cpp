@@ -34,36 +34,43 @@ VolumeWindow::VolumeWindow() : MeasureWindow(5925, 3705)
     ui::RowTabWidget* tabs = shapeTabs(this, "SSTab1", ui::rect(0, 120, 5925, 3525));
 
     const ShapePage pages[] = {
-        {QStringLiteral("Cube"),
-         {{"Text21", "Label7", QStringLiteral("Length")}, {"Text22", "Label8", QStringLiteral("Height")},
-          {"Text23", "Label9", QStringLiteral("Width")}}, false,
+        {QT_TRANSLATE_NOOP("Shapes", "Cube"),
+         {{"Text21", "Label7", QT_TRANSLATE_NOOP("Shapes", "Length")},
+          {"Text22", "Label8", QT_TRANSLATE_NOOP("Shapes", "Height")},
+          {"Text23", "Label9", QT_TRANSLATE_NOOP("Shapes", "Width")}}, false,
          "Command5", buttonBelow(3), "Text24", resultBelow(3), "Picture5", Drawing::Kind::Box, drawing(),
          [](const Values& v) { return boxVolume(v[0], v[1], v[2]); }, 3},
-        {QStringLiteral("Cone"),
-         {{"Text16", "Label11", QStringLiteral("Height")}, {"Text17", "Label10", QStringLiteral("Radius")}}, false,
+        {QT_TRANSLATE_NOOP("Shapes", "Cone"),
+         {{"Text16", "Label11", QT_TRANSLATE_NOOP("Shapes", "Height")},
+          {"Text17", "Label10", QT_TRANSLATE_NOOP("Shapes", "Radius")}}, false,
          "Command4", buttonBelow(2), "Text18", resultBelow(2), "Picture4", Drawing::Kind::ConeHeight, drawing(),
          [](const Values& v) { return coneVolume(v[0], v[1]); }, 3},
-        {QStringLiteral("Pyramid"),
-         {{"Text9", "Label12", QStringLiteral("Height")}, {"Text10", "Label13", QStringLiteral("Length")},
-          {"Text11", "Label14", QStringLiteral("Width")}}, false,
+        {QT_TRANSLATE_NOOP("Shapes", "Pyramid"),
+         {{"Text9", "Label12", QT_TRANSLATE_NOOP("Shapes", "Height")},
+          {"Text10", "Label13", QT_TRANSLATE_NOOP("Shapes", "Length")},
+          {"Text11", "Label14", QT_TRANSLATE_NOOP("Shapes", "Width")}}, false,
          "Command3", buttonBelow(3), "Text12", resultBelow(3), "Picture3", Drawing::Kind::Pyramid, drawing(),
          [](const Values& v) { return pyramidVolume(v[0], v[1], v[2]); }, 3},
-        {QStringLiteral("Cylinder"),
-         {{"Text1", "Label5", QStringLiteral("Radius")}, {"Text2", "Label6", QStringLiteral("Height")}}, false,
+        {QT_TRANSLATE_NOOP("Shapes", "Cylinder"),
+         {{"Text1", "Label5", QT_TRANSLATE_NOOP("Shapes", "Radius")},
+          {"Text2", "Label6", QT_TRANSLATE_NOOP("Shapes", "Height")}}, false,
          "Command1", buttonBelow(2), "Text3", resultBelow(2), "Picture1", Drawing::Kind::Cylinder, drawing(),
          [](const Values& v) { return cylinderVolume(v[0], v[1]); }, 3},
-        {QStringLiteral("Sphere"),
-         {{"Text6", "Label4", QStringLiteral("Radius")}}, false,
+        {QT_TRANSLATE_NOOP("Shapes", "Sphere"),
+         {{"Text6", "Label4", QT_TRANSLATE_NOOP("Shapes", "Radius")}}, false,
          "Command2", buttonBelow(1), "Text7", resultBelow(1), "Picture2", Drawing::Kind::Sphere, drawing(),
          [](const Values& v) { return sphereVolume(v[0]); }, 3},
-        {QStringLiteral("Hollow Cylinder"),
-         {{"Text28", "Label1", QStringLiteral("Height")}, {"Text29", "Label2", QStringLiteral("Diameter")},
-          {"Text30", "Label3", QStringLiteral("Thickness")}}, false,
+        {QT_TRANSLATE_NOOP("Shapes", "Hollow Cylinder"),
+         {{"Text28", "Label1", QT_TRANSLATE_NOOP("Shapes", "Height")},
+          {"Text29", "Label2", QT_TRANSLATE_NOOP("Shapes", "Diameter")},
+          {"Text30", "Label3", QT_TRANSLATE_NOOP("Shapes", "Thickness")}}, false,
          "Command7", buttonBelow(3), "Text33", resultBelow(3), "Image1", Drawing::Kind::Tube, drawing(),
          [](const Values& v) { return tubeVolume(v[0], v[1], v[2]); }, 2},
     };
     for (const ShapePage& page : pages)
-        addShapePage(tabs, pageLayout, page, QStringLiteral("volume"));
+        addShapePage(tabs, pageLayout, page,
+                     //: A result's name for a screen reader; %1 is the shape on the tab ("Cone volume").
+                     tr("%1 volume"));
     tabs->setCurrentIndex(5); // the hollow cylinder
 
     // Close stands inside the pages' frame, clear of its lower edge.

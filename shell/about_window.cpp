@@ -48,7 +48,7 @@ AboutWindow::AboutWindow()
                                 ui::font(QStringLiteral("Arial Narrow"), 14.25));
     version->setWordWrap(false);
     QLabel* description = ui::label(this, "lblDescription",
-                                    QStringLiteral("Household calculating software by Orvandel"),
+                                    tr("Household calculating software by Orvandel"),
                                     ui::rect(90, 840, 4380, 330), ui::font(QStringLiteral("Arial"), 12));
     description->setWordWrap(false);
     description->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -59,8 +59,8 @@ AboutWindow::AboutWindow()
     web->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ui::line(this, "Line1", 120, 1680, 4320, 1680, ui::bgr(ui::colour::grey), 1);
     ui::label(this, "lblDisclaimer",
-              QStringLiteral("Numbrella is the property of Orvandel.\n"
-                             "Copyright \u00A9 Orvandel. All rights reserved."),
+              tr("Numbrella is the property of Orvandel.\n"
+                 "Copyright \u00A9 Orvandel. All rights reserved."),
               ui::rect(240, 1860, 4080, 600), ui::font(QStringLiteral("Arial"), 8.25));
 }
 

@@ -69,12 +69,13 @@ std::optional<CalculatorIndex>& instance()
 
 } // namespace
 
-QString catalogueText(const char* caption)
+namespace {
+// A catalogue caption in the program's language, without the blanks it is laid out with.
+QString plainCaption(const char* caption)
 {
-    if (!caption)
-        return {};
-    return QCoreApplication::translate("Catalogue", caption).trimmed();
+    return catalogueText(caption).trimmed();
 }
+} // namespace
 
 const CalculatorIndex& CalculatorIndex::current()
 {
@@ -95,7 +96,7 @@ CalculatorIndex::CalculatorIndex()
             continue;
         Row row{&f, {}, {}};
         for (const char* caption : {f.menu.caption, f.sideBar.caption, f.caption, f.sideBar.title})
-            row.captionWords += wordsOf(catalogueText(caption));
+            row.captionWords += wordsOf(plainCaption(caption));
         row.captionWords.removeDuplicates();
         if (f.sideBar.helpFile) {
             row.helpWords = wordsOf(readHelpText(QLatin1String(f.sideBar.helpFile)));
@@ -130,8 +131,8 @@ std::vector<const Form*> CalculatorIndex::find(const QString& query) const
 
 QString CalculatorIndex::shownName(const Form& form)
 {
-    const QString menu = catalogueText(form.menu.caption ? form.menu.caption : form.sideBar.caption);
-    const QString window = catalogueText(form.caption);
+    const QString menu = plainCaption(form.menu.caption ? form.menu.caption : form.sideBar.caption);
+    const QString window = plainCaption(form.caption);
     if (menu.isEmpty())
         return window;
     if (window.isEmpty() || folded(window) == folded(menu))

@@ -43,10 +43,6 @@ private:
     std::vector<Row> rows_;
 };
 
-// The text of a catalogue caption in the program's language, without the blanks it is laid out
-// with.
-QString catalogueText(const char* caption);
-
 // The search field with its list of calculators, shown as a popup.
 class CalculatorSearch : public QFrame {
     Q_OBJECT

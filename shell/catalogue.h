@@ -11,6 +11,12 @@
 
 namespace shell {
 
+// The texts of the tables below are in English; this gives one as the user reads it, in the
+// user's language (an empty text stays empty). Menus, side bars, window captions and the
+// Knowledge Base show the tables' texts through it; objectNames and help-file names are never
+// translated.
+QString catalogueText(const char* text);
+
 // A top-level entry of the menu bar, left to right. An entry with an empty caption and no items
 // is a spacer that does nothing.
 struct TopMenu {

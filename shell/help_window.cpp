@@ -12,12 +12,13 @@ namespace shell {
 
 QString HelpWindow::featuresText()
 {
-    return QStringLiteral("Numbrella version ") + QString::fromLatin1(calc::programVersion)
-        + QStringLiteral(" includes an interactive ButtonBar, new colors, "
-                         "better stability, new formulas, and new designs.")
+    // The blanks between the two paragraphs make the gap between them in the word-wrapped page.
+    return tr("Numbrella version %1 includes an interactive ButtonBar, new colors, better stability, "
+              "new formulas, and new designs.")
+               .arg(QString::fromLatin1(calc::programVersion))
         + QString(185, u' ')
-        + QStringLiteral("The new Knowledge Base gives you valuable information and tips for "
-                         "home, work, and education.");
+        + tr("The new Knowledge Base gives you valuable information and tips for home, work, and "
+             "education.");
 }
 
 HelpWindow::HelpWindow()
@@ -26,13 +27,13 @@ HelpWindow::HelpWindow()
                            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QStringLiteral("Numbrella Help"));
+    setWindowTitle(tr("Numbrella Help"));
     setWindowIcon(ui::programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(ui::size(7650, 5865));
     ui::setBackground(this, Qt::white);
 
-    ui::label(this, "Label3", QStringLiteral("Contents"), ui::rect(360, 360, 1800, 330),
+    ui::label(this, "Label3", tr("Contents"), ui::rect(360, 360, 1800, 330),
               ui::font(QStringLiteral("MS Sans Serif"), 9.75, true), ui::bgr(0x00FFFF80));
 
     struct Topic {
@@ -42,17 +43,17 @@ HelpWindow::HelpWindow()
         const char* file; // nullptr: the features page
     };
     const Topic topics[] = {
-        {"Label4", "Features", 960, nullptr},
-        {"Label5", "Using Numbrella", 1440, "\\using.srt"},
-        {"Label6", "Tabbed Dialogs", 1920, "\\tabbed.srt"},
-        {"Label8", "Side Bar", 2400, "\\sideBar.srt"},
-        {"Label22", "Calculations", 2880, "\\compute.srt"},
-        {"Label7", "Option Buttons", 3360, "\\option.srt"},
-        {"Label21", "KnowledgeBase", 3840, "\\K1base.srt"},
-        {"Label19", "Support", 4320, "\\cuRRc.srt"},
+        {"Label4", QT_TR_NOOP("Features"), 960, nullptr},
+        {"Label5", QT_TR_NOOP("Using Numbrella"), 1440, "\\using.srt"},
+        {"Label6", QT_TR_NOOP("Tabbed Dialogs"), 1920, "\\tabbed.srt"},
+        {"Label8", QT_TR_NOOP("Side Bar"), 2400, "\\sideBar.srt"},
+        {"Label22", QT_TR_NOOP("Calculations"), 2880, "\\compute.srt"},
+        {"Label7", QT_TR_NOOP("Option Buttons"), 3360, "\\option.srt"},
+        {"Label21", QT_TR_NOOP("KnowledgeBase"), 3840, "\\K1base.srt"},
+        {"Label19", QT_TR_NOOP("Support"), 4320, "\\cuRRc.srt"},
     };
     for (const Topic& t : topics) {
-        ui::ClickLabel* l = ui::clickLabel(this, t.name, QString::fromUtf8(t.caption),
+        ui::ClickLabel* l = ui::clickLabel(this, t.name, tr(t.caption),
                                            ui::rect(360, t.top, 1800, 300),
                                            ui::font(QStringLiteral("MS Sans Serif"), 8.25, true),
                                            ui::bgr(ui::colour::paleGrey));
@@ -64,7 +65,7 @@ HelpWindow::HelpWindow()
             connect(l, &ui::ClickLabel::clicked, this, [this] { showFeatures(); });
         }
     }
-    ui::ClickLabel* close = ui::clickLabel(this, "Label9", QStringLiteral("Close"),
+    ui::ClickLabel* close = ui::clickLabel(this, "Label9", tr("Close"),
                                            ui::rect(360, 5280, 1560, 330),
                                            ui::font(QStringLiteral("Arial"), 9.75), Qt::black);
     close->setAlignment(Qt::AlignCenter);
@@ -72,11 +73,11 @@ HelpWindow::HelpWindow()
     ui::setBackground(close, Qt::white);
     connect(close, &ui::ClickLabel::clicked, this, &QWidget::close);
 
-    QLabel* heading = ui::label(this, "Label1", QStringLiteral("Welcome"),
+    QLabel* heading = ui::label(this, "Label1", tr("Welcome"),
                                 ui::rect(2640, 240, 4700, 420),
                                 ui::font(QStringLiteral("Arial"), 14.25), ui::bgr(ui::colour::darkBlue));
     heading->setWordWrap(false);
-    ui::label(this, "Label2", QStringLiteral("Orvandel's Numbrella Help."),
+    ui::label(this, "Label2", tr("Orvandel's Numbrella Help."),
               ui::rect(2640, 690, 4700, 300), ui::font(QStringLiteral("Arial"), 9.75),
               ui::bgr(ui::colour::mediumRed)); // pure red reads at 4 : 1 on white
     ui::line(this, "Line1", 2640, 1050, 7380, 1050, ui::bgr(ui::colour::darkBlue), 2);

@@ -338,8 +338,8 @@ void HistoryWindow::showState()
     const qsizetype total = model_->totalCount();
     const qsizetype shown = model_->rowCount();
     const QLocale locale;
-    const auto entries = [&locale](qsizetype n) {
-        return n == 1 ? tr("1 entry") : tr("%1 entries").arg(locale.toString(n));
+    const auto entries = [](qsizetype n) {
+        return n == 1 ? tr("1 entry") : tr("%Ln entries", nullptr, int(n));
     };
     countLabel_->setText(model_->filter().trimmed().isEmpty()
                              ? entries(total)
@@ -437,7 +437,7 @@ void HistoryWindow::clearAll()
         return;
     const QString question = total == 1
         ? tr("Remove the one entry of the history? This cannot be undone.")
-        : tr("Remove all %1 entries of the history? This cannot be undone.").arg(QLocale().toString(total));
+        : tr("Remove all %Ln entries of the history? This cannot be undone.", nullptr, int(total));
     const auto answer = ui::message(this, QMessageBox::Question, tr("Clear All"), question,
                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::Yes)

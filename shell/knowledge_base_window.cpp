@@ -43,7 +43,7 @@ KnowledgeBaseWindow::KnowledgeBaseWindow()
     setBackground(Background::Grey);
     setLoadPlacement(2400, 700);
 
-    QLabel* heading = ui::label(this, "Label6", QStringLiteral("Knowledge Base for Numbrella"),
+    QLabel* heading = ui::label(this, "Label6", tr("Knowledge Base for Numbrella"),
                                 ui::rect(120, 120, 4200, 330),
                                 ui::font(QStringLiteral("Arial"), 11.25, true), Qt::white);
     heading->setWordWrap(false);
@@ -55,11 +55,11 @@ KnowledgeBaseWindow::KnowledgeBaseWindow()
     ui::setForeground(arrow, ui::bgr(ui::colour::mediumRed));
 
     ui::label(this, "Label2",
-              QStringLiteral("Click on a calculating topic on Numbrella's side bar to display information."),
+              tr("Click on a calculating topic on Numbrella's side bar to display information."),
               ui::rect(480, 570, 4300, 450), ui::font(QStringLiteral("Arial"), 8.25, true),
               ui::bgr(ui::colour::lightYellow));
 
-    ui::ClickLabel* exit = ui::clickLabel(this, "Label3", QStringLiteral("Exit Knowledge Base"),
+    ui::ClickLabel* exit = ui::clickLabel(this, "Label3", tr("Exit Knowledge Base"),
                                           ui::rect(4920, 150, 1700, 300),
                                           ui::font(QStringLiteral("Arial"), 8.25, true),
                                           ui::bgr(ui::colour::lightYellow));

@@ -126,9 +126,9 @@ void keepInside(QMdiSubWindow* s, const QRect& area)
 
 QString MainWindow::captionText()
 {
-    return QString::fromLatin1(calc::programName) + QString(3, u' ') + QStringLiteral("version ")
-        + QString::fromLatin1(calc::programVersion) + QString(51, u' ')
-        + QStringLiteral("by Orvandel") + QString(4, u' ');
+    // The blanks set the maker's name well apart from the version, as the title bar shows it.
+    return tr("%1   version %2                                                   by Orvandel    ")
+        .arg(QString::fromLatin1(calc::programName), QString::fromLatin1(calc::programVersion));
 }
 
 MainWindow::MainWindow(QWidget* parent)
@@ -172,7 +172,7 @@ void MainWindow::buildMenus()
                    return f.menu.menu && name == QLatin1String(f.menu.menu);
                });
         if (hasItems) {
-            auto* m = new QMenu(QString::fromUtf8(t.caption), bar);
+            auto* m = new QMenu(catalogueText(t.caption), bar);
             m->setObjectName(name);
             m->menuAction()->setObjectName(name);
             bar->addMenu(m);
@@ -180,7 +180,7 @@ void MainWindow::buildMenus()
         } else {
             // A spacer, or "Exit" which acts at once. A spacer is disabled: arrowing along the
             // menu bar passes over it and choosing it does nothing.
-            QAction* a = bar->addAction(QString::fromUtf8(t.caption));
+            QAction* a = bar->addAction(catalogueText(t.caption));
             a->setObjectName(name);
             if (name == QLatin1String("mnuExit"))
                 connect(a, &QAction::triggered, this, &QWidget::close);
@@ -226,13 +226,13 @@ void MainWindow::fillMenus()
     connect(file, &QMenu::aboutToShow, keepItem, [keepItem] { keepItem->setChecked(keepHistory()); });
     keepItem->setChecked(keepHistory());
     addWindowCommands(file);
-    tipsItem_ = file->addAction(QStringLiteral("Show Tips at Startup"));
+    tipsItem_ = file->addAction(tr("Show Tips at Startup"));
     tipsItem_->setObjectName(QStringLiteral("mnuTip"));
     tipsItem_->setCheckable(true);
     tipsItem_->setChecked(true);
     connect(tipsItem_, &QAction::triggered, this, &MainWindow::toggleTipsAtStartup);
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileSep"));
-    QAction* exit = file->addAction(QStringLiteral("E&xit"));
+    QAction* exit = file->addAction(tr("E&xit"));
     exit->setObjectName(QStringLiteral("mnuFileExit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
     connect(file, &QMenu::aboutToShow, this, &MainWindow::showTipsChoice);
@@ -240,7 +240,7 @@ void MainWindow::fillMenus()
     for (const Form& f : forms()) {
         if (!f.menu.menu)
             continue;
-        QAction* a = menus.value(QLatin1String(f.menu.menu))->addAction(QString::fromUtf8(f.menu.caption));
+        QAction* a = menus.value(QLatin1String(f.menu.menu))->addAction(catalogueText(f.menu.caption));
         a->setObjectName(QLatin1String(f.menu.name));
         const Opening how = f.menu.newWindowEachTime ? Opening::NewWindow : Opening::OneWindow;
         connect(a, &QAction::triggered, this, [this, &f, how] { openForm(f, how); });
@@ -253,14 +253,14 @@ void MainWindow::fillMenus()
         void (MainWindow::*act)();
     };
     const Command windowCommands[] = {
-        {"mnuWindowCascade", "&Cascade", &MainWindow::cascade},
-        {"mnuWindowTileHorizontal", "Tile &Horizontal", &MainWindow::tileHorizontally},
-        {"mnuWindowTileVertical", "Tile &Vertical", &MainWindow::tileVertically},
-        {"mnuAll", "Close All", &MainWindow::closeAll},
-        {"mnuWindowArrangeIcons", "&Arrange Icons", &MainWindow::arrangeIcons},
+        {"mnuWindowCascade", QT_TR_NOOP("&Cascade"), &MainWindow::cascade},
+        {"mnuWindowTileHorizontal", QT_TR_NOOP("Tile &Horizontal"), &MainWindow::tileHorizontally},
+        {"mnuWindowTileVertical", QT_TR_NOOP("Tile &Vertical"), &MainWindow::tileVertically},
+        {"mnuAll", QT_TR_NOOP("Close All"), &MainWindow::closeAll},
+        {"mnuWindowArrangeIcons", QT_TR_NOOP("&Arrange Icons"), &MainWindow::arrangeIcons},
     };
     for (const Command& c : windowCommands) {
-        QAction* a = windowMenu_->addAction(QString::fromUtf8(c.caption));
+        QAction* a = windowMenu_->addAction(tr(c.caption));
         a->setObjectName(QLatin1String(c.name));
         connect(a, &QAction::triggered, this, c.act);
     }
@@ -268,15 +268,15 @@ void MainWindow::fillMenus()
     connect(windowMenu_, &QMenu::aboutToShow, this, &MainWindow::listOpenWindows);
 
     QMenu* help = menus.value(QStringLiteral("mnuHelp"));
-    QAction* helpMe = help->addAction(QStringLiteral("Help"));
+    QAction* helpMe = help->addAction(tr("Help"));
     helpMe->setObjectName(QStringLiteral("mnuHelpMe"));
     connect(helpMe, &QAction::triggered, this, [this] { showHelp(); });
-    knowledgeItem_ = help->addAction(QStringLiteral("Knowledge"));
+    knowledgeItem_ = help->addAction(tr("Knowledge"));
     knowledgeItem_->setObjectName(QStringLiteral("mnuKhome"));
     knowledgeItem_->setCheckable(true);
     knowledgeItem_->setChecked(false);
     connect(knowledgeItem_, &QAction::triggered, this, &MainWindow::toggleKnowledgeMode);
-    QAction* about = help->addAction(QStringLiteral("&About "));
+    QAction* about = help->addAction(tr("&About "));
     about->setObjectName(QStringLiteral("mnuHelpAbout"));
     connect(about, &QAction::triggered, this, [this] { open(newAboutWindow); });
     QAction* terms = help->addAction(tr("Terms of Use"));
@@ -335,7 +335,8 @@ void MainWindow::addWindowCommands(QMenu* file)
     }
     // A calculator's own Ctrl+Shift+C copies its calculation; the menu item only names the keys
     // (one shortcut on both would be ambiguous).
-    items.first().first->setText(tr("Copy Calculation") + QStringLiteral("\tCtrl+Shift+C"));
+    items.first().first->setText(tr("Copy Calculation") + QLatin1Char('\t')
+                                 + QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C).toString(QKeySequence::NativeText));
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileSepCommands"));
     connect(file, &QMenu::aboutToShow, this, [this, items] {
         for (const auto& [a, enabled] : items)
@@ -672,7 +673,7 @@ QWidget* MainWindow::create(const Form& form, Opening how, QWidget* openedFrom)
     }
     // The caption comes last: a sub-window fits its title to its title bar anew (laying out
     // the text) whenever it works out its frame, a dozen times as it is set up and placed.
-    window->setWindowTitle(QString::fromUtf8(form.caption));
+    window->setWindowTitle(catalogueText(form.caption));
     host->setWindowTitle(window->windowTitle());
     workArea_->setActiveSubWindow(host);
     host->raise();

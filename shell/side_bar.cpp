@@ -40,7 +40,7 @@ SideBar::SideBar(const Category* own)
     const QFont entryFont = ui::font(QStringLiteral("Arial"), 8.25);
     int y = 120;
     for (const Category& c : categories()) {
-        const QString label = QString::fromUtf8(c.label);
+        const QString label = catalogueText(c.label);
         const QByteArray name = QByteArray("lbl") + c.bar;
         if (own == &c) {
             // The heading: the category's caption in dark blue over the highlight strip.
@@ -57,7 +57,7 @@ SideBar::SideBar(const Category* own)
             for (const Form* f : sideBarEntries(c.bar)) {
                 const QByteArray entryName = QByteArray("lblEntry") + f->name;
                 ui::ClickLabel* l = ui::clickLabel(
-                    this, entryName.constData(), QString::fromUtf8(f->sideBar.caption),
+                    this, entryName.constData(), catalogueText(f->sideBar.caption),
                     ui::rect(LabelLeft, y, LabelWidth - 60, 255), entryFont,
                     Qt::white); // the window-text colour cannot be read on the dark gradient
                 l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -74,7 +74,7 @@ SideBar::SideBar(const Category* own)
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         l->setWordWrap(false);
-        l->setToolTip(QString::fromUtf8(buttonBar ? c.tipOnButtonBar : c.tipOnSideBars));
+        l->setToolTip(catalogueText(buttonBar ? c.tipOnButtonBar : c.tipOnSideBars));
         const Form* bar = formNamed(QLatin1String(c.bar));
         connect(l, &ui::ClickLabel::clicked, this, [bar] {
             if (MainWindow* m = MainWindow::instance())
@@ -83,13 +83,13 @@ SideBar::SideBar(const Category* own)
         y += Step;
     }
     y += 120;
-    ui::ClickLabel* all = ui::clickLabel(this, "lblCloseAll", QStringLiteral("Close All"),
+    ui::ClickLabel* all = ui::clickLabel(this, "lblCloseAll", tr("Close All"),
                                          ui::rect(LabelLeft, y, LabelWidth, LabelHeight),
                                          ui::font(QStringLiteral("Arial Black"), 9, true),
                                          ui::bgr(ui::colour::navy));
     all->setAlignment(Qt::AlignCenter);
     all->setFrameStyle(QFrame::Box | QFrame::Plain);
-    all->setToolTip(QStringLiteral("Close All Windows"));
+    all->setToolTip(tr("Close All Windows"));
     ui::setBackground(all, ui::bgr(ui::colour::paleGrey));
     connect(all, &ui::ClickLabel::clicked, this, [] {
         if (MainWindow* m = MainWindow::instance())
@@ -122,7 +122,7 @@ void SideBar::openEntry(const Form& form)
     if (m->knowledgeMode()) {
         if (auto* kb = ui::Workspace::show<KnowledgeBaseWindow>(newKnowledgeBaseWindow))
             kb->showTopic(readHelpText(QLatin1String(form.sideBar.helpFile)),
-                          QString::fromUtf8(form.sideBar.title));
+                          catalogueText(form.sideBar.title));
         return;
     }
     m->openForm(form, MainWindow::Opening::OneWindow, this);

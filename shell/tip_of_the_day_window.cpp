@@ -57,7 +57,7 @@ TipOfTheDayWindow::TipOfTheDayWindow()
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ui::setBackground(frame, Qt::white);
 
-    ui::label(frame, "Label1", QStringLiteral("Did you know..."), ui::rect(630, 150, 2900, 330),
+    ui::label(frame, "Label1", tr("Did you know..."), ui::rect(630, 150, 2900, 330),
               ui::font(QStringLiteral("Times New Roman"), 12, true), Qt::black);
     // The tip fills the frame below the heading, to the frame's inner edges: the missing-file
     // message needs all of it.
@@ -66,15 +66,15 @@ TipOfTheDayWindow::TipOfTheDayWindow()
     tipText_->setTextFormat(Qt::PlainText);
     tipText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    okButton_ = ui::button(this, "cmdOK", QStringLiteral("OK"), ui::rect(3990, 150, 1215, 375),
+    okButton_ = ui::button(this, "cmdOK", tr("OK"), ui::rect(3990, 150, 1215, 375),
                      ui::Icon::None, false, ui::font());
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, [this] { unload(); });
-    QPushButton* next = ui::button(this, "cmdNextTip", QStringLiteral("&Next Tip"),
+    QPushButton* next = ui::button(this, "cmdNextTip", tr("&Next Tip"),
                                    ui::rect(3990, 600, 1215, 375), ui::Icon::None, false, ui::font());
     connect(next, &QPushButton::clicked, this, [this] { showRandomTip(); });
 
-    showAtStartupBox_ = ui::check(this, "chkLoadTipsAtStartup", QStringLiteral("&Show Tips at Startup"),
+    showAtStartupBox_ = ui::check(this, "chkLoadTipsAtStartup", tr("&Show Tips at Startup"),
                        ui::rect(120, 2160, 2500, 300));
     showAtStartupBox_->setVisible(false);
     connect(showAtStartupBox_, &QCheckBox::stateChanged, this, [this] { storeTipsChoice(); });
@@ -82,11 +82,12 @@ TipOfTheDayWindow::TipOfTheDayWindow()
 
 QString TipOfTheDayWindow::missingFileMessage()
 {
-    return QStringLiteral("That the ") + QStringLiteral("TIPOFDAY.TXT")
-        + QStringLiteral(" file was not found? ") + QStringLiteral("\r\n\r\n")
-        + QStringLiteral("Create a text file named ") + QStringLiteral("TIPOFDAY.TXT")
-        + QStringLiteral(" using NotePad with 1 tip per line. ")
-        + QStringLiteral("Then place it in the same directory as the application. ");
+    // It goes on from the heading's "Did you know...".
+    const QString file = QStringLiteral("TIPOFDAY.TXT");
+    return tr("That the %1 file was not found? ").arg(file) + QStringLiteral("\r\n\r\n")
+        + tr("Create a text file named %1 using NotePad with 1 tip per line. Then place it in the "
+             "same directory as the application. ")
+              .arg(file);
 }
 
 void TipOfTheDayWindow::load()

@@ -2,6 +2,7 @@
 
 #include "version.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -12,6 +13,12 @@
 namespace terms {
 
 namespace {
+
+// The texts of the drawn control panel, in the language of the notice around it.
+QString pictureText(const char* text)
+{
+    return QCoreApplication::translate("UninstallPicture", text);
+}
 
 // A pixmap of the given size in logical pixels, sharp on high-density screens.
 QPixmap canvas(int width, int height)
@@ -75,7 +82,7 @@ QPixmap uninstallPicture(int width, int height)
     g.setFont(f);
     g.setPen(Qt::white);
     g.drawText(title.adjusted(6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Control Panel"));
+               pictureText(QT_TRANSLATE_NOOP("UninstallPicture", "Control Panel")));
 
     // The list of installed programs.
     f.setBold(false);
@@ -84,13 +91,15 @@ QPixmap uninstallPicture(int width, int height)
     const qreal left = win.left() + 10;
     const qreal right = win.right() - 10;
     g.drawText(QRectF(left, title.bottom() + 5, right - left, 16), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Installed programs:"));
+               pictureText(QT_TRANSLATE_NOOP("UninstallPicture", "Installed programs:")));
     const QRectF list(left, title.bottom() + 24, right - left, 4 * 20 + 4);
     g.setPen(QPen(QColor(0x7F, 0x9D, 0xB9), 1));
     g.setBrush(Qt::white);
     g.drawRect(list);
-    const QStringList names = {QStringLiteral("Address Book"), QStringLiteral("Photo Album"),
-                               QString::fromLatin1(calc::programName) + u' ' + QString::fromLatin1(calc::programVersion), QStringLiteral("Text Editor")};
+    const QStringList names = {pictureText(QT_TRANSLATE_NOOP("UninstallPicture", "Address Book")),
+                               pictureText(QT_TRANSLATE_NOOP("UninstallPicture", "Photo Album")),
+                               QString::fromLatin1(calc::programName) + u' ' + QString::fromLatin1(calc::programVersion),
+                               pictureText(QT_TRANSLATE_NOOP("UninstallPicture", "Text Editor"))};
     const QPixmap icon = programPixmap(16);
     for (int i = 0; i < names.size(); ++i) {
         const QRectF row(list.left() + 2, list.top() + 2 + i * 20, list.width() - 4, 20);
@@ -118,7 +127,8 @@ QPixmap uninstallPicture(int width, int height)
     g.setBrush(bg);
     g.drawRoundedRect(btn, 3, 3);
     g.setPen(QColor(0x10, 0x10, 0x10));
-    g.drawText(btn, Qt::AlignCenter, QStringLiteral("Uninstall"));
+    //: The button the notice's second sentence tells the user to choose: the same word there.
+    g.drawText(btn, Qt::AlignCenter, pictureText(QT_TRANSLATE_NOOP("UninstallPicture", "Uninstall")));
 
     const QPointF tip(btn.right() - 13, btn.center().y() + 3);
     QPainterPath arrow;

@@ -101,9 +101,12 @@ static void fillLongest(QWidget* window)
         QStringLiteral("-$733,764,573,879,378,000.00"), QStringLiteral("-1.23456789012345E-300"),
         QStringLiteral("-1234567 1234566/7654321"), QStringLiteral("-0.260416666666667")};
     int i = 0;
-    for (QWidget* r : shownIn<QWidget>(window))
-        if (r->property(ui::ResultProperty).toBool() || qobject_cast<QLineEdit*>(r))
+    // Results, and the boxes the user types into; a locked box that is a caption keeps its text.
+    for (QWidget* r : shownIn<QWidget>(window)) {
+        auto* box = qobject_cast<QLineEdit*>(r);
+        if (r->property(ui::ResultProperty).toBool() || (box && !box->isReadOnly()))
             ui::setShown(r, longest[i++ % longest.size()]);
+    }
 }
 
 // Typical values but a text that is no number in the first box, and the computing buttons pressed:

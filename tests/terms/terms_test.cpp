@@ -1,5 +1,7 @@
 // The License program's two windows, driven as a user would: their look, the texts they show,
 // and how each way of answering ends the program without writing anything.
+#include "core/translations.h"
+#include "terms/pictures.h"
 #include "terms/terms_window.h"
 #include "terms/uninstall_notice_window.h"
 #include "forms.h"
@@ -12,9 +14,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <pwd.h>
@@ -105,6 +110,23 @@ void click(QWidget* f, const char* button)
 QPoint screenCentre(QWidget* w)
 {
     return w->screen()->availableGeometry().center();
+}
+
+// A translator that marks every text it is asked for, installed for its lifetime.
+class MarkingTranslator : public QTranslator {
+public:
+    MarkingTranslator() { QCoreApplication::installTranslator(this); }
+    ~MarkingTranslator() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return u'\u00AB' + QString::fromUtf8(source) + u'\u00BB';
+    }
+};
+
+bool marked(const QString& s)
+{
+    return s.startsWith(u'\u00AB') && s.endsWith(u'\u00BB');
 }
 
 } // namespace
@@ -202,6 +224,50 @@ private slots:
                                                        .arg(needed).arg(l->height())));
         if (!l->wordWrap())
             QVERIFY(l->sizeHint().width() <= l->width());
+    }
+
+    // In another language every text is the translator's but the web address, and the names stay.
+    void everyTextTranslated()
+    {
+        const QImage plainPicture = terms::uninstallPicture(292, 200).toImage();
+        const MarkingTranslator marking;
+        const QList<QWidget*> windows{new terms::TermsWindow, new terms::UninstallNoticeWindow};
+        for (QWidget* f : windows) {
+            QVERIFY2(marked(f->windowTitle()), qPrintable(f->windowTitle()));
+            for (QWidget* c : f->findChildren<QWidget*>()) {
+                QVERIFY2(!c->objectName().contains(u'\u00AB'), qPrintable(c->objectName()));
+                QString text;
+                if (auto* l = qobject_cast<QLabel*>(c))
+                    text = l->text();
+                else if (auto* b = qobject_cast<QPushButton*>(c))
+                    text = b->text();
+                const bool address = f->objectName() == QLatin1String(Terms::form)
+                    && c->objectName() == QLatin1String(Terms::web);
+                if (text.isEmpty() || address)
+                    continue;
+                QVERIFY2(marked(text), qPrintable(c->objectName() + u' ' + text));
+            }
+        }
+        // The control panel drawn in the notice speaks the same language.
+        QVERIFY(terms::uninstallPicture(292, 200).toImage() != plainPicture);
+    }
+
+    // Each button's caption fits the room its face leaves for it.
+    void captionsFit()
+    {
+        const QList<QWidget*> windows{new terms::TermsWindow, new terms::UninstallNoticeWindow};
+        for (QWidget* f : windows) {
+            f->show();
+            for (QPushButton* b : f->findChildren<QPushButton*>()) {
+                QStyleOptionButton opt;
+                opt.initFrom(b);
+                opt.text = b->text();
+                const int room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width();
+                const int need = b->fontMetrics().horizontalAdvance(b->text());
+                QVERIFY2(need <= room, qPrintable(QStringLiteral("%1 \"%2\" needs %3 px, has %4")
+                                                      .arg(b->objectName(), b->text()).arg(need).arg(room)));
+            }
+        }
     }
 
     void windows_data()
@@ -317,6 +383,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The user's language, as the program loads it: English unless the run asks for another.
+    const QString language = calc::loadUserTranslations();
+    const QString asked = qEnvironmentVariable("LANGUAGE").section(u':', 0, 0).section(u'_', 0, 0);
+    if (!asked.isEmpty() && asked != QLatin1String("en") && language != asked) {
+        qWarning("no catalogue for the language asked: %s", qPrintable(asked));
+        return 1;
+    }
     TermsTest t;
     return QTest::qExec(&t, argc, argv);
 }

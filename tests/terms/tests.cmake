@@ -7,7 +7,14 @@ set(_terms_config ${CMAKE_BINARY_DIR}/testconfig/terms)
 file(MAKE_DIRECTORY ${_terms_home} ${_terms_config})
 add_test(NAME terms COMMAND test_terms)
 set_tests_properties(terms PROPERTIES TIMEOUT 120
-  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${_terms_config};HOME=${_terms_home};LC_ALL=C.UTF-8")
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${_terms_config};HOME=${_terms_home};LC_ALL=C.UTF-8;LANGUAGE=")
+# The texts and captions fit in German too, at 100 % and 200 %.
+add_dependencies(test_terms numbrella_lrelease)
+foreach(_scale 1 2)
+  add_test(NAME terms_de_${_scale}00 COMMAND test_terms textsFit captionsFit)
+  set_tests_properties(terms_de_${_scale}00 PROPERTIES TIMEOUT 120
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${_scale};XDG_CONFIG_HOME=${_terms_config};HOME=${_terms_home};LC_ALL=de_DE.UTF-8;LANG=de_DE.UTF-8;LANGUAGE=de")
+endforeach()
 
 # Installation: installs the built tree to a temporary prefix, checks the layout, and starts the
 # installed programs from there. Needs the whole build (numbrella and License).
