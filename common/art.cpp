@@ -41,6 +41,12 @@ struct Stops {
 
 Stops stops(Shade shade)
 {
+    // The dark appearance: the same blue gradient at night, for light texts.
+    if (darkAppearance()) {
+        if (shade == Shade::Dark)
+            return {QColor(0x20, 0x34, 0x58), QColor(0x16, 0x26, 0x44), QColor(0x0A, 0x12, 0x24)};
+        return {QColor(0x26, 0x3C, 0x63), QColor(0x1A, 0x2C, 0x4E), QColor(0x0E, 0x1A, 0x30)};
+    }
     switch (shade) {
     case Shade::Pale:
         return {QColor(0xF4, 0xF8, 0xFF), QColor(0xE0, 0xEB, 0xFB), QColor(0xCC, 0xDE, 0xF8)};
@@ -98,7 +104,7 @@ QColor readableOn(Shade shade, const QColor& text)
         return text;
     // Dark text on a light shade is darkened, light text on the dark shade lightened, keeping its
     // hue and saturation, until it reads on the worst pixel.
-    const bool darken = shade != Shade::Dark;
+    const bool darken = shade != Shade::Dark && !darkAppearance();
     const QColor hsl = text.toHsl();
     for (int step = 1; step <= 100; ++step) {
         const double l = darken ? hsl.lightnessF() * (1 - step / 100.0)
@@ -114,21 +120,23 @@ void paintSideBar(QPainter& p, const QRect& area)
 {
     QLinearGradient grad(area.topLeft(), area.topRight());
     // Dark enough for the white labels and entries on every pixel.
-    grad.setColorAt(0.0, QColor(0x3A, 0x5C, 0x9C));
-    grad.setColorAt(0.55, QColor(0x2A, 0x48, 0x84));
-    grad.setColorAt(1.0, QColor(0x1A, 0x30, 0x64));
+    const bool dark = darkAppearance();
+    grad.setColorAt(0.0, dark ? QColor(0x22, 0x36, 0x5C) : QColor(0x3A, 0x5C, 0x9C));
+    grad.setColorAt(0.55, dark ? QColor(0x18, 0x28, 0x48) : QColor(0x2A, 0x48, 0x84));
+    grad.setColorAt(1.0, dark ? QColor(0x0E, 0x18, 0x30) : QColor(0x1A, 0x30, 0x64));
     p.fillRect(area, grad);
 }
 
 void paintHeadingStrip(QPainter& p, const QRect& area)
 {
     QLinearGradient grad(area.topLeft(), area.bottomLeft());
-    grad.setColorAt(0.0, QColor(0xFF, 0xFF, 0xF0));
-    grad.setColorAt(0.5, QColor(0xF4, 0xE8, 0xB0));
-    grad.setColorAt(1.0, QColor(0xD8, 0xC0, 0x70));
+    const bool dark = darkAppearance();
+    grad.setColorAt(0.0, dark ? QColor(0x4A, 0x3E, 0x1A) : QColor(0xFF, 0xFF, 0xF0));
+    grad.setColorAt(0.5, dark ? QColor(0x40, 0x34, 0x12) : QColor(0xF4, 0xE8, 0xB0));
+    grad.setColorAt(1.0, dark ? QColor(0x34, 0x2A, 0x0C) : QColor(0xD8, 0xC0, 0x70));
     p.fillRect(area, grad);
     p.save();
-    p.setPen(QColor(0x80, 0x60, 0x20));
+    p.setPen(dark ? QColor(0xA0, 0x84, 0x40) : QColor(0x80, 0x60, 0x20));
     p.setBrush(Qt::NoBrush);
     p.drawRect(area.adjusted(0, 0, -1, -1));
     p.restore();

@@ -64,6 +64,7 @@ void HostedWindow::paintEvent(QPaintEvent* e)
 
 void HostedWindow::fitTextColours()
 {
+    fitted_ = true;
     if (background_ != Background::Gradient)
         return;
     auto onGradient = [this](QWidget* w) {
@@ -90,7 +91,7 @@ void HostedWindow::fitTextColours()
     for (qsizetype i = 0; i < texts.size(); ++i) {
         const QColor readable = readableOn(shade_, colours[i]);
         if (readable != colours[i])
-            setForeground(texts[i], readable);
+            markFitted(texts[i], readable);
     }
     update();
 }

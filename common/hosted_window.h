@@ -49,6 +49,8 @@ public:
     // text the shade cannot serve just dark or light enough to read on it. The shell does this
     // once for every form it hosts, after its load and before it is shown.
     void fitTextColours();
+    // Whether the texts were fitted: a change of appearance fits them anew.
+    bool textColoursFitted() const { return fitted_; }
 
     // What the File menu's Print, Export and Copy commands take from the window. A window with
     // nothing to print keeps these defaults.
@@ -78,6 +80,7 @@ private:
     int loadLeft_ = 2400;
     std::optional<int> loadTop_;
     bool unloadRequested_ = false;
+    bool fitted_ = false;
 };
 
 } // namespace ui

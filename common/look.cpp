@@ -42,9 +42,9 @@ bool tinted(const QColor& c)
 void paintResultFace(QPainter* p, const QRect& r, bool framed = true)
 {
     p->save();
-    p->fillRect(r, bgr(colour::resultFace));
+    p->fillRect(r, paper(bgr(colour::resultFace)));
     if (framed) {
-        p->setPen(QPen(bgr(colour::resultFrame), 1));
+        p->setPen(QPen(ink(bgr(colour::resultFrame)), 1));
         p->setBrush(Qt::NoBrush);
         p->drawRect(r.adjusted(0, 0, -1, -1));
     }
@@ -101,7 +101,7 @@ QColor focusColourOn(const QColor& background)
 {
     QColor best;
     double bestContrast = 0;
-    for (const QColor& c : {bgr(colour::focus), QColor(Qt::black), QColor(Qt::white)}) {
+    for (const QColor& c : {ink(bgr(colour::focus)), QColor(Qt::black), QColor(Qt::white)}) {
         const double ratio = contrast(c, background);
         if (ratio >= VisibleContrast)
             return c;
@@ -181,7 +181,7 @@ void Look::drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter*
         // Inside the box's own frame, against its face.
         if (opt->state & State_HasFocus)
             paintFocusRing(*p, opt->rect.adjusted(1, 1, -1, -1),
-                           focusColourOn(looksAsResult(w) ? bgr(colour::resultFace) : opt->palette.color(QPalette::Base)));
+                           focusColourOn(looksAsResult(w) ? paper(bgr(colour::resultFace)) : opt->palette.color(QPalette::Base)));
         return;
     }
     case PE_IndicatorRadioButton:
@@ -324,10 +324,10 @@ void Look::drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt,
     if (groove.isEmpty())
         return;
     p->save();
-    const QColor track = bgr(colour::scrollTrack);
+    const QColor track = paper(bgr(colour::scrollTrack));
     p->fillRect(groove, track);
     if (!slider.isEmpty() && (opt->state & State_Enabled)) {
-        QColor thumb = contrasting(bgr(colour::scrollThumb), track, VisibleContrast);
+        QColor thumb = contrasting(ink(bgr(colour::scrollThumb)), track, VisibleContrast);
         if (opt->activeSubControls & SC_ScrollBarSlider && opt->state & State_Sunken)
             thumb = thumb.darker(130);
         p->fillRect(slider.adjusted(1, 1, -1, -1), thumb);

@@ -60,48 +60,6 @@ QFont font(const QString& family, double points, bool bold, bool italic, bool un
     return q;
 }
 
-void setForeground(QWidget* w, QColor c)
-{
-    if (!c.isValid())
-        return;
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    p.setColor(QPalette::ButtonText, c);
-    w->setPalette(p);
-}
-
-void setBackground(QWidget* w, QColor c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Button, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-void setWindowColour(QWidget* w, QColor c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-void useSystemColours(QWidget* w)
-{
-    const QPalette app = QApplication::palette();
-    QPalette p;
-    for (int g = 0; g < QPalette::NColorGroups; ++g)
-        for (int r = 0; r < QPalette::NColorRoles; ++r) {
-            const auto group = QPalette::ColorGroup(g);
-            const auto role = QPalette::ColorRole(r);
-            p.setColor(group, role, app.color(group, role));
-        }
-    w->setPalette(p);
-}
-
 void paintFocusFrame(QPainter& p, const QWidget* w)
 {
     paintFocusRing(p, w->rect().adjusted(2, 2, -2, -2), w->palette().color(w->foregroundRole()));
@@ -607,12 +565,17 @@ QFrame* shape(QWidget* parent, const char* name, QRect r, std::int64_t fill, std
     auto* fr = new QFrame(parent);
     fr->setObjectName(QLatin1String(name));
     fr->setGeometry(r);
-    QString css;
-    if (fill >= 0)
-        css += QStringLiteral("background-color: %1;").arg(bgr(std::uint32_t(fill)).name());
-    if (border >= 0)
-        css += QStringLiteral("border: 1px solid %1;").arg(bgr(std::uint32_t(border)).name());
-    fr->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(QLatin1String(name), css));
+    auto restyle = [fr, fill, border] {
+        QString css;
+        if (fill >= 0)
+            css += QStringLiteral("background-color: %1;").arg(paper(bgr(std::uint32_t(fill))).name());
+        if (border >= 0)
+            // In the dark a border stays in the background's tones: a text crossing it still reads.
+            css += QStringLiteral("border: 1px solid %1;").arg(paper(bgr(std::uint32_t(border))).name());
+        fr->setStyleSheet(QStringLiteral("QFrame#%1 { %2 }").arg(fr->objectName(), css));
+    };
+    restyle();
+    QObject::connect(AppearanceNotifier::instance(), &AppearanceNotifier::changed, fr, restyle);
     return fr;
 }
 
@@ -639,15 +602,20 @@ constexpr const char* MarkedTextProperty = "numbrellaFaultText";
 enum class Mark { Fault, Notice };
 
 struct MarkLook {
-    const char* frame; // the box's border
+    QColor frame;      // the box's border
     QColor text;       // the note's letters and its frame
     QColor paper;      // behind the note's letters
 };
 MarkLook lookOf(Mark kind)
 {
+    if (darkAppearance()) {
+        if (kind == Mark::Fault)
+            return {QColor(0xFF, 0x6A, 0x6A), QColor(0xFF, 0xB8, 0xB8), QColor(0x3C, 0x1A, 0x1A)};
+        return {QColor(0xE0, 0xA0, 0x30), QColor(0xFF, 0xD8, 0x8C), QColor(0x3A, 0x2C, 0x10)};
+    }
     if (kind == Mark::Fault)
-        return {"#C00000", bgr(colour::darkRed), QColor(0xFF, 0xF0, 0xF0)};
-    return {"#D98300", QColor(0x5A, 0x3A, 0x00), QColor(0xFF, 0xF4, 0xD6)};
+        return {QColor(0xC0, 0x00, 0x00), bgr(colour::darkRed), QColor(0xFF, 0xF0, 0xF0)};
+    return {QColor(0xD9, 0x83, 0x00), QColor(0x5A, 0x3A, 0x00), QColor(0xFF, 0xF4, 0xD6)};
 }
 
 QHash<const QLineEdit*, QPointer<QLabel>>& notes()
@@ -781,6 +749,27 @@ void takeMarks(QLineEdit* box)
             }
 }
 
+// The marked box's frame and its note in the colours of the appearance.
+void markStyle(QLineEdit* box, Mark kind)
+{
+    box->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid %1; }").arg(lookOf(kind).frame.name()));
+}
+void showMarkAnew(QLineEdit* box)
+{
+    const bool fault = box->property(FaultProperty).isValid();
+    if (!fault && !box->property(NoticeProperty).isValid())
+        return;
+    const Mark kind = fault ? Mark::Fault : Mark::Notice;
+    markStyle(box, kind);
+    if (QLabel* note = notes().value(box)) {
+        const MarkLook look = lookOf(kind);
+        QPalette p = note->palette();
+        p.setColor(QPalette::WindowText, look.text);
+        p.setColor(QPalette::Window, look.paper);
+        note->setPalette(p);
+    }
+}
+
 void placeMark(QLineEdit* box, Mark kind, const QString& text)
 {
     if (!box->property(FaultProperty).isValid() && !box->property(NoticeProperty).isValid()) {
@@ -792,13 +781,15 @@ void placeMark(QLineEdit* box, Mark kind, const QString& text)
     box->setProperty(MarkedTextProperty, box->text());
     box->setToolTip(text);
     box->setAccessibleDescription(text);
-    box->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid %1; }").arg(QLatin1String(lookOf(kind).frame)));
+    markStyle(box, kind);
     if (kind == Mark::Notice || !sharingNote(box, text))
         showNote(box, kind, text);
     else
         hideNote(box);
     if (!box->property(WatchedProperty).toBool()) {
         box->setProperty(WatchedProperty, true);
+        QObject::connect(AppearanceNotifier::instance(), &AppearanceNotifier::changed, box,
+                         [box] { showMarkAnew(box); });
         // Only a change of the text takes the mark away: a computation that runs as the user
         // types marks the box before its textChanged arrives with the very text that failed.
         QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
@@ -909,7 +900,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setPen(QPen(colour_, width_));
+        p.setPen(QPen(ink(colour_), width_));
         p.drawLine(a_, b_);
     }
 

@@ -58,6 +58,36 @@ inline constexpr std::uint32_t scrollThumb = 0x006A6A6A;  // and its thumb
 QFont font(const QString& family = QStringLiteral("MS Sans Serif"), double points = 8.25,
            bool bold = false, bool italic = false, bool underline = false);
 
+// The appearance: the windows drawn light, dark, or as the desktop is (dark when the desktop's
+// window colour is dark or it asks for a dark scheme). Every colour a window gets through the
+// helpers below is named in its light form; the appearance shows it as it is or as its dark
+// counterpart, and a change of appearance shows every open window anew.
+enum class Appearance { Light, Dark, Follow };
+void setAppearance(Appearance a);
+Appearance appearance();
+// Whether the windows are drawn dark now.
+bool darkAppearance();
+// A colour named in its light form as the current appearance shows it: as letters and lines
+// (ink) or as the paper behind them. Painting code asks for its colours each time it paints.
+QColor ink(QColor light);
+QColor paper(QColor light);
+// The appearance's application palette (Fusion's colours): the desktop's own, a light one, or
+// a dark one.
+QPalette darkPalette();
+// Tells the listeners when the appearance changed (after the open windows were shown anew).
+class AppearanceNotifier : public QObject {
+    Q_OBJECT
+public:
+    static AppearanceNotifier* instance();
+signals:
+    void changed();
+};
+
+// One palette role of a widget in a colour named in its light form (text roles as ink, the
+// others as paper), kept so that a change of appearance shows it anew.
+void setColour(QWidget* w, QPalette::ColorRole role, QColor light);
+// A text's colour made readable on the gradient behind it: not kept, the gradient decides it anew.
+void markFitted(QWidget* w, QColor readable);
 void setForeground(QWidget* w, QColor c);
 void setBackground(QWidget* w, QColor c); // an opaque background, boxes and buttons included
 // The window's own colour only: its boxes and buttons keep theirs.

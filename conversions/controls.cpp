@@ -21,9 +21,13 @@ QLineEdit* captionBox(QWidget* parent, const char* name, const QString& text, QR
     e->setReadOnly(true);
     e->setFrame(false);
     e->setFocusPolicy(Qt::NoFocus);
-    QPalette p = e->palette();
-    p.setColor(QPalette::Base, p.color(QPalette::Button));
-    e->setPalette(p);
+    auto paint = [e] {
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, p.color(QPalette::Button));
+        e->setPalette(p);
+    };
+    paint();
+    QObject::connect(ui::AppearanceNotifier::instance(), &ui::AppearanceNotifier::changed, e, paint);
     if (buddy)
         buddy->setAccessibleName(text);
     return e;

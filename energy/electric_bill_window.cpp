@@ -33,7 +33,7 @@ void MeterDials::paintEvent(QPaintEvent* e)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF area = QRectF(contentsRect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.fillRect(area, QColor(0xF3, 0xEF, 0xE2));
+    p.fillRect(area, ui::paper(QColor(0xF3, 0xEF, 0xE2)));
 
     // The dials show 1 2 3 4 5, a little past each digit as a turning pointer would.
     static const int shown[5] = {1, 2, 3, 4, 5};
@@ -53,8 +53,8 @@ void MeterDials::paintEvent(QPaintEvent* e)
         const QPointF c(area.left() + cell * (i + 0.5),
                         area.top() + (area.height() - captionHeight) / 2 + 1);
 
-        p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.6));
-        p.setBrush(Qt::white);
+        p.setPen(QPen(ui::ink(QColor(0x30, 0x30, 0x30)), 1.6));
+        p.setBrush(ui::paper(Qt::white));
         p.drawEllipse(c, radius, radius);
 
         auto at = [&](qreal digit, qreal r) {
@@ -65,11 +65,11 @@ void MeterDials::paintEvent(QPaintEvent* e)
         // Ticks and digits.
         p.setFont(digitFont);
         for (int k = 0; k < 10; ++k) {
-            p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
+            p.setPen(QPen(ui::ink(QColor(0x40, 0x40, 0x40)), 1));
             p.drawLine(at(k, radius * 0.97), at(k, radius * 0.86));
             const QPointF t = at(k, radius * 0.64);
             const qreal s = radius * 0.4;
-            p.setPen(QColor(0x20, 0x20, 0x20));
+            p.setPen(ui::ink(QColor(0x20, 0x20, 0x20)));
             p.drawText(QRectF(t.x() - s / 2, t.y() - s / 2, s, s), Qt::AlignCenter,
                        QString::number(k));
         }
@@ -77,15 +77,15 @@ void MeterDials::paintEvent(QPaintEvent* e)
         // The pointer and its hub.
         const QPointF tip = at(shown[i] + 0.35, radius * 0.8);
         const QPointF tail = at(shown[i] + 0.35 + 5, radius * 0.18);
-        p.setPen(QPen(Red.darker(130), qMax<qreal>(1.5, radius * 0.09), Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(ui::ink(Red.darker(130)), qMax<qreal>(1.5, radius * 0.09), Qt::SolidLine, Qt::RoundCap));
         p.drawLine(tail, tip);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x20, 0x20, 0x20));
+        p.setBrush(ui::ink(QColor(0x20, 0x20, 0x20)));
         p.drawEllipse(c, radius * 0.1, radius * 0.1);
 
         // The place value under the dial.
         p.setFont(placeFont);
-        p.setPen(DarkRed);
+        p.setPen(ui::ink(DarkRed));
         p.drawText(QRectF(c.x() - cell / 2, area.bottom() - captionHeight, cell, captionHeight),
                    Qt::AlignHCenter | Qt::AlignTop, QLatin1String(places[i]));
     }

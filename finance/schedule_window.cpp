@@ -105,11 +105,11 @@ public:
         // palette's.
         case Qt::BackgroundRole:
             if (r.kind != Kind::Payment)
-                return ui::bgr(ui::colour::paleGrey);
+                return ui::paper(ui::bgr(ui::colour::paleGrey));
             return {};
         case Qt::ForegroundRole:
             if (r.kind != Kind::Payment)
-                return ui::bgr(ui::colour::navy);
+                return ui::ink(ui::bgr(ui::colour::navy));
             return {};
         case Qt::FontRole:
             if (r.kind != Kind::Payment) {

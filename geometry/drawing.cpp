@@ -34,11 +34,13 @@ QString slantName() { return shapeText(QT_TRANSLATE_NOOP("Shapes", "Slant")); }
 QString thicknessName() { return shapeText(QT_TRANSLATE_NOOP("Shapes", "Thickness")); }
 QString diameterName() { return shapeText(QT_TRANSLATE_NOOP("Shapes", "Diameter")); }
 
-const QColor Ink(0x1A, 0x2E, 0x6E);      // outlines
-const QColor Face(0xC8, 0xDC, 0xF4);     // lit faces
-const QColor Shade(0x9C, 0xBA, 0xE2);    // faces turned away
-const QColor Measure = ui::bgr(ui::colour::darkRed); // measure lines and their names
+const QColor LightInk(0x1A, 0x2E, 0x6E);   // outlines
+const QColor LightFace(0xC8, 0xDC, 0xF4);  // lit faces
+const QColor LightShade(0x9C, 0xBA, 0xE2); // faces turned away
+// The colours as the appearance shows them, taken as each drawing is painted.
+QColor Ink, Lit, Face, Shade, Measure; // Lit: the highlight; Measure: measure lines and names
 
+bool dark() { return ui::darkAppearance(); }
 QPen solid(double width = 1.6) { return QPen(Ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 QPen hidden() { return QPen(Ink, 1.0, Qt::DashLine); }
 QPen measure() { return QPen(Measure, 1.0); }
@@ -181,7 +183,7 @@ void paintCircle(QPainter& p, double w, double h)
     const double r = b.width() / 2;
     const QPointF c = b.center();
     QRadialGradient g(c - QPointF(r / 3, r / 3), r * 1.4);
-    g.setColorAt(0, Qt::white);
+    g.setColorAt(0, Lit);
     g.setColorAt(1, Face);
     p.setPen(solid());
     p.setBrush(g);
@@ -195,7 +197,7 @@ void paintSphere(QPainter& p, double w, double h)
     const double r = b.width() / 2;
     const QPointF c = b.center();
     QRadialGradient g(c - QPointF(r / 2.5, r / 2.5), r * 1.5);
-    g.setColorAt(0, Qt::white);
+    g.setColorAt(0, Lit);
     g.setColorAt(0.6, Face);
     g.setColorAt(1, Shade);
     p.setPen(solid());
@@ -285,7 +287,7 @@ void paintBox(QPainter& p, double w, double h)
     p.setPen(solid());
     p.setBrush(Face);
     p.drawRect(front);
-    p.setBrush(QColor(0xE4, 0xEE, 0xFA));
+    p.setBrush(dark() ? Face.lighter(125) : QColor(0xE4, 0xEE, 0xFA));
     p.drawPolygon(top);
     p.setBrush(Shade);
     p.drawPolygon(side);
@@ -350,7 +352,7 @@ void paintTube(QPainter& p, double w, double h)
     ring.addEllipse(inner);
     p.setBrush(Face);
     p.drawPath(ring);
-    p.setBrush(QColor(0x50, 0x6A, 0x9A));
+    p.setBrush(dark() ? Shade.darker(150) : QColor(0x50, 0x6A, 0x9A));
     p.drawEllipse(inner);
     p.setBrush(Qt::NoBrush);
     ellipseHalves(p, QRectF(cx - rx, bottom - ry, 2 * rx, 2 * ry), true);
@@ -374,8 +376,14 @@ void Drawing::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    Ink = ui::ink(LightInk);
+    // In the dark the faces are lit dimly, the highlight and the turned faces as by day.
+    Lit = dark() ? QColor(0x5C, 0x78, 0xA8) : QColor(Qt::white);
+    Face = dark() ? QColor(0x34, 0x4C, 0x78) : LightFace;
+    Shade = dark() ? QColor(0x24, 0x36, 0x5A) : LightShade;
+    Measure = ui::ink(ui::bgr(ui::colour::darkRed));
     if (paper_.isValid())
-        p.fillRect(rect(), paper_);
+        p.fillRect(rect(), ui::paper(paper_));
     p.setFont(ui::font(QStringLiteral("Arial"), 8.25, true));
     const double w = width(), h = height();
     switch (kind_) {
@@ -390,12 +398,12 @@ void Drawing::paintEvent(QPaintEvent*)
     case Kind::Pyramid: paintPyramid(p, w, h); break;
     case Kind::Tube: paintTube(p, w, h); break;
     case Kind::Outline:
-        p.setPen(QPen(Qt::black, 2));
+        p.setPen(QPen(ui::ink(Qt::black), 2));
         p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
         break;
     case Kind::Round: {
         const double d = std::min(w, h) - 2;
-        p.setPen(QPen(Qt::black, 2));
+        p.setPen(QPen(ui::ink(Qt::black), 2));
         p.drawEllipse(QRectF((w - d) / 2, (h - d) / 2, d, d));
         break;
     }

@@ -225,6 +225,25 @@ bool CalculatorSearch::eventFilter(QObject* watched, QEvent* e)
     return QFrame::eventFilter(watched, e);
 }
 
+namespace {
+// The corner button: the menu bar sizes itself by its corner widget's size hint, which a fixed
+// size does not change.
+class CornerButton : public QToolButton {
+public:
+    CornerButton(int side, QWidget* parent)
+        : QToolButton(parent)
+        , side_(side)
+    {
+        setFixedSize(side, side);
+    }
+    QSize sizeHint() const override { return {side_, side_}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    int side_;
+};
+} // namespace
+
 void addCalculatorSearch(MainWindow* main)
 {
     auto* search = new CalculatorSearch(main);
@@ -236,14 +255,22 @@ void addCalculatorSearch(MainWindow* main)
     QObject::connect(find, &QAction::triggered, search, &CalculatorSearch::popUp);
     main->addAction(find);
 
-    auto* button = new QToolButton(main->menuBar());
+    // As tall as the menu bar's entries, so that the bar (and the work area under it) keeps its
+    // height.
+    QMenuBar* bar = main->menuBar();
+    const int itemHeight = bar->actions().isEmpty() ? bar->sizeHint().height()
+                                                    : bar->actionGeometry(bar->actions().constFirst()).height();
+    // The bar adds its frame and margins around a corner widget.
+    const int side = std::max(itemHeight - 4, 12);
+    auto* button = new CornerButton(side, bar);
     button->setObjectName(QStringLiteral("cmdFindCalculator"));
     button->setDefaultAction(find);
     button->setIcon(ui::icon(ui::Icon::Find));
     button->setToolTip(CalculatorSearch::tr("Find a Calculator (Ctrl+K)"));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
-    main->menuBar()->setCornerWidget(button, Qt::TopRightCorner);
+    button->setIconSize(QSize(side - 2, side - 2));
+    bar->setCornerWidget(button, Qt::TopRightCorner);
     button->show();
 }
 

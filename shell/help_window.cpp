@@ -91,10 +91,8 @@ HelpWindow::HelpWindow()
     filePage_->setReadOnly(true);
     filePage_->setFrameStyle(QFrame::NoFrame);
     filePage_->setFont(ui::font(QStringLiteral("Arial"), 9.75));
-    QPalette p = filePage_->palette();
-    p.setColor(QPalette::Base, Qt::white);
-    p.setColor(QPalette::Text, ui::bgr(ui::colour::darkBlue));
-    filePage_->setPalette(p);
+    ui::setColour(filePage_, QPalette::Base, ui::bgr(ui::colour::white));
+    ui::setColour(filePage_, QPalette::Text, ui::bgr(ui::colour::darkBlue));
     filePage_->hide();
 }
 
@@ -114,7 +112,7 @@ void HelpWindow::showFileTopic(const QString& fileName)
 void HelpWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(QRect(0, 0, ui::px(2295), height()), ui::bgr(ui::colour::darkGrey));
+    p.fillRect(QRect(0, 0, ui::px(2295), height()), ui::paper(ui::bgr(ui::colour::darkGrey)));
 }
 
 } // namespace shell

@@ -79,28 +79,30 @@ KnowledgeBaseWindow::KnowledgeBaseWindow()
     topicText_->setReadOnly(true);
     topicText_->setFrameStyle(QFrame::NoFrame);
     topicText_->setFont(ui::font(QStringLiteral("Arial"), 9, true));
-    QPalette p = topicText_->palette();
-    p.setColor(QPalette::Base, ui::bgr(ui::colour::darkGrey));
-    p.setColor(QPalette::Text, Qt::white);
-    topicText_->setPalette(p);
+    ui::setColour(topicText_, QPalette::Base, ui::bgr(ui::colour::darkGrey));
+    ui::setColour(topicText_, QPalette::Text, ui::bgr(ui::colour::white));
     // The scroll bar in the window's dark colours too: a dark groove, a lighter handle and
     // light arrows, instead of a light bar beside the dark text.
     QScrollBar* bar = topicText_->verticalScrollBar();
-    QPalette dark = bar->palette();
-    const QColor grey = ui::bgr(ui::colour::darkGrey);
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-        dark.setColor(g, QPalette::Window, grey);
-        dark.setColor(g, QPalette::Base, grey);
-        dark.setColor(g, QPalette::Button, grey.lighter(150));
-        dark.setColor(g, QPalette::Light, grey.lighter(190));
-        dark.setColor(g, QPalette::Midlight, grey.lighter(170));
-        dark.setColor(g, QPalette::Mid, grey.darker(120));
-        dark.setColor(g, QPalette::Dark, grey.darker(140));
-        dark.setColor(g, QPalette::Shadow, grey.darker(200));
-        dark.setColor(g, QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
-        dark.setColor(g, QPalette::ButtonText, QColor(0xE0, 0xE0, 0xE0));
-    }
-    bar->setPalette(dark);
+    auto paintBar = [bar] {
+        QPalette dark = bar->palette();
+        const QColor grey = ui::paper(ui::bgr(ui::colour::darkGrey));
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+            dark.setColor(g, QPalette::Window, grey);
+            dark.setColor(g, QPalette::Base, grey);
+            dark.setColor(g, QPalette::Button, grey.lighter(150));
+            dark.setColor(g, QPalette::Light, grey.lighter(190));
+            dark.setColor(g, QPalette::Midlight, grey.lighter(170));
+            dark.setColor(g, QPalette::Mid, grey.darker(120));
+            dark.setColor(g, QPalette::Dark, grey.darker(140));
+            dark.setColor(g, QPalette::Shadow, grey.darker(200));
+            dark.setColor(g, QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+            dark.setColor(g, QPalette::ButtonText, QColor(0xE0, 0xE0, 0xE0));
+        }
+        bar->setPalette(dark);
+    };
+    paintBar();
+    connect(ui::AppearanceNotifier::instance(), &ui::AppearanceNotifier::changed, bar, paintBar);
 }
 
 void KnowledgeBaseWindow::load()

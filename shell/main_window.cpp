@@ -19,6 +19,7 @@
 #include "shell/tips_setting.h"
 #include "version.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -43,6 +44,7 @@ namespace shell {
 MainWindow* MainWindow::start()
 {
     ProgramSettings::instance().load();
+    ui::setAppearance(storedAppearance());
     auto* w = new MainWindow;
     w->load();
     w->QMainWindow::show();
@@ -226,6 +228,32 @@ void MainWindow::fillMenus()
     connect(file, &QMenu::aboutToShow, keepItem, [keepItem] { keepItem->setChecked(keepHistory()); });
     keepItem->setChecked(keepHistory());
     addWindowCommands(file);
+    {
+        // Light, Dark or as the desktop is, shown at once on every window.
+        auto paintWorkArea = [this] { workArea_->setBackground(ui::paper(ui::bgr(ui::colour::darkGrey))); };
+        paintWorkArea();
+        connect(ui::AppearanceNotifier::instance(), &ui::AppearanceNotifier::changed, workArea_, paintWorkArea);
+        QMenu* look = file->addMenu(tr("Appearance"));
+        look->setObjectName(QStringLiteral("mnuAppearance"));
+        auto* choices = new QActionGroup(look);
+        const std::pair<const char*, ui::Appearance> items[] = {
+            {"mnuAppearanceLight", ui::Appearance::Light},
+            {"mnuAppearanceDark", ui::Appearance::Dark},
+            {"mnuAppearanceFollow", ui::Appearance::Follow}};
+        const QString captions[] = {tr("Light"), tr("Dark"), tr("Follow the Desktop")};
+        for (int i = 0; i < 3; ++i) {
+            QAction* a = look->addAction(captions[i]);
+            a->setObjectName(QLatin1String(items[i].first));
+            a->setCheckable(true);
+            a->setChecked(items[i].second == ui::appearance());
+            choices->addAction(a);
+            connect(a, &QAction::triggered, this, [which = items[i].second] {
+                ui::setAppearance(which);
+                storeAppearance(which);
+            });
+            connect(look, &QMenu::aboutToShow, a, [a, which = items[i].second] { a->setChecked(which == ui::appearance()); });
+        }
+    }
     tipsItem_ = file->addAction(tr("Show Tips at Startup"));
     tipsItem_->setObjectName(QStringLiteral("mnuTip"));
     tipsItem_->setCheckable(true);

@@ -312,7 +312,7 @@ void ProgramSettings::load()
             }
         }
     };
-    const QStringList ownKeys = {TipsKey, QLatin1String(KeepHistoryKey), MainLeft, MainTop, MainWidth, MainHeight};
+    const QStringList ownKeys = {TipsKey, QLatin1String(KeepHistoryKey), QLatin1String(AppearanceKey), MainLeft, MainTop, MainWidth, MainHeight};
 
     switch (fileKind(path_)) {
     case FileKind::Other:
@@ -488,6 +488,22 @@ void storeMainPlacement(const QRect& frame)
     s.setValue(MainTop, twips(frame.top()));
     s.setValue(MainWidth, twips(frame.width()));
     s.setValue(MainHeight, twips(frame.height()));
+}
+
+ui::Appearance storedAppearance()
+{
+    const QString v = ProgramSettings::instance().value(QLatin1String(AppearanceKey)).value_or(QString()).trimmed();
+    if (v.compare(QLatin1String("Light"), Qt::CaseInsensitive) == 0)
+        return ui::Appearance::Light;
+    if (v.compare(QLatin1String("Dark"), Qt::CaseInsensitive) == 0)
+        return ui::Appearance::Dark;
+    return ui::Appearance::Follow;
+}
+
+void storeAppearance(ui::Appearance a)
+{
+    const char* text = a == ui::Appearance::Light ? "Light" : a == ui::Appearance::Dark ? "Dark" : "Follow";
+    ProgramSettings::instance().setValue(QLatin1String(AppearanceKey), QLatin1String(text));
 }
 
 bool switchedOn(const QString& key)

@@ -15,6 +15,8 @@
 //   for later (at exit: not made); a folder or FIFO in the lock's place is left alone;
 // - a link is written through only to a regular file the program read whole as its settings;
 // - with HOME unset or empty nothing is written.
+#include "common/ui.h"
+
 #include <QObject>
 #include <QByteArray>
 #include <QPoint>
@@ -76,6 +78,12 @@ private:
 
 // The "Keep History" choice ([File]), read and stored like the tips choice.
 inline constexpr const char* KeepHistoryKey = "File/Keep History";
+
+// The "Appearance" choice ([File]): "Light", "Dark" or "Follow" (the desktop), the default
+// for anything else.
+inline constexpr const char* AppearanceKey = "File/Appearance";
+ui::Appearance storedAppearance();
+void storeAppearance(ui::Appearance a);
 
 // A choice stored as a number: on unless it is stored as 0 (missing or not a number is on).
 bool switchedOn(const QString& key);

@@ -105,12 +105,13 @@ void SideBar::load()
 void SideBar::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    p.fillRect(rect(), ui::bgr(ui::colour::lightGrey));
+    p.fillRect(rect(), ui::paper(ui::bgr(ui::colour::lightGrey)));
     ui::paintSideBar(p, rect());
     if (!headingRect_.isNull())
         ui::paintHeadingStrip(p, headingRect_);
     // A light line 2 pixels wide along the right edge.
-    p.fillRect(QRect(ui::px(2160), 0, 2, height()), QColor(0xE8, 0xE8, 0xF0));
+    p.fillRect(QRect(ui::px(2160), 0, 2, height()),
+               ui::darkAppearance() ? QColor(0x4A, 0x58, 0x78) : QColor(0xE8, 0xE8, 0xF0));
     HostedWindow::paintEvent(e);
 }
 

@@ -6,6 +6,7 @@
 #include "core/translations.h"
 #include "terms/pictures.h"
 #include "terms/terms_window.h"
+#include "terms/window.h"
 #include "version.h"
 
 #include <QApplication>
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
 
     if (ownStyle)
         QApplication::setStyle(QStringLiteral("Fusion"));
+    terms::applyAppearance();
     QApplication::setWindowIcon(terms::programIcon());
     terms::start();
     return app.exec();

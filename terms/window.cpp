@@ -1,14 +1,105 @@
 #include "terms/window.h"
 
+#include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSettings>
 #include <QShowEvent>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QStyleHints>
+
+#include <algorithm>
+#include <cmath>
 
 namespace terms {
 
 QColor bgr(std::uint32_t v)
 {
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+namespace {
+
+// The calculator program's choice, read only from a regular settings file of a settings file's
+// size (never waiting on anything else at that path): "Light", "Dark", or empty.
+QString chosenAppearance()
+{
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Numbrella/Numbrella.conf");
+    const QFileInfo file(path);
+    if (!file.isFile() || file.size() > 64 * 1024)
+        return {};
+    const QSettings settings(path, QSettings::IniFormat);
+    return settings.value(QStringLiteral("File/Appearance")).toString().trimmed().toLower();
+}
+
+bool darkPalette(const QPalette& p)
+{
+    return p.color(QPalette::Active, QPalette::Window).lightness() < 128;
+}
+
+double luminance(const QColor& c)
+{
+    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const QColor rgb = c.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+} // namespace
+
+void applyAppearance()
+{
+    const QString chosen = chosenAppearance();
+    bool dark = darkPalette(QApplication::palette());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    dark = dark || QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark;
+#endif
+    if (chosen == QLatin1String("dark"))
+        dark = true;
+    else if (chosen == QLatin1String("light"))
+        dark = false;
+    if (dark == darkPalette(QApplication::palette()))
+        return;
+    if (!dark) {
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        return;
+    }
+    const QColor window(0x2B, 0x2E, 0x33), text(0xE6, 0xE6, 0xE6), faded(0x8A, 0x8A, 0x8A);
+    QPalette p(QColor(0x36, 0x3A, 0x40), window);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool off = g == QPalette::Disabled;
+        p.setColor(g, QPalette::WindowText, off ? faded : text);
+        p.setColor(g, QPalette::Text, off ? faded : text);
+        p.setColor(g, QPalette::ButtonText, off ? faded : text);
+        p.setColor(g, QPalette::Base, QColor(0x22, 0x25, 0x2A));
+        p.setColor(g, QPalette::Highlight, QColor(0x2F, 0x65, 0xB8));
+        p.setColor(g, QPalette::HighlightedText, Qt::white);
+        p.setColor(g, QPalette::ToolTipBase, QColor(0x33, 0x36, 0x3B));
+        p.setColor(g, QPalette::ToolTipText, text);
+    }
+    QApplication::setPalette(p);
+}
+
+bool darkLook()
+{
+    return darkPalette(QApplication::palette());
+}
+
+QColor shown(QColor light)
+{
+    if (!light.isValid() || !darkLook())
+        return light;
+    // Lighter in the same hue until it reads well on the dark window.
+    const QColor window = QApplication::palette().color(QPalette::Window);
+    const QColor hsl = light.toHsl();
+    for (float l = std::max(hsl.lightnessF(), 1.0f - hsl.lightnessF());; l = std::min(1.0f, l + 0.02f)) {
+        const QColor c = QColor::fromHslF(std::max(hsl.hslHueF(), 0.0f), hsl.hslSaturationF(), l).toRgb();
+        const double ratio = (luminance(c) + 0.05) / (luminance(window) + 0.05);
+        if (ratio >= 7 || l >= 1.0f)
+            return c;
+    }
 }
 
 QFont typeface(const QString& family, double points, bool bold, bool italic)
@@ -40,7 +131,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, QRect r
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (fore.isValid()) {
         QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, fore);
+        p.setColor(QPalette::WindowText, shown(fore));
         l->setPalette(p);
     }
     return l;

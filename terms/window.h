@@ -21,6 +21,14 @@ inline QRect place(int left, int top, int width, int height)
 
 // A colour written as the window system's blue-green-red value, 0x00BBGGRR.
 QColor bgr(std::uint32_t value);
+// The appearance the calculator program's "Appearance" choice asks for (Light, Dark, or as the
+// desktop is), given to the application as its palette; the windows read it from there.
+void applyAppearance();
+// Whether the application's palette is a dark one, and a text colour named in its light form as
+// it shows there (made light enough to read on the dark window).
+bool darkLook();
+QColor shown(QColor light);
+
 // A font by the face and point size the form gives, falling back on the installed
 // metric-compatible face when the named one is missing.
 QFont typeface(const QString& family, double points, bool bold = false, bool italic = false);

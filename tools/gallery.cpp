@@ -5,7 +5,8 @@
 // longest texts its results can take (NAME-longest), and with a text that is no number in its first
 // box (NAME-fault). Every message box or dialog that comes up is rendered before it is closed
 // (modal-FORM-N), and so are the calculator search and the Years Owned help. The language is the
-// user's (LANGUAGE=de LANG=de_DE.UTF-8 renders the German set).
+// user's (LANGUAGE=de LANG=de_DE.UTF-8 renders the German set); NUMBRELLA_APPEARANCE=dark renders
+// the dark appearance.
 #include "common/look.h"
 #include "common/ui.h"
 #include "core/translations.h"
@@ -163,6 +164,12 @@ int main(int argc, char** argv)
     dismiss.start(20);
 
     shell::MainWindow* main = shell::MainWindow::start();
+    // NUMBRELLA_APPEARANCE=dark (or light) draws the set in that appearance.
+    const QByteArray look = qgetenv("NUMBRELLA_APPEARANCE").toLower();
+    if (look == "dark")
+        ui::setAppearance(ui::Appearance::Dark);
+    else if (look == "light")
+        ui::setAppearance(ui::Appearance::Light);
     settle();
     failures += !save(main, dir, QStringLiteral("frmMain"));
     failures += !save(main->showHelp(), dir, QStringLiteral("frmHelp"));

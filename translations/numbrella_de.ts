@@ -3039,6 +3039,22 @@ Copyright © Orvandel. Alle Rechte vorbehalten.</translation>
         <source>&amp;About </source>
         <translation>&amp;Über </translation>
     </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Follow the Desktop</source>
+        <translation>Wie der Desktop</translation>
+    </message>
 </context>
 <context>
     <name>shell::SideBar</name>

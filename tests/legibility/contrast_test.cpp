@@ -1,5 +1,6 @@
 // Every label of every window is readable: its text colour against the pixels drawn behind its
-// letters reaches the usual 4.5 : 1, measured on the window as it is drawn.
+// letters reaches the usual 4.5 : 1, measured on the window as it is drawn, in the light
+// appearance and in the dark one (to which the open window is switched).
 #include "common/art.h"
 #include "shell/catalogue.h"
 #include "shell/help_window.h"
@@ -16,6 +17,8 @@
 #include <QTabWidget>
 
 #include <optional>
+
+Q_DECLARE_METATYPE(ui::Appearance)
 
 using namespace testsupport;
 
@@ -219,21 +222,34 @@ private slots:
 
     void initTestCase() { program_.emplace(); }
     void cleanupTestCase() { program_.reset(); }
+    void cleanup() { ui::setAppearance(ui::Appearance::Light); }
 
     void everyWindow_data()
     {
         QTest::addColumn<QString>("form");
-        for (const shell::Form& f : shell::forms())
-            QTest::newRow(f.name) << QString::fromLatin1(f.name);
-        QTest::newRow("Help window") << QString(); // a window of its own, from the Help menu
+        QTest::addColumn<bool>("dark");
+        for (bool dark : {false, true}) {
+            const char* look = dark ? "dark" : "light";
+            for (const shell::Form& f : shell::forms())
+                QTest::addRow("%s %s", f.name, look) << QString::fromLatin1(f.name) << dark;
+            // A window of its own, from the Help menu.
+            QTest::addRow("Help window %s", look) << QString() << dark;
+        }
     }
 
     void everyWindow()
     {
         QFETCH(QString, form);
+        QFETCH(bool, dark);
+        ui::setAppearance(ui::Appearance::Light);
         QWidget* w = form.isEmpty() ? static_cast<QWidget*>(program_->main()->showHelp()) : program_->open(form);
         QVERIFY2(w, qPrintable(form + QStringLiteral(" did not open")));
         settle();
+        if (dark) {
+            // Switched while it is open: every colour of the window is shown anew.
+            ui::setAppearance(ui::Appearance::Dark);
+            settle();
+        }
         const QStringList faults = unreadable(w);
         const QString name = w->objectName();
         if (form.isEmpty())
@@ -245,14 +261,29 @@ private slots:
                             + faults.join(QStringLiteral("\n  "))));
     }
 
-    // The notes beside marked boxes: a fault's reason and a notice of how a number was read.
+    // The notes beside marked boxes: a fault's reason and a notice of how a number was read, in
+    // both appearances (the dark one chosen before the window opens, or while the marks show).
+    void marksOnScreen_data()
+    {
+        QTest::addColumn<ui::Appearance>("before");
+        QTest::addColumn<ui::Appearance>("after");
+        QTest::newRow("light") << ui::Appearance::Light << ui::Appearance::Light;
+        QTest::newRow("dark") << ui::Appearance::Dark << ui::Appearance::Dark;
+        QTest::newRow("dark while marked") << ui::Appearance::Light << ui::Appearance::Dark;
+        QTest::newRow("light while marked") << ui::Appearance::Dark << ui::Appearance::Light;
+    }
     void marksOnScreen()
     {
+        QFETCH(ui::Appearance, before);
+        QFETCH(ui::Appearance, after);
+        ui::setAppearance(before);
         QWidget* w = program_->open(QString(HomeLoan::form));
         QVERIFY(w);
         type(get<QLineEdit>(w, QString(HomeLoan::years)), QStringLiteral("1,500"));
         type(get<QLineEdit>(w, QString(HomeLoan::rate)), QStringLiteral("0"));
         click(get<QPushButton>(w, QString(HomeLoan::find)));
+        settle();
+        ui::setAppearance(after);
         settle();
         int notes = 0;
         for (QLabel* l : w->findChildren<QLabel*>())
@@ -265,9 +296,17 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
     }
 
-    // The License program's two windows.
+    // The License program's two windows, which take the application's palette as it is.
+    void termsWindows_data()
+    {
+        QTest::addColumn<ui::Appearance>("look");
+        QTest::newRow("light") << ui::Appearance::Light;
+        QTest::newRow("dark") << ui::Appearance::Dark;
+    }
     void termsWindows()
     {
+        QFETCH(ui::Appearance, look);
+        ui::setAppearance(look);
         // They close for good when closed, as the License program's windows do.
         for (QWidget* w : {static_cast<QWidget*>(new terms::TermsWindow),
                            static_cast<QWidget*>(new terms::UninstallNoticeWindow)}) {

@@ -257,7 +257,7 @@ private slots:
         QWidget* w = program_->open(form);
         settle();
         QStringList faults;
-        const QColor face = ui::bgr(ui::colour::resultFace), frame = ui::bgr(ui::colour::resultFrame);
+        const QColor face = ui::paper(ui::bgr(ui::colour::resultFace)), frame = ui::ink(ui::bgr(ui::colour::resultFrame));
         onEveryPage(w, [&] {
             for (QWidget* c : w->findChildren<QWidget*>()) {
                 const bool result = c->property(ui::ResultProperty).toBool();
@@ -285,7 +285,7 @@ private slots:
         settle();
         auto* hypotenuse = get<QLineEdit>(w, QString::fromLatin1(RightTriangle::hypotenuse));
         auto* leg = get<QLineEdit>(w, QString::fromLatin1(RightTriangle::horizontalLeg));
-        const QColor face = ui::bgr(ui::colour::resultFace);
+        const QColor face = ui::paper(ui::bgr(ui::colour::resultFace));
         type(get<QLineEdit>(w, QString::fromLatin1(TriangleWindow::boxes[1])), QStringLiteral("3"));
         type(leg, QStringLiteral("4"));
         QVERIFY(pixelOf(hypotenuse, QPoint(2, 2)) != face);

@@ -4,11 +4,14 @@
 #include "terms/pictures.h"
 #include "terms/terms_window.h"
 #include "terms/uninstall_notice_window.h"
+#include "terms/window.h"
 #include "forms.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QLocale>
 #include <QMap>
 #include <QPushButton>
@@ -23,6 +26,7 @@
 #include <QtTest>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -366,6 +370,54 @@ private slots:
         QCOMPARE(status, 0);
         QVERIFY(forms().isEmpty());
         QCOMPARE(snapshot(), before);
+    }
+
+    // The calculator program's "Appearance" choice in its settings file gives the windows their
+    // palette and their coloured texts; a FIFO in the file's place is not waited on.
+    void appearance_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("fifo");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("dark") << QByteArray("Dark") << false << true;
+        QTest::newRow("light") << QByteArray("Light") << false << false;
+        QTest::newRow("follow a light desktop") << QByteArray("Follow") << false << false;
+        QTest::newRow("a FIFO for a file") << QByteArray() << true << false;
+    }
+    void appearance()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, fifo);
+        QFETCH(bool, dark);
+        if (!privateHome())
+            QSKIP("the home folder is the user's own: run through ctest");
+        const QString folder =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Numbrella");
+        const QString path = folder + QStringLiteral("/Numbrella.conf");
+        QVERIFY(QDir().mkpath(folder));
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&] {
+            QApplication::setPalette(before);
+            QFile::remove(path);
+            QDir().rmdir(folder);
+        });
+        if (fifo) {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[File]\nAppearance=" + stored + "\n");
+        }
+        QElapsedTimer clock;
+        clock.start();
+        terms::applyAppearance();
+        QVERIFY(clock.elapsed() < 1000);
+        QCOMPARE(terms::darkLook(), dark);
+        QCOMPARE(QApplication::palette().color(QPalette::Window).lightness() < 128, dark);
+        terms::TermsWindow w;
+        auto* welcome = w.findChild<QLabel*>(QLatin1String(Terms::welcome));
+        QVERIFY(welcome);
+        QCOMPARE(welcome->palette().color(QPalette::WindowText).lightness() >= 128, dark);
     }
 
     void cleanupTestCase()
