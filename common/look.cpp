@@ -37,17 +37,24 @@ bool tinted(const QColor& c)
     return c.hsvSaturation() > 40 && c.value() > 40;
 }
 
+// A frame of `width` logical pixels just inside r, as filled strips: whole device pixels at any
+// scale, on all four sides alike.
+void fillEdges(QPainter& p, const QRect& r, int width, const QColor& c)
+{
+    p.fillRect(QRect(r.left(), r.top(), r.width(), width), c);
+    p.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), c);
+    p.fillRect(QRect(r.left(), r.top(), width, r.height()), c);
+    p.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), c);
+}
+
 // A result's face, and its frame where it has room for one (a label without a frame of its own
 // may fill its height with its text: it gets the face alone).
 void paintResultFace(QPainter* p, const QRect& r, bool framed = true)
 {
     p->save();
     p->fillRect(r, paper(bgr(colour::resultFace)));
-    if (framed) {
-        p->setPen(QPen(ink(bgr(colour::resultFrame)), 1));
-        p->setBrush(Qt::NoBrush);
-        p->drawRect(r.adjusted(0, 0, -1, -1));
-    }
+    if (framed)
+        fillEdges(*p, r, 1, ink(bgr(colour::resultFrame)));
     p->restore();
 }
 
@@ -115,15 +122,7 @@ QColor focusColourOn(const QColor& background)
 
 void paintFocusRing(QPainter& p, const QRect& r, const QColor& colour)
 {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setBrush(Qt::NoBrush);
-    QPen pen(colour, 1);
-    pen.setJoinStyle(Qt::MiterJoin);
-    p.setPen(pen);
-    for (int i = 0; i < FocusWidth; ++i)
-        p.drawRect(r.adjusted(i, i, -1 - i, -1 - i));
-    p.restore();
+    fillEdges(p, r, FocusWidth, colour);
 }
 
 QColor contrasting(const QColor& colour, const QColor& background, double ratio)
