@@ -1,5 +1,6 @@
 #include "common/calculation.h"
 
+#include "common/look.h"
 #include "common/ui.h"
 #include "core/entry_reading.h"
 #include "core/number_text.h"
@@ -16,6 +17,17 @@
 #include <utility>
 
 namespace ui {
+
+namespace {
+// The boxes of a solver group that the program filled show as results until the user edits one.
+template <class Group>
+void showFilledBoxes(const Group& g)
+{
+    for (const auto& b : g.inputs)
+        if (b)
+            showFilled(b, g.filled.contains(b));
+}
+} // namespace
 
 Calculation::Calculation(QWidget* window, std::function<bool()> userStarted)
     : QObject(window), userStarted_(std::move(userStarted))
@@ -108,6 +120,7 @@ void Calculation::clearResults(int group)
         if (b)
             b->clear();
     g.filled.clear();
+    showFilledBoxes(g);
 }
 
 void Calculation::userEdited(int group, QLineEdit* box)
@@ -190,6 +203,7 @@ void Calculation::settle(int group, bool failed)
     for (const auto& b : g.inputs)
         if (b && written_.contains(b) && !g.filled.contains(b))
             g.filled.append(b);
+    showFilledBoxes(g);
 }
 
 void Calculation::sayFault(int group, int error, bool userStarted)
@@ -455,6 +469,7 @@ bool Calculation::restore(const calc::Record& r)
         if (b)
             b->clear();
     g.filled.clear();
+    showFilledBoxes(g);
     for (const auto& res : g.results)
         if (res)
             clearShown(res);

@@ -1,6 +1,7 @@
 #include "common/hosted_window.h"
 
 #include "common/art.h"
+#include "common/look.h"
 #include "common/ui.h"
 
 #include <QAbstractScrollArea>
@@ -31,6 +32,7 @@ HostedWindow::HostedWindow(int widthTwips, int heightTwips, QWidget* parent)
 void HostedWindow::setBackground(Background b)
 {
     background_ = b;
+    setProperty(ShadeProperty, b == Background::Gradient ? QVariant(int(shade_)) : QVariant());
     if (b == Background::Grey)
         setWindowColour(this, bgr(colour::darkGrey));
     update();
@@ -85,6 +87,7 @@ void HostedWindow::fitTextColours()
             colours.append(w->palette().color(w->foregroundRole()));
         }
     shade_ = shadeFor(colours);
+    setProperty(ShadeProperty, int(shade_));
     for (qsizetype i = 0; i < texts.size(); ++i) {
         const QColor readable = readableOn(shade_, colours[i]);
         if (readable != colours[i])

@@ -1,4 +1,5 @@
 #include "common/report.h"
+#include "common/message.h"
 #include "version.h"
 
 #include <QCoreApplication>
@@ -142,8 +143,8 @@ void previewReport(const Report& report, QWidget* parent)
     QString error;
     const PreviewFunction preview = previewFunction(&error);
     if (!preview) {
-        QMessageBox::warning(parent, QCoreApplication::translate("Report", "Print"),
-                             QCoreApplication::translate("Report", "Printing is not available: %1").arg(error));
+        ui::message(parent, QMessageBox::Warning, QCoreApplication::translate("Report", "Print"),
+                    QCoreApplication::translate("Report", "Printing is not available: %1").arg(error));
         return;
     }
     std::unique_ptr<QTextDocument> doc(report.document());
@@ -186,8 +187,8 @@ void exportPdf(const Report& report, QWidget* parent)
     if (path.isEmpty())
         return;
     if (!savePdf(report, path))
-        QMessageBox::warning(parent, QCoreApplication::translate("Report", "Export as PDF"),
-                             QCoreApplication::translate("Report", "The file %1 could not be written.").arg(path));
+        ui::message(parent, QMessageBox::Warning, QCoreApplication::translate("Report", "Export as PDF"),
+                    QCoreApplication::translate("Report", "The file %1 could not be written.").arg(path));
 }
 
 bool exportCsv(const QByteArray& csv, const QString& suggestedName, QWidget* parent)
@@ -200,8 +201,8 @@ bool exportCsv(const QByteArray& csv, const QString& suggestedName, QWidget* par
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit())
         return true;
-    QMessageBox::warning(parent, QCoreApplication::translate("Report", "Export as CSV"),
-                         QCoreApplication::translate("Report", "The file %1 could not be written.").arg(path));
+    ui::message(parent, QMessageBox::Warning, QCoreApplication::translate("Report", "Export as CSV"),
+                QCoreApplication::translate("Report", "The file %1 could not be written.").arg(path));
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/art.h"
 #include "common/hosted_window.h"
+#include "common/look.h"
 #include "common/result_fit.h"
 
 #include "core/failure.h"
@@ -61,11 +62,7 @@ QFont font(const QString& family, double points, bool bold, bool italic, bool un
 
 void paintFocusFrame(QPainter& p, const QWidget* w)
 {
-    QPen pen(w->palette().color(w->foregroundRole()), 1, Qt::DotLine);
-    pen.setCosmetic(true);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(w->rect().adjusted(2, 2, -3, -3));
+    paintFocusRing(p, w->rect().adjusted(2, 2, -2, -2), w->palette().color(w->foregroundRole()));
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* e)

@@ -46,6 +46,11 @@ inline constexpr std::uint32_t mediumRed = 0x000000C0;
 inline constexpr std::uint32_t maroon = 0x00000040;
 inline constexpr std::uint32_t yellow = 0x0000FFFF;
 inline constexpr std::uint32_t lightYellow = 0x0080FFFF;
+inline constexpr std::uint32_t focus = 0x00AB4700;        // the focus frame, where it stands out
+inline constexpr std::uint32_t resultFace = 0x00FFF4E8;   // behind a result's text
+inline constexpr std::uint32_t resultFrame = 0x00A05A2E;  // around a result
+inline constexpr std::uint32_t scrollTrack = 0x00E6E6E6;  // a scroll bar's track
+inline constexpr std::uint32_t scrollThumb = 0x006A6A6A;  // and its thumb
 } // namespace colour
 
 // A font by the family and point size the form gives; "MS Sans Serif" and the other
@@ -91,8 +96,8 @@ void setWindowColour(QWidget* w, QColor c);
 // through (a tab control or button on a dark form).
 void useSystemColours(QWidget* w);
 
-// The focus frame of a label that takes the focus: dotted, just inside it, in the colour of its
-// text, which stands out from the background wherever the text does.
+// The focus frame of a label that takes the focus: the style's focus frame, just inside it, in the
+// colour of its text, which stands out from the background wherever the text does.
 void paintFocusFrame(QPainter& p, const QWidget* w);
 
 // A label that reacts to a left-button release inside it. Built by clickLabel(), it is in the Tab

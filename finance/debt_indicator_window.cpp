@@ -3,6 +3,7 @@
 #include "core/debt_ratio.h"
 #include "core/failure.h"
 #include "core/input_fault.h"
+#include "common/message.h"
 #include "common/ui.h"
 #include "version.h"
 
@@ -118,10 +119,8 @@ void DebtIndicatorWindow::clear()
 
 void DebtIndicatorWindow::showHelp()
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(programName), tr("Total credit card and loans."),
-                    QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("msgHelp"));
-    box.exec();
+    ui::message(this, QMessageBox::NoIcon, QString::fromLatin1(programName), tr("Total credit card and loans."),
+                QMessageBox::Ok, QMessageBox::NoButton, "msgHelp");
 }
 
 } // namespace finance

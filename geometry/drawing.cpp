@@ -211,7 +211,9 @@ void paintSphere(QPainter& p, double w, double h)
 void paintCone(QPainter& p, double w, double h, bool slant)
 {
     const QString side = slant ? slantName() : heightName();
-    const QRectF b = fit(w, h, 0.8, 8, 10, slant ? textWidth(p, side) + 24 : 38, 8);
+    // The radius is named below the base, clear of the back edge's dashes and the front rim.
+    const double nameHeight = QFontMetricsF(p.font()).height();
+    const QRectF b = fit(w, h, 0.8, 8, 10, slant ? textWidth(p, side) + 24 : 38, nameHeight + 6);
     const double rx = b.width() / 2, ry = rx * 0.3;
     const QPointF base(b.center().x(), b.bottom() - ry), apex(b.center().x(), b.top());
     QPainterPath body;
@@ -224,7 +226,7 @@ void paintCone(QPainter& p, double w, double h, bool slant)
     p.drawPath(body);
     p.setBrush(Qt::NoBrush);
     ellipseHalves(p, QRectF(base.x() - rx, base.y() - ry, 2 * rx, 2 * ry), true);
-    radius(p, base, QPointF(base.x() + rx, base.y()), base.y() - 9);
+    radius(p, base, QPointF(base.x() + rx, base.y()), base.y() + ry + nameHeight / 2 + 3);
     if (slant) {
         const QPointF a = apex + QPointF(8, 0), e = QPointF(base.x() + rx + 8, base.y());
         dimension(p, a, e);

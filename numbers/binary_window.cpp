@@ -1,5 +1,6 @@
 #include "numbers/binary_window.h"
 
+#include "common/message.h"
 #include "common/ui.h"
 #include "core/binary.h"
 #include "core/failure.h"
@@ -63,10 +64,8 @@ void BinaryWindow::find()
         }
         if (value > largestByte) {
             binaryLabel->clear();
-            QMessageBox box(QMessageBox::Warning, QStringLiteral("Numbrella"),
-                            tr("Number too big!"), QMessageBox::Ok, this);
-            box.setObjectName(QStringLiteral("msgTooBig"));
-            box.exec();
+            ui::message(this, QMessageBox::Warning, QStringLiteral("Numbrella"),
+                        tr("Number too big!"), QMessageBox::Ok, QMessageBox::NoButton, "msgTooBig");
             calculation.fail(numberBox, calc::Overflow);
         }
         if (value < 0 || value != std::floor(value))

@@ -1,6 +1,7 @@
 #include "shell/history_window.h"
 
 #include "common/calc_window.h"
+#include "common/message.h"
 #include "common/ui.h"
 #include "common/workspace.h"
 #include "shell/catalogue.h"
@@ -437,8 +438,8 @@ void HistoryWindow::clearAll()
     const QString question = total == 1
         ? tr("Remove the one entry of the history? This cannot be undone.")
         : tr("Remove all %Ln entries of the history? This cannot be undone.", nullptr, int(total));
-    const auto answer = QMessageBox::question(this, tr("Clear All"), question,
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer = ui::message(this, QMessageBox::Question, tr("Clear All"), question,
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::Yes)
         store_.clear();
 }

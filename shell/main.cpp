@@ -2,6 +2,7 @@
 // without a window system; started otherwise it opens the main window. Qt's own options (-style,
 // -platform, -geometry, ...) keep working: QApplication takes them out of the arguments before
 // they are parsed here.
+#include "common/look.h"
 #include "core/command_line.h"
 #include "core/translations.h"
 #include "shell/main_window.h"
@@ -46,7 +47,7 @@ int main(int argc, char** argv)
         return *refused;
 
     if (ownStyle)
-        QApplication::setStyle(QStringLiteral("Fusion"));
+        ui::useLook();
     shell::MainWindow::start();
     return app.exec();
 }

@@ -5,6 +5,7 @@
 #include "common/art.h"
 #include "common/hosted_window.h"
 #include "common/row_tab_widget.h"
+#include "common/message.h"
 #include "common/ui.h"
 #include "shell/about_window.h"
 #include "shell/catalogue.h"
@@ -326,9 +327,9 @@ void MainWindow::showTermsOfUse()
 {
     const QString program = termsProgram();
     if (program.isEmpty() || !QProcess::startDetached(program, {}))
-        QMessageBox::warning(this, tr("Terms of Use"),
-                             tr("The terms of use could not be shown: the License program is not "
-                                "installed beside Numbrella."));
+        ui::message(this, QMessageBox::Warning, tr("Terms of Use"),
+                    tr("The terms of use could not be shown: the License program is not "
+                       "installed beside Numbrella."));
 }
 
 void MainWindow::addWindowCommands(QMenu* file)

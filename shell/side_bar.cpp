@@ -49,6 +49,9 @@ SideBar::SideBar(const Category* own)
                                   ui::bgr(ui::colour::darkBlue));
             h->setWordWrap(false);
             h->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            // Its text starts where the framed names' texts do: after their frame and the
+            // indent a framed label gives its text.
+            h->setIndent(1 + QFontMetrics(categoryFont).horizontalAdvance(QLatin1Char('x')) / 2);
             headingRect_ = h->geometry();
             y += Step + 60;
             for (const Form* f : sideBarEntries(c.bar)) {

@@ -7,6 +7,7 @@
 // (modal-FORM-N), and so are the calculator search and the Years Owned help. The language is the
 // user's (LANGUAGE=de LANG=de_DE.UTF-8 renders the German set); NUMBRELLA_APPEARANCE=dark renders
 // the dark appearance.
+#include "common/look.h"
 #include "common/ui.h"
 #include "core/translations.h"
 #include "shell/calculator_search.h"
@@ -137,7 +138,7 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("numbrella"));
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    ui::useLook();
     const bool german = calc::loadUserTranslations() == QLatin1String("de");
     QLocale::setDefault(german ? QLocale(QLocale::German, QLocale::Germany)
                                : QLocale(QLocale::English, QLocale::UnitedStates));

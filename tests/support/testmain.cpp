@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 using Application = QCoreApplication;
 #else
+#include "common/look.h"
+
 #include <QApplication>
 using Application = QApplication;
 #endif
@@ -126,7 +128,7 @@ int main(int argc, char** argv)
     Application app(argc, argv);
     Application::setApplicationName(QStringLiteral("numbrella"));
 #ifndef NUMBRELLA_CORE_TESTS
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    ui::useLook();
 #endif
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // NUMBRELLA_TESTS=ClassA,ClassB runs only those classes.
