@@ -323,10 +323,15 @@ void Look::drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt,
     if (groove.isEmpty())
         return;
     p->save();
-    const QColor track = paper(bgr(colour::scrollTrack));
+    // A bar on a dark face (the Knowledge Base's box, the dark appearance) keeps its dark track
+    // with a light thumb; elsewhere the light track with a dark thumb.
+    const QColor own = opt->palette.color(QPalette::Window);
+    const bool darkFace = own.lightness() < 128;
+    const QColor track = darkFace ? own : paper(bgr(colour::scrollTrack));
     p->fillRect(groove, track);
     if (!slider.isEmpty() && (opt->state & State_Enabled)) {
-        QColor thumb = contrasting(ink(bgr(colour::scrollThumb)), track, VisibleContrast);
+        QColor thumb = contrasting(darkFace ? QColor(0xC8, 0xC8, 0xC8) : ink(bgr(colour::scrollThumb)), track,
+                                   VisibleContrast);
         if (opt->activeSubControls & SC_ScrollBarSlider && opt->state & State_Sunken)
             thumb = thumb.darker(130);
         p->fillRect(slider.adjusted(1, 1, -1, -1), thumb);
