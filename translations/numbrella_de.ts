@@ -2798,7 +2798,7 @@ Copyright © Orvandel. Alle Rechte vorbehalten.</translation>
     <name>shell::HistoryModel</name>
     <message>
         <source>Time</source>
-        <translation>Dauer</translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Calculator</source>
@@ -2905,7 +2905,7 @@ Copyright © Orvandel. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Dauer</translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Calculator</source>
