@@ -7,7 +7,7 @@
 
 #include <QAbstractButton>
 #include <QTabWidget>
-#include <QTranslator>
+#include "support/marked_texts.h"
 
 using namespace testsupport;
 
@@ -17,16 +17,7 @@ constexpr char16_t openMark = u'\u00AB';
 constexpr char16_t closeMark = u'\u00BB';
 
 // Installed for its lifetime.
-class MarkingTranslator : public QTranslator {
-public:
-    MarkingTranslator() { QCoreApplication::installTranslator(this); }
-    ~MarkingTranslator() override { QCoreApplication::removeTranslator(this); }
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char*, int) const override
-    {
-        return openMark + QString::fromUtf8(source) + closeMark;
-    }
-};
+using MarkingTranslator = testsupport::MarkedTexts;
 
 // The captions the shared builders give their Clear and Close buttons: theirs to translate.
 const QStringList builderCaptions = {QStringLiteral(" Clear"), QStringLiteral(" Close"), QStringLiteral("Close")};
@@ -38,7 +29,7 @@ QStringList untranslated(QWidget* window)
     auto check = [&](const QObject* o, const char* what, const QString& s) {
         if (s.trimmed().isEmpty() || builderCaptions.contains(s))
             return;
-        if (!(s.startsWith(openMark) && s.endsWith(closeMark)))
+        if (!testsupport::MarkedTexts::isMarked(s))
             found << QStringLiteral("%1 %2 \"%3\"").arg(o->objectName(), QLatin1String(what), s);
     };
     for (QWidget* c : window->findChildren<QWidget*>()) {

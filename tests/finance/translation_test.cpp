@@ -18,7 +18,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTranslator>
+#include "support/marked_texts.h"
 
 using namespace testsupport;
 
@@ -26,18 +26,9 @@ namespace {
 
 // Translates every text into itself in brackets, so that a text that bypassed the translator
 // shows as the bare English.
-class BracketingTranslator : public QTranslator {
-public:
-    QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override
-    {
-        return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
-    }
-    bool isEmpty() const override { return false; }
-};
-
 bool translated(const QString& text)
 {
-    return text.startsWith(u'[');
+    return testsupport::MarkedTexts::isMarked(text);
 }
 
 // The push buttons' default captions are the shared builders' own, translated there.
@@ -77,14 +68,8 @@ QStringList untranslatedTexts(const QWidget* window)
     return out;
 }
 
-class Translating {
-public:
-    Translating() { QCoreApplication::installTranslator(&translator_); }
-    ~Translating() { QCoreApplication::removeTranslator(&translator_); }
-
-private:
-    BracketingTranslator translator_;
-};
+// Every text through the marking translator for the length of a scope.
+using Translating = testsupport::MarkedTexts;
 
 } // namespace
 
@@ -149,7 +134,7 @@ private slots:
         fill(w, {typed(HomeLoan::paymentsPerYear, "0"), typed(HomeLoan::years, "30"),
                  typed(HomeLoan::principal, "100000")});
         click(get<QAbstractButton>(w, HomeLoan::find));
-        QVERIFY2(fault(w, HomeLoan::paymentsPerYear).contains(u"[the number of payments per year]"),
+        QVERIFY2(fault(w, HomeLoan::paymentsPerYear).contains(testsupport::MarkedTexts::mark(QStringLiteral("the number of payments per year"))),
                  qPrintable(fault(w, HomeLoan::paymentsPerYear)));
     }
 };

@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTranslator>
+#include "support/marked_texts.h"
 
 using namespace testsupport;
 
@@ -18,23 +18,10 @@ namespace {
 
 // A language in which every text is its English one in angle quotes: a text that shows
 // without them never went through the translation.
-class MarkingTranslator : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char*, int) const override
-    {
-        return u'«' + QString::fromUtf8(source) + u'»';
-    }
-};
+bool marked(const QString& text) { return testsupport::MarkedTexts::isMarked(text); }
 
-bool marked(const QString& text) { return text.startsWith(u'«') && text.endsWith(u'»'); }
-
-// The installed translator for the length of a scope.
-struct TranslatorScope {
-    MarkingTranslator translator;
-    TranslatorScope() { QCoreApplication::installTranslator(&translator); }
-    ~TranslatorScope() { QCoreApplication::removeTranslator(&translator); }
-};
+// The marking translator for the length of a scope.
+using TranslatorScope = testsupport::MarkedTexts;
 
 bool hasLetter(const QString& text)
 {

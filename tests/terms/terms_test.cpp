@@ -22,7 +22,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QTranslator>
+#include "support/marked_texts.h"
 #include <QtTest>
 
 #include <pwd.h>
@@ -117,20 +117,11 @@ QPoint screenCentre(QWidget* w)
 }
 
 // A translator that marks every text it is asked for, installed for its lifetime.
-class MarkingTranslator : public QTranslator {
-public:
-    MarkingTranslator() { QCoreApplication::installTranslator(this); }
-    ~MarkingTranslator() override { QCoreApplication::removeTranslator(this); }
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char*, int) const override
-    {
-        return u'\u00AB' + QString::fromUtf8(source) + u'\u00BB';
-    }
-};
+using MarkingTranslator = testsupport::MarkedTexts;
 
 bool marked(const QString& s)
 {
-    return s.startsWith(u'\u00AB') && s.endsWith(u'\u00BB');
+    return testsupport::MarkedTexts::isMarked(s);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 # with private home and settings folders, which must stay untouched.
 add_executable(test_terms ${CMAKE_CURRENT_LIST_DIR}/terms_test.cpp)
 target_link_libraries(test_terms PRIVATE numbrella_terms Qt6::Test)
+target_include_directories(test_terms PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 set(_terms_home ${CMAKE_BINARY_DIR}/testconfig/terms-home)
 set(_terms_config ${CMAKE_BINARY_DIR}/testconfig/terms)
 file(MAKE_DIRECTORY ${_terms_home} ${_terms_config})
